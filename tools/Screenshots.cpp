@@ -14,6 +14,7 @@
 #include "sections/SectionPageCommands.h"
 #include "sections/UpstreamForm.h"
 #include "shell/HelpSystem.h"
+#include "DialogDriver.h"
 #include "shell/MessageBox.h"
 #include "shell/ScourForm.h"
 #include "utilities/GougeForm.h"
@@ -77,8 +78,8 @@ int main(int argc, char** argv)
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
-    // Boxes would wait for a click: record them instead.
-    Messages::startRecording();
+    // Boxes and file dialogs are answered as a user would.
+    DialogDriver::start();
 
     TScourForm launcher;
     launcher.show();
@@ -87,14 +88,11 @@ int main(int argc, char** argv)
     auto* abutment = static_cast<TScourMainForm*>(launcher.openModule(ModuleWindow::Abutment));
     abutment->resize(1000, 700);
     if (argc > 2) {
-        Messages::setNextFileName(QString::fromLocal8Bit(argv[2]));
+        DialogDriver::setNextFileName(QString::fromLocal8Bit(argv[2]));
         abutment->Open1Click();
         abutment->Run1Click();
         // The scour picture on the Graphic page, at the suggested scales.
-        QTimer::singleShot(100, [] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                dialog->accept();
-        });
+        DialogDriver::whenDialog("ScaleForm", DialogDriver::clickOk);
         abutment->show();
         abutment->drawPicture(scour::PictureKind::ScourResults);
     }
@@ -103,14 +101,11 @@ int main(int argc, char** argv)
     auto* culvert = static_cast<TScourMainForm*>(launcher.openModule(ModuleWindow::Culvert));
     culvert->resize(1000, 700);
     if (argc > 3) {
-        Messages::setNextFileName(QString::fromLocal8Bit(argv[3]));
+        DialogDriver::setNextFileName(QString::fromLocal8Bit(argv[3]));
         culvert->Open1Click();
         culvert->Run1Click();
         // The culvert section with its arch or flat top, at the suggested scales.
-        QTimer::singleShot(100, [] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                dialog->accept();
-        });
+        DialogDriver::whenDialog("ScaleForm", DialogDriver::clickOk);
         culvert->show();
         culvert->drawPicture(scour::PictureKind::ScourResults);
     }
@@ -136,7 +131,7 @@ int main(int argc, char** argv)
     // The section tools on the surveyed sections of the example with sections,
     // the river station picker of the HEC-RAS import, the upstream section tool.
     if (!examples.isEmpty()) {
-        Messages::setNextFileName(examples + "abutment-piers-sections.scf");
+        DialogDriver::setNextFileName(examples + "abutment-piers-sections.scf");
         abutment->Open1Click();
     }
     if (auto* sections = abutment->findChild<SectionPageCommands*>()) {
@@ -160,21 +155,20 @@ int main(int argc, char** argv)
             shoot(ground, "StaEd", "100", [ground] { ground->ComputeClick(); }, "tool-ground-elevation");
     }
     const QString hecras = examples + "../tests/data/sections/scour/SCOUR.PRJ";
-    THecRasStaForm::setTestDriver([&folder](THecRasStaForm& picker) {
+    DialogDriver::whenDialog("HecRasStaForm", [&folder](QDialog* dialog) {
+        auto& picker = *static_cast<THecRasStaForm*>(dialog);
         picker.comboBox()->setCurrentIndex(3);
-        picker.show();
         save(&picker, folder, "hecras-picker");
         picker.ApplyClick();
     });
     if (!examples.isEmpty() && QFileInfo::exists(hecras)) {
-        Messages::setNextFileName(hecras);
+        DialogDriver::setNextFileName(hecras);
         abutment->findChild<QPushButton*>("ImportApproachButton")->click();
     }
-    THecRasStaForm::setTestDriver({});
     auto* upstream = static_cast<TUpstreamForm*>(launcher.openModule(ModuleWindow::Upstream));
     upstream->resize(760, 520);
     if (!examples.isEmpty() && QFileInfo::exists(hecras)) {
-        Messages::setNextFileName(hecras);
+        DialogDriver::setNextFileName(hecras);
         upstream->ImportClick();
         upstream->findChild<QLineEdit*>("StaEd")->setText("300");
         upstream->ComputeClick();
@@ -183,7 +177,7 @@ int main(int argc, char** argv)
     auto* pier = static_cast<TPierForm*>(launcher.openModule(ModuleWindow::Pier));
     pier->resize(800, 640);
     if (!examples.isEmpty()) {
-        Messages::setNextFileName(examples + "pier-pile-group.psf");
+        DialogDriver::setNextFileName(examples + "pier-pile-group.psf");
         pier->Open1Click();
         pier->Run1Click();
     }
@@ -201,7 +195,7 @@ int main(int argc, char** argv)
     save(launcher.openModule(ModuleWindow::CriticalVelocity), folder, "critical-velocity");
     auto* rock = static_cast<TRockMainForm*>(launcher.openModule(ModuleWindow::RockScour));
     if (!examples.isEmpty()) {
-        Messages::setNextFileName(examples + "rock_scour_abutment.rsf");
+        DialogDriver::setNextFileName(examples + "rock_scour_abutment.rsf");
         rock->Open1Click();
         rock->Run1Click();
     }
@@ -223,7 +217,7 @@ int main(int argc, char** argv)
             return static_cast<QWidget*>(nullptr);
         }())
         save(help, folder, "help");
-    for (const QString& line : Messages::recorded())
+    for (const QString& line : DialogDriver::recorded())
         std::fprintf(stderr, "message: %s\n", qPrintable(line));
     return 0;
 }

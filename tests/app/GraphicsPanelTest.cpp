@@ -10,6 +10,7 @@
 #include "printing/PreviewForm.h"
 #include "scour/CulvertMainForm.h"
 #include "scour/ScourMainForm.h"
+#include "DialogDriver.h"
 #include "shell/MessageBox.h"
 
 #include <QtCore/QProcess>
@@ -32,32 +33,9 @@ namespace {
 
 const QString kExamples = QStringLiteral(SCOUR_SOURCE_DIR "/examples/");
 
-// Answers the next modal dialog named Name once it is open (the command
-// under test runs it with exec()).
-void whenDialog(const QString& name, std::function<void(QDialog*)> answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, name, answer] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialog->objectName() != name)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        answer(dialog);
-    });
-    timer->start();
-}
-
-void clickOk(QDialog* dialog)
-{
-    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-}
-
-void clickCancel(QDialog* dialog)
-{
-    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
-}
+using DialogDriver::clickCancel;
+using DialogDriver::clickOk;
+using DialogDriver::whenDialog;
 
 // The scale dialog with the suggested scales accepted.
 void acceptScales()
@@ -87,7 +65,7 @@ int nonBackgroundPixels(const QImage& image, const QSize& area)
 void openExample(TScourMainForm& window, const QString& file, bool run = false)
 {
     window.show();
-    Messages::setNextFileName(kExamples + file);
+    DialogDriver::setNextFileName(kExamples + file);
     window.Open1Click();
     if (run)
         window.Run1Click();
@@ -118,8 +96,8 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QDir(TScourMainForm::configFolder()).removeRecursively();
     }
-    void init() { Messages::startRecording(); }
-    void cleanup() { Messages::stopRecording(); }
+    void init() { DialogDriver::start(); }
+    void cleanup() { DialogDriver::stop(); }
 
     void mappingAfterEachViewCommand()
     {
@@ -343,7 +321,7 @@ private slots:
                 clickOk(d);
             });
             trigger(p);
-            QVERIFY2(!Messages::recorded().join("\n").contains("Error"), qPrintable(Messages::recorded().join("\n")));
+            QVERIFY2(!DialogDriver::recorded().join("\n").contains("Error"), qPrintable(DialogDriver::recorded().join("\n")));
             QVERIFY2(hasGeometry(panel->Drawing()), qPrintable(label));
             QCOMPARE(pages->currentWidget(), window->graphicPage());
             QVERIFY2(nonBackgroundPixels(panel->bitmap(), panel->size()) > 100, qPrintable(label));
@@ -391,7 +369,7 @@ private slots:
         });
         window.drawPicture(PictureKind::Approach);
         QVERIFY(stayedOpen);
-        QCOMPARE(Messages::recorded().filter("Input error"), QStringList{"Error Message: Input error"});
+        QCOMPARE(DialogDriver::recorded().filter("Input error"), QStringList{"Error Message: Input error"});
         QCOMPARE(scour::CadGlobal().LastVerticalExaggeration, 10.0);
     }
 
@@ -399,15 +377,15 @@ private slots:
     {
         TScourMainForm abutment;
         TCulvertMainForm culvert;
-        Messages::setNextFileName(kExamples + "abutment-piers-sections.scf");
+        DialogDriver::setNextFileName(kExamples + "abutment-piers-sections.scf");
         abutment.Open1Click();
         abutment.Run1Click();
-        Messages::setNextFileName(kExamples + "culvert-arched.csf");
+        DialogDriver::setNextFileName(kExamples + "culvert-arched.csf");
         culvert.Open1Click();
         culvert.Run1Click();
-        Messages::recorded().clear();
+        DialogDriver::recorded().clear();
         abutment.findChild<QAction*>("ScourResults1")->trigger();
-        QCOMPARE(Messages::recorded(), QStringList{"Warning: The scour data is overriden, Please run again"});
+        QCOMPARE(DialogDriver::recorded(), QStringList{"Warning: The scour data is overriden, Please run again"});
         QVERIFY(!hasGeometry(abutment.graphicPage()->panel()->Drawing()));
     }
 
@@ -422,10 +400,10 @@ private slots:
         // whose name holds a point.
         QDir(dir.path()).mkdir("plots.v1");
         const QString file = dir.path() + "/plots.v1/scour";
-        Messages::recorded().clear();
-        Messages::setNextFileName(file);
+        DialogDriver::recorded().clear();
+        DialogDriver::setNextFileName(file);
         window.graphicPage()->findChild<QToolButton*>("ExportDXFButton")->click();
-        QCOMPARE(Messages::recorded(), QStringList{"Save: DXF file *.dxf (*.dxf)"});
+        QCOMPARE(DialogDriver::recorded(), QStringList{"Save: DXF file *.dxf (*.dxf)"});
         QFile written(file + ".dxf");
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray bytes = written.readAll();
@@ -444,12 +422,12 @@ private slots:
         QVERIFY(out.contains("count POLYLINE "));
 
         // An existing name with the extension added is asked about first.
-        Messages::setNextFileName(file);
-        Messages::setNextAnswer(QMessageBox::No);
+        DialogDriver::setNextFileName(file);
+        DialogDriver::setNextAnswer(QMessageBox::No);
         written.close();
         QFile::resize(file + ".dxf", 0);
         window.graphicPage()->findChild<QToolButton*>("ExportDXFButton")->click();
-        QVERIFY(Messages::recorded().last().contains("already exists."));
+        QVERIFY(!DialogDriver::recorded().filter("already exists.").isEmpty());
         QCOMPARE(QFileInfo(file + ".dxf").size(), 0);
     }
 
@@ -492,7 +470,7 @@ private slots:
             clickOk(d);
         });
         window.graphicPage()->findChild<QToolButton*>("PlotButton")->click();
-        QVERIFY2(!Messages::recorded().join("\n").contains("Error"), qPrintable(Messages::recorded().join("\n")));
+        QVERIFY2(!DialogDriver::recorded().join("\n").contains("Error"), qPrintable(DialogDriver::recorded().join("\n")));
         QVERIFY(suggested.toDouble() > 0);
 
         // The header names the file, the scales and the rotation.
@@ -540,14 +518,14 @@ private slots:
         QVERIFY(!scour::CadGlobal().MonochromePlot);
         QCOMPARE(scour::CadGlobal().PrintPixelRatio, 1);
         QCOMPARE(printer->headerText(), QString("unchanged"));
-        QVERIFY(Messages::recorded().filter("Error").isEmpty());
+        QVERIFY(DialogDriver::recorded().filter("Error").isEmpty());
 
         whenDialog("GPlot2Form", [](QDialog* d) {
             d->findChild<QLineEdit*>("ScaleEd")->setText("fifty");
             clickOk(d);
         });
         plot->click();
-        QCOMPARE(Messages::recorded().filter("Error"),
+        QCOMPARE(DialogDriver::recorded().filter("Error"),
                  QStringList{"Error Message: Error when sending to the printer/plotter"});
         QVERIFY(!scour::CadGlobal().MonochromePlot);
         QCOMPARE(scour::CadGlobal().PrintPixelRatio, 1);

@@ -5,6 +5,7 @@
 #include "pier/PierForm.h"
 #include "scour/ScourMainForm.h"
 #include "shell/HelpSystem.h"
+#include "DialogDriver.h"
 #include "shell/MessageBox.h"
 
 #include <QtCore/QTemporaryDir>
@@ -48,7 +49,7 @@ void type(QWidget& w, const char* name, const QString& text)
 
 void open(TPierForm& window, const QString& path)
 {
-    Messages::setNextFileName(path);
+    DialogDriver::setNextFileName(path);
     window.Open1Click();
 }
 
@@ -71,10 +72,10 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QDir(TScourMainForm::configFolder()).removeRecursively();
     }
-    void init() { Messages::startRecording(); }
+    void init() { DialogDriver::start(); }
     void cleanup()
     {
-        Messages::stopRecording();
+        DialogDriver::stop();
         QDir(TScourMainForm::configFolder()).removeRecursively();
     }
 
@@ -100,7 +101,7 @@ private slots:
         QCOMPARE(window.windowTitle(), "Pier: " + example);
         QCOMPARE(window.findChild<QTabWidget*>("PageControl1")->currentIndex(), 0);
         window.findChild<QAction*>("Run1")->trigger();
-        QVERIFY2(Messages::recorded().filter("Error").isEmpty(), qPrintable(Messages::recorded().join('\n')));
+        QVERIFY2(DialogDriver::recorded().filter("Error").isEmpty(), qPrintable(DialogDriver::recorded().join('\n')));
         QCOMPARE(window.findChild<QTabWidget*>("PageControl1")->currentIndex(), 3);
 
         const QStringList shown = window.outputText().split('\n');
@@ -140,7 +141,7 @@ private slots:
         QCOMPARE(edit(window, "K3Ed")->text(), QString("1.1"));
 
         QTemporaryDir dir;
-        Messages::setNextFileName(dir.filePath("typed")); // ".psf" is appended
+        DialogDriver::setNextFileName(dir.filePath("typed")); // ".psf" is appended
         window.Saveas1Click();
         QCOMPARE(window.fileName(), dir.filePath("typed.psf"));
         QCOMPARE(window.windowTitle(), "Pier: " + dir.filePath("typed.psf"));
@@ -159,7 +160,7 @@ private slots:
         for (const char* name : {"pier-option1.psf", "pier-footing.psf", "pier-pile-group.psf", "pier-wide.psf"}) {
             TPierForm window;
             open(window, kExamples + name);
-            Messages::setNextFileName(dir.filePath(name));
+            DialogDriver::setNextFileName(dir.filePath(name));
             window.Saveas1Click();
             QCOMPARE(fileText(dir.filePath(name)), fileText(kExamples + name));
         }
@@ -174,19 +175,19 @@ private slots:
         type(window, "Y1Ed", "12,4");
         window.Run1Click();
         window.Save1Click();
-        QCOMPARE(Messages::recorded().filter("Error Message"),
+        QCOMPARE(DialogDriver::recorded().filter("Error Message"),
                  QStringList({"Error Message: Input data error: Water depth just upstream of pier",
                               "Error Message: Input data error: Water depth just upstream of pier"}));
         QCOMPARE(window.outputText(), report);
         QCOMPARE(fileText(kExamples + "pier-option1.psf").split("\r\n")[6], QString("12.4 8.2 5 30"));
 
         // The wide-pier field takes the D50 name of that option.
-        Messages::recorded().clear();
+        DialogDriver::recorded().clear();
         type(window, "Y1Ed", "3");
         window.findChild<QRadioButton*>("WidePierRB")->setChecked(true);
         type(window, "KsEd", "x");
         window.Run1Click();
-        QCOMPARE(Messages::recorded(),
+        QCOMPARE(DialogDriver::recorded(),
                  QStringList("Error Message: Input data error: Stream bed median particle size D50"));
     }
 
@@ -199,7 +200,7 @@ private slots:
         // The footing top above the footing bottom: the cap is exposed.
         type(window, "yfEd", "2");
         window.Run1Click();
-        QCOMPARE(Messages::recorded().filter("Error"),
+        QCOMPARE(DialogDriver::recorded().filter("Error"),
                  QStringList("Error Message: Error! The bottom of footing/pile cap is exposed, use pile group option "
                              "on the project info page"));
         QVERIFY(window.outputText().isEmpty());
@@ -268,23 +269,26 @@ private slots:
         QFile::copy(kExamples + "pier-option1.psf", dir.filePath("a.psf"));
         {
             TPierForm window;
+            window.show();
             open(window, dir.filePath("a.psf"));
             type(window, "D50Ed", "0.01"); // in a group box: not a change of the project
             window.close();
-            QVERIFY(Messages::recorded().filter("Confirm").isEmpty());
+            QVERIFY(DialogDriver::recorded().filter("Confirm").isEmpty());
+            window.show();
             type(window, "Y1Ed", "13");
-            Messages::setNextAnswer(QMessageBox::No);
+            DialogDriver::setNextAnswer(QMessageBox::No);
             window.close();
-            QCOMPARE(Messages::recorded().filter("Confirm"),
+            QCOMPARE(DialogDriver::recorded().filter("Confirm"),
                      QStringList("Confirm: " + dir.filePath("a.psf") + " has changed, save?"));
             // The question clears the marks: closing again asks nothing.
+            window.show();
             window.close();
-            QCOMPARE(Messages::recorded().filter("Confirm").size(), 1);
+            QCOMPARE(DialogDriver::recorded().filter("Confirm").size(), 1);
             // A changed unit option of a named project asks too; Yes saves.
             window.findChild<QRadioButton*>("MetricRB")->setChecked(true);
-            Messages::setNextAnswer(QMessageBox::Yes);
+            DialogDriver::setNextAnswer(QMessageBox::Yes);
             window.New1Click();
-            QCOMPARE(Messages::recorded().filter("Confirm").size(), 2);
+            QCOMPARE(DialogDriver::recorded().filter("Confirm").size(), 2);
         }
         QCOMPARE(fileText(dir.filePath("a.psf")).split("\r\n")[5], QString(" 1  2  0    0"));
     }
@@ -311,15 +315,15 @@ private slots:
         QTemporaryDir dir;
         TPierForm window;
         open(window, kExamples + "pier-wide.psf");
+        // The open dialog does not take a name that is not there.
         open(window, dir.filePath("missing.psf"));
+        QCOMPARE(DialogDriver::recorded().last(), "Refused: " + dir.filePath("missing.psf"));
         QFile bad(dir.filePath("bad.psf"));
         bad.open(QIODevice::WriteOnly);
         bad.write("KORVALDIN:V033004\r\n");
         bad.close();
         open(window, dir.filePath("bad.psf"));
-        QCOMPARE(Messages::recorded().filter("Error Message"),
-                 QStringList({"Error Message: File " + dir.filePath("missing.psf") + " does not exists!",
-                              "Error Message: Not a PIER SCOUR file"}));
+        QCOMPARE(DialogDriver::recorded().filter("Error Message"), QStringList({"Error Message: Not a PIER SCOUR file"}));
         // The fields stay as they were.
         QCOMPARE(edit(window, "PRNameEd")->text(), QString("US 2 over Big Sand River"));
     }

@@ -6,6 +6,7 @@
 #include "printing/PreviewForm.h"
 #include "printing/ReportPrinting.h"
 #include "scour/ScourMainForm.h"
+#include "DialogDriver.h"
 #include "shell/MessageBox.h"
 #include "support/Error.h"
 
@@ -190,6 +191,24 @@ QString pdfPageText(const QString& path, int page)
 
 } // namespace
 
+// The print dialog comes up; the user types the PDF file's name into it and
+// presses its Print button. A name the dialog refuses is recorded as
+// "Refused: name" and the dialog cancelled.
+void printTo(const QString& path)
+{
+    DialogDriver::whenDialog("PrintDialog", [path](QDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>("filename");
+        QVERIFY(name);
+        name->setText(path);
+        QPointer<QDialog> guard(dialog);
+        dialog->accept();
+        if (guard && guard->isVisible()) {
+            DialogDriver::recorded() << "Refused: " + path;
+            guard->reject();
+        }
+    });
+}
+
 class PrintingTest : public QObject {
     Q_OBJECT
 
@@ -206,11 +225,11 @@ class PrintingTest : public QObject {
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { Messages::startRecording(); }
+    void init() { DialogDriver::start(); }
     void cleanup()
     {
-        Messages::stopRecording();
-        Messages::recorded().clear();
+        DialogDriver::stop();
+        DialogDriver::recorded().clear();
     }
 
     void pagesAndPageLabel()
@@ -366,9 +385,9 @@ private slots:
         const int pages = printer()->pageCount();
 
         // Save as PDF: the extension is added.
-        Messages::setNextFileName(dir.filePath("report"));
+        DialogDriver::setNextFileName(dir.filePath("report"));
         child<QAction>("SaveasPDF1")->trigger();
-        QVERIFY2(!Messages::recorded().join('\n').contains("Error"), qPrintable(Messages::recorded().join('\n')));
+        QVERIFY2(!DialogDriver::recorded().join('\n').contains("Error"), qPrintable(DialogDriver::recorded().join('\n')));
         QCOMPARE(pdfPageCount(dir.filePath("report.pdf")), pages);
         // The lines are on the paper, not off it.
         const QString page2 = pdfPageText(dir.filePath("report.pdf"), 2);
@@ -377,22 +396,23 @@ private slots:
             QVERIFY(page2.contains(QString::fromStdString(numberedLines(200)[bodyLines(printer(), 1).size()])));
         }
 
-        // Without a print server the print commands go to the PDF printer.
-        Messages::setNextFileName(dir.filePath("all.pdf"));
+        // Without a print server the print dialog offers the PDF printer.
+        printTo(dir.filePath("all.pdf"));
         child<QAction>("All1")->trigger();
         QCOMPARE(pdfPageCount(dir.filePath("all.pdf")), pages);
         child<QPushButton>("NextBtn")->click();
-        Messages::setNextFileName(dir.filePath("page.pdf"));
+        printTo(dir.filePath("page.pdf"));
         child<QPushButton>("PrintPageBtn")->click();
         QCOMPARE(pdfPageCount(dir.filePath("page.pdf")), 1);
         QVERIFY(QFileInfo(dir.filePath("page.pdf")).size() < QFileInfo(dir.filePath("all.pdf")).size());
         QVERIFY(QApplication::overrideCursor() == nullptr);
 
-        // Cancelled file dialog: nothing printed, no message.
-        Messages::recorded().clear();
-        Messages::setNextFileName(QString());
+        // Cancelled print dialog: nothing printed, no message.
+        DialogDriver::recorded().clear();
+        const QDateTime before = QFileInfo(dir.filePath("page.pdf")).lastModified();
         child<QAction>("CurrentPage1")->trigger();
-        QCOMPARE(Messages::recorded(), QStringList({"Save: PDF file *.pdf (*.pdf)"}));
+        QCOMPARE(DialogDriver::recorded(), QStringList({"Dialog: PrintDialog"}));
+        QCOMPARE(QFileInfo(dir.filePath("page.pdf")).lastModified(), before);
     }
 
     void printFailures()
@@ -401,20 +421,18 @@ private slots:
         Printing::printReport(nullptr, numberedLines(10), {}, "NONAME", outputFont());
         const QString missing = dir.filePath("no/such/folder/out.pdf");
 
-        Messages::setNextFileName(missing);
+        // The print dialog takes a file in a folder that is not there; the
+        // printing then fails with the program's message.
+        printTo(missing);
         child<QPushButton>("PrintPageBtn")->click();
-        QVERIFY(Messages::recorded().contains("Error Message: Printing error!"));
-
-        Messages::recorded().clear();
-        Messages::setNextFileName(missing);
-        child<QAction>("All1")->trigger();
-        QCOMPARE(Messages::recorded().last(), "Error Message: Could not write the PDF file " + missing);
+        QCOMPARE(DialogDriver::recorded().last(), QString("Error Message: Printing error!"));
+        QVERIFY(!QFileInfo::exists(missing));
         QVERIFY(QApplication::overrideCursor() == nullptr);
 
-        Messages::recorded().clear();
-        Messages::setNextFileName(missing);
+        DialogDriver::recorded().clear();
+        DialogDriver::setNextFileName(missing);
         child<QAction>("SaveasPDF1")->trigger();
-        QCOMPARE(Messages::recorded().last(), "Error Message: Could not write the PDF file " + missing);
+        QCOMPARE(DialogDriver::recorded().last(), "Error Message: Could not write the PDF file " + missing);
         QVERIFY(!QFileInfo::exists(missing));
         // The preview is as it was.
         QCOMPARE(printer()->pageCount(), 1);
@@ -440,11 +458,11 @@ private slots:
     void abutmentWindowPrintsItsReport()
     {
         TScourMainForm window;
-        Messages::setNextFileName(QStringLiteral(SCOUR_SOURCE_DIR "/examples/abutment-english.scf"));
+        DialogDriver::setNextFileName(QStringLiteral(SCOUR_SOURCE_DIR "/examples/abutment-english.scf"));
         window.Open1Click();
         window.Run1Click();
         window.findChild<QAction*>("Print1")->trigger();
-        QVERIFY2(!Messages::recorded().join('\n').contains("Error"), qPrintable(Messages::recorded().join('\n')));
+        QVERIFY2(!DialogDriver::recorded().join('\n').contains("Error"), qPrintable(DialogDriver::recorded().join('\n')));
         QVERIFY(preview()->isVisible());
         // The file column is cut at its 5.5 inches.
         const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);

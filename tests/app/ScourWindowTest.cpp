@@ -6,6 +6,7 @@
 #include "scour/ScourMainForm.h"
 #include "scour/engine/Engine.h"
 #include "scour/engine/Report.h"
+#include "DialogDriver.h"
 #include "shell/MessageBox.h"
 
 #include <QtCore/QTemporaryDir>
@@ -40,18 +41,18 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QDir(TScourMainForm::configFolder()).removeRecursively();
     }
-    void init() { Messages::startRecording(); }
-    void cleanup() { Messages::stopRecording(); }
+    void init() { DialogDriver::start(); }
+    void cleanup() { DialogDriver::stop(); }
 
     void openRunShowsTheReportOfTheCore()
     {
         TScourMainForm window;
-        Messages::setNextFileName(kExamples + "abutment-english.scf");
+        DialogDriver::setNextFileName(kExamples + "abutment-english.scf");
         window.Open1Click();
         QCOMPARE(window.windowTitle(), "Abutment: " + kExamples + "abutment-english.scf");
         QCOMPARE(window.findChild<QLineEdit*>("PRNameEd")->text(), QString("Route 9 over Cedar Run"));
         window.Run1Click();
-        QVERIFY2(!Messages::recorded().join("\n").contains("Error Message"), qPrintable(Messages::recorded().join("\n")));
+        QVERIFY2(!DialogDriver::recorded().join("\n").contains("Error Message"), qPrintable(DialogDriver::recorded().join("\n")));
 
         // The same lines as the core writes (the time stamp aside).
         const auto text = scour::loadProject((kExamples + "abutment-english.scf").toStdString(), scour::WindowKind::Abutment);
@@ -86,12 +87,12 @@ private slots:
     void inputErrorShowsTheReadersMessage()
     {
         TScourMainForm window;
-        Messages::setNextFileName(kExamples + "abutment-english.scf");
+        DialogDriver::setNextFileName(kExamples + "abutment-english.scf");
         window.Open1Click();
         auto* q = window.findChild<QLineEdit*>("QLEd");
         q->setText("12x");
         window.Run1Click();
-        QCOMPARE(Messages::recorded().last(), QString("Error Message: Error in input: Approach left overbank discharge"));
+        QCOMPARE(DialogDriver::recorded().last(), QString("Error Message: Error in input: Approach left overbank discharge"));
         QVERIFY(window.reportText().isEmpty());
     }
 
@@ -99,11 +100,11 @@ private slots:
     {
         QTemporaryDir dir;
         TScourMainForm window;
-        Messages::setNextFileName(kExamples + "abutment-piers-sections.scf");
+        DialogDriver::setNextFileName(kExamples + "abutment-piers-sections.scf");
         window.Open1Click();
         const auto before = window.projectText();
         const QString copy = dir.filePath("copy"); // no extension: ".scf" is added
-        Messages::setNextFileName(copy);
+        DialogDriver::setNextFileName(copy);
         window.Saveas1Click();
         QCOMPARE(window.fileName(), copy + ".scf");
         QCOMPARE(fileBytes(copy + ".scf"), fileBytes(kExamples + "abutment-piers-sections.scf"));
@@ -120,16 +121,18 @@ private slots:
     {
         QTemporaryDir dir;
         TScourMainForm window;
-        Messages::setNextFileName(dir.filePath("nothing"));
+        // The open dialog does not take a name that is not there, with or
+        // without the extension.
+        DialogDriver::setNextFileName(dir.filePath("nothing"));
         window.Open1Click();
-        QCOMPARE(Messages::recorded().last(),
-                 "Error Message: File " + dir.filePath("nothing") + ".scf does not exists!");
+        QCOMPARE(DialogDriver::recorded().last(), "Refused: " + dir.filePath("nothing"));
+        QCOMPARE(window.fileName(), QString("NONAME"));
 
         QTest::keyClicks(window.findChild<QLineEdit*>("PRNameEd"), "Bridge");
         QVERIFY(window.projectChanged());
-        Messages::setNextAnswer(QMessageBox::No);
+        DialogDriver::setNextAnswer(QMessageBox::No);
         window.New1Click();
-        QVERIFY(Messages::recorded().contains("Confirm: NONAME has changed, save?"));
+        QVERIFY(DialogDriver::recorded().contains("Confirm: NONAME has changed, save?"));
         QVERIFY(!window.projectChanged());
     }
 
@@ -159,16 +162,16 @@ private slots:
         QVERIFY(culvert.findChild<QLineEdit*>("X1LEd")->isHidden());
         QCOMPARE(culvert.findChild<QComboBox*>("ComboBox4")->currentText(), QString("Rectangular"));
 
-        Messages::setNextFileName(kExamples + "culvert-rectangular.csf");
+        DialogDriver::setNextFileName(kExamples + "culvert-rectangular.csf");
         culvert.Open1Click();
         culvert.Run1Click();
         QVERIFY(!culvert.reportText().isEmpty());
-        Messages::setNextFileName(kExamples + "abutment-english.scf");
+        DialogDriver::setNextFileName(kExamples + "abutment-english.scf");
         abutment.Open1Click();
         abutment.Run1Click();
         // The culvert's results were replaced by the abutment run.
         culvert.findChild<QAction*>("ScourResults1")->trigger();
-        QCOMPARE(Messages::recorded().last(), QString("Warning: The scour data is overriden, Please run again"));
+        QCOMPARE(DialogDriver::recorded().last(), QString("Warning: The scour data is overriden, Please run again"));
     }
 };
 

@@ -14,6 +14,7 @@
 #include "sections/SectionTools.h"
 #include "sections/UpstreamForm.h"
 #include "sections/UpstreamSection.h"
+#include "DialogDriver.h"
 #include "shell/MessageBox.h"
 #include "shell/ScourForm.h"
 
@@ -111,7 +112,8 @@ struct PickerScript {
 };
 void drivePicker(PickerScript& script)
 {
-    THecRasStaForm::setTestDriver([&script](THecRasStaForm& picker) {
+    DialogDriver::everyDialog("HecRasStaForm", [&script](QDialog* dialog) {
+        auto& picker = *static_cast<THecRasStaForm*>(dialog);
         script.shown << picker.findChild<QLabel*>()->text();
         for (int i = 0; i < picker.comboBox()->count(); ++i)
             script.shown << picker.comboBox()->itemText(i);
@@ -126,7 +128,7 @@ void drivePicker(PickerScript& script)
 
 void openProject(TScourMainForm& window, const QString& file)
 {
-    Messages::setNextFileName(file);
+    DialogDriver::setNextFileName(file);
     window.Open1Click();
 }
 
@@ -140,11 +142,10 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QDir(TScourMainForm::configFolder()).removeRecursively();
     }
-    void init() { Messages::startRecording(); }
+    void init() { DialogDriver::start(); }
     void cleanup()
     {
-        THecRasStaForm::setTestDriver({});
-        Messages::stopRecording();
+        DialogDriver::stop();
     }
 
     void flowGeometryShowsTheCoreAndFillsTheOpeningWindow()
@@ -197,7 +198,7 @@ private slots:
             QCOMPARE(text(*tool, "WSEd"), QString("6"));
             QCOMPARE(text(*tool, "FWCEd"), qs(want.topWidth.channel()));
         }
-        QVERIFY(Messages::recorded().filter("Error").isEmpty());
+        QVERIFY(DialogDriver::recorded().filter("Error").isEmpty());
     }
 
     void dischargeAndGroundElevationShowTheCore()
@@ -234,10 +235,10 @@ private slots:
             QCOMPARE(text(*ground, "HELEd"), qs(want.highChord));
             QCOMPARE(text(*ground, "LELEd"), qs(want.lowChord));
         }
-        QVERIFY(Messages::recorded().filter("Error").isEmpty());
+        QVERIFY(DialogDriver::recorded().filter("Error").isEmpty());
 
         // Bad typed values: the tool's message, the results stay.
-        Messages::recorded().clear();
+        DialogDriver::recorded().clear();
         const QString shownSlope = text(*discharge, "EsEd");
         type(*discharge, "QEd", "lots");
         click(*discharge, "ComputeBtn");
@@ -247,7 +248,7 @@ private slots:
         TFlowDepthForm* flow = commands(window).flowDepthForm();
         type(*flow, "WSEd", "high");
         click(*flow, "ComputeBtn");
-        QCOMPARE(Messages::recorded(), QStringList({"Error Message: Error input", "Error Message: Input error",
+        QCOMPARE(DialogDriver::recorded(), QStringList({"Error Message: Error input", "Error Message: Input error",
                                                     "Error Message: Input error in water surface elevation"}));
         QCOMPARE(text(*discharge, "EsEd"), shownSlope);
     }
@@ -264,13 +265,13 @@ private slots:
         auto* ground = commands(window).groundELForm();
         type(*ground, "StaEd", "10");
         click(*ground, "ComputeBtn");
-        QCOMPARE(Messages::recorded(), QStringList({"Error Message: The section needs at least two points",
+        QCOMPARE(DialogDriver::recorded(), QStringList({"Error Message: The section needs at least two points",
                                                     "Error Message: The section needs at least two points"}));
         for (const char* name : {"FWLEd", "FDCEd"})
             QVERIFY(text(*flow, name).isEmpty());
 
         // A station without its elevation: the page's reading error, no tool.
-        Messages::recorded().clear();
+        DialogDriver::recorded().clear();
         scour::ScourProjectText project = window.projectText();
         project.approachGrid.setCell(1, 1, "0");
         project.approachGrid.setCell(1, 2, "10");
@@ -278,7 +279,7 @@ private slots:
         window.showProjectText(project);
         triggerTool(window, "ApproachToolsMenu", "Discharge Distribution");
         QCOMPARE(commands(window).dischargeForm(), nullptr);
-        QCOMPARE(Messages::recorded(), QStringList({"Error Message: Error in input: Actual approach section point elevation"}));
+        QCOMPARE(DialogDriver::recorded(), QStringList({"Error Message: Error in input: Actual approach section point elevation"}));
     }
 
     void culvertWindowToolsFillTheCulvertWindow()
@@ -288,7 +289,7 @@ private slots:
         auto* culvert = static_cast<TScourMainForm*>(launcher.openModule(ModuleWindow::Culvert));
         PickerScript script{3};
         drivePicker(script);
-        Messages::setNextFileName(qs(kScourPrj));
+        DialogDriver::setNextFileName(qs(kScourPrj));
         culvert->findChild<QPushButton*>("ImportApproachButton")->click();
         triggerTool(*culvert, "ApproachToolsMenu", "Flow Geometry");
         auto* tool = commands(*culvert).flowDepthForm();
@@ -300,7 +301,7 @@ private slots:
         QCOMPARE(text(*culvert, "WCEd"), text(*tool, "FWCEd"));
         QCOMPARE(text(*culvert, "d1LEd"), text(*tool, "FDLEd"));
         QVERIFY(text(*abutment, "WCEd").isEmpty());
-        QVERIFY(Messages::recorded().filter("Error").isEmpty());
+        QVERIFY(DialogDriver::recorded().filter("Error").isEmpty());
         launcher.close();
     }
 
@@ -310,7 +311,7 @@ private slots:
         TScourMainForm window;
         PickerScript script{3};
         drivePicker(script);
-        Messages::setNextFileName(qs(kScourPrj));
+        DialogDriver::setNextFileName(qs(kScourPrj));
         window.findChild<QPushButton*>("ImportApproachButton")->click();
         QStringList items{"Select River Station:"};
         for (const auto& item : scour::sectionPickerItems(geometry))
@@ -321,31 +322,32 @@ private slots:
         compareGrid(window, "StringGrid2", want.points);
         compareFields(window, {"LeftAPtEd", "RightAPtEd", "nLAEd", "nCAEd", "nRAEd"}, want);
         QCOMPARE(window.projectText().approachLeftBank, want.leftBank);
-        QCOMPARE(Messages::recorded(), QStringList({"Open: HECRAS project file: *.prj (*.prj)"}));
+        QCOMPARE(DialogDriver::recorded(), QStringList({"Open: HECRAS project file: *.prj (*.prj)"}));
 
         // Apply with nothing picked: the picker stays open and says so;
         // then Cancel: the grid stays cleared, the fields keep their texts.
-        Messages::recorded().clear();
-        THecRasStaForm::setTestDriver([](THecRasStaForm& picker) {
+        DialogDriver::recorded().clear();
+        DialogDriver::whenDialog("HecRasStaForm", [](QDialog* dialog) {
+            auto& picker = *static_cast<THecRasStaForm*>(dialog);
             picker.comboBox()->setCurrentIndex(-1);
             click(picker, "ApplyBtn");
             QCOMPARE(picker.result(), int(QDialog::Rejected));
             click(picker, "CancelBtn");
         });
-        Messages::setNextFileName(qs(kScourPrj));
+        DialogDriver::setNextFileName(qs(kScourPrj));
         window.findChild<QPushButton*>("ImportApproachButton")->click();
-        QCOMPARE(Messages::recorded(),
+        QCOMPARE(DialogDriver::recorded(),
                  QStringList({"Open: HECRAS project file: *.prj (*.prj)", "Error Message: Input error"}));
         QVERIFY(cell(window, "StringGrid2", 1, 1).isEmpty());
         QCOMPARE(cell(window, "StringGrid2", 1, 0), QString("1"));
         QCOMPARE(text(window, "LeftAPtEd"), qs(want.leftBank));
 
-        // A missing project file: the reader's message, the grid cleared.
-        Messages::recorded().clear();
+        // A project file that is not there: the open dialog does not take it.
+        DialogDriver::recorded().clear();
         window.findChild<QPushButton*>("ImportApproachButton")->click(); // cancelled file dialog
-        Messages::setNextFileName(kData + "nothing.prj");
+        DialogDriver::setNextFileName(kData + "nothing.prj");
         window.findChild<QPushButton*>("ImportApproachButton")->click();
-        QCOMPARE(Messages::recorded().last(), "Error Message: Can not find the project file: " + kData + "nothing.prj");
+        QCOMPARE(DialogDriver::recorded().last(), "Refused: " + kData + "nothing.prj");
     }
 
     void bridgeImportFillsTheSectionAndDeck()
@@ -360,7 +362,7 @@ private slots:
             window.findChild<QTabWidget*>("BridgePageControl")->setCurrentIndex(1);
             PickerScript script{c.picked};
             drivePicker(script);
-            Messages::setNextFileName(qs(c.project));
+            DialogDriver::setNextFileName(qs(c.project));
             window.findChild<QPushButton*>("ImportBridgeButton")->click();
             if (c.picked < 0) {
                 QVERIFY(script.shown.isEmpty());
@@ -374,7 +376,7 @@ private slots:
             compareGrid(window, "StringGrid4", want.deck);
             compareFields(window, {"LeftBPtEd", "RightBPtEd", "nLBEd", "nCBEd", "nRBEd"}, want.section);
             QCOMPARE(window.findChild<QTabWidget*>("BridgePageControl")->currentIndex(), 0);
-            QVERIFY(Messages::recorded().filter("Error").isEmpty());
+            QVERIFY(DialogDriver::recorded().filter("Error").isEmpty());
 
             // The bridge tools then work on the imported section.
             triggerTool(window, "BridgeToolsMenu", "Flow Geometry");
@@ -394,7 +396,7 @@ private slots:
                  QString("Low EL"));
 
         const scour::THECRasGeometry geometry(kScourPrj);
-        Messages::setNextFileName(qs(kScourPrj));
+        DialogDriver::setNextFileName(qs(kScourPrj));
         click(*form, "ImportButton");
         const scour::BridgeImportTexts want = scour::importBridge(geometry, 1, scour::BridgeSide::Upstream);
         compareGrid(*form, "StringGrid3", want.section.points);
@@ -409,7 +411,7 @@ private slots:
             QCOMPARE(text(*form, "HELEd"), qs(r.highChord));
             QCOMPARE(text(*form, "LELEd"), qs(r.lowChord));
         }
-        QVERIFY(Messages::recorded().filter("Error").isEmpty());
+        QVERIFY(DialogDriver::recorded().filter("Error").isEmpty());
 
         // Delete Row on the "Deck Data" tab renumbers the deck from 1.
         auto* tabs = form->findChild<QTabWidget*>("PageControl1");
@@ -427,7 +429,7 @@ private slots:
         // The messages: a bad station, a deck that ends at its blank first
         // row, a deck row with a station only. The results stay.
         const QString ground = text(*form, "GELEd");
-        Messages::recorded().clear();
+        DialogDriver::recorded().clear();
         type(*form, "StaEd", "x");
         click(*form, "ComputeBtn");
         type(*form, "StaEd", "10");
@@ -435,7 +437,7 @@ private slots:
         auto* model = deckView->model();
         model->setData(model->index(0, 1), "5", Qt::EditRole);
         click(*form, "ComputeBtn");
-        QCOMPARE(Messages::recorded(), QStringList({"Error Message: Input station error",
+        QCOMPARE(DialogDriver::recorded(), QStringList({"Error Message: Input station error",
                                                     "Error Message: The deck needs at least two points",
                                                     "Error Message: Input Deck Data error"}));
         QCOMPARE(text(*form, "GELEd"), ground);

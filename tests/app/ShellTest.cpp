@@ -2,6 +2,7 @@
 
 #include "shell/CLEdit.h"
 #include "shell/HelpSystem.h"
+#include "DialogDriver.h"
 #include "shell/MessageBox.h"
 #include "shell/MyStatusBar.h"
 #include "shell/ScourForm.h"
@@ -16,7 +17,7 @@
 class ShellTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Messages::startRecording(); }
+    void initTestCase() { DialogDriver::start(); }
 
     void launcherCreatesEachWindowOnce()
     {

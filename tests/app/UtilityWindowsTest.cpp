@@ -1,6 +1,7 @@
 // The riprap windows, the critical velocity calculator and the rock scour
 // window driven by their control names, headless.
 
+#include "DialogDriver.h"
 #include "shell/MessageBox.h"
 #include "shell/ScourForm.h"
 #include "utilities/AbutRipForm.h"
@@ -58,8 +59,8 @@ void compute(QWidget& w)
 class UtilityWindowsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Messages::startRecording(); }
-    void cleanup() { Messages::stopRecording(); }
+    void init() { DialogDriver::start(); }
+    void cleanup() { DialogDriver::stop(); }
 
     void launcherOpensEachUtilityWindowOnce()
     {
@@ -107,7 +108,7 @@ private slots:
         QCOMPARE(text(window, "VCEd"), QString::fromStdString(scour::ComputeCriticalVelocity(input).VCEd));
         QVERIFY(!text(window, "VCEd").isEmpty());
         QVERIFY(window.findChild<QLineEdit*>("VCEd")->isReadOnly());
-        QVERIFY(Messages::recorded().isEmpty());
+        QVERIFY(DialogDriver::recorded().isEmpty());
     }
 
     void criticalVelocityErrorsKeepTheResult()
@@ -122,7 +123,7 @@ private slots:
         type(window, "D50Ed", "0.1");
         type(window, "yEd", "-2");
         compute(window);
-        QCOMPARE(Messages::recorded(),
+        QCOMPARE(DialogDriver::recorded(),
                  QStringList({"Error Message: Input error!",
                               "Error Message: Error in x^y with x negative and y not an integer"}));
         QCOMPARE(text(window, "VCEd"), shown);
@@ -146,7 +147,7 @@ private slots:
         window.findChild<QComboBox*>("ComboBox1")->setCurrentText("Round-nose");
         type(window, "SsEd", "two");
         compute(window);
-        QCOMPARE(Messages::recorded(),
+        QCOMPARE(DialogDriver::recorded(),
                  QStringList({"Error Message: Input data error!", "Error Message: Input data error!"}));
     }
 
@@ -171,7 +172,7 @@ private slots:
         window.findChild<QComboBox*>("ComboBox5")->setCurrentText("Spill-through");
         input.ComboBox5 = "Spill-through";
         compute(window);
-        QVERIFY2(Messages::recorded().isEmpty(), qPrintable(Messages::recorded().join('\n')));
+        QVERIFY2(DialogDriver::recorded().isEmpty(), qPrintable(DialogDriver::recorded().join('\n')));
 
         const auto results = scour::ComputeAbutmentRiprap(input);
         QVERIFY(!results.shown.empty());
@@ -183,7 +184,7 @@ private slots:
         const QString d50 = text(window, "RRipDed");
         type(window, "WBREd", "4 8");
         compute(window);
-        QCOMPARE(Messages::recorded(), QStringList("Error Message: Error in input data!"));
+        QCOMPARE(DialogDriver::recorded(), QStringList("Error Message: Error in input data!"));
         QCOMPARE(text(window, "RRipDed"), d50);
 
         // New empties every field, sets the specific gravity back and keeps the types.
@@ -210,9 +211,9 @@ private slots:
 
         // Culvert mode imports .csf files with both walls vertical.
         window->findChild<QComboBox*>("ComboBox4")->setCurrentText("Spill-through");
-        Messages::setNextFileName(kData + "import_culvert.csf");
+        DialogDriver::setNextFileName(kData + "import_culvert.csf");
         window->findChild<QPushButton*>("ImportBtn")->click();
-        QCOMPARE(Messages::recorded(), QStringList("Open: Culvert input file *.csf (*.csf)"));
+        QCOMPARE(DialogDriver::recorded(), QStringList("Open: Culvert input file *.csf (*.csf)"));
         scour::AbutRipText expected = window->riprapText();
         QCOMPARE(window->findChild<QComboBox*>("ComboBox4")->currentText(), QString("Vertical"));
         scour::AbutRipText fromCore;
@@ -223,12 +224,15 @@ private slots:
         QCOMPARE(QString::fromStdString(expected.d0DSCEd), QString::fromStdString(fromCore.d0DSCEd));
         QCOMPARE(QString::fromStdString(expected.QCEd), QString::fromStdString(fromCore.QCEd));
 
-        // Abutment mode: .scf files, and a file of another kind is refused.
+        // Abutment mode: .scf files, and a file of another kind is refused
+        // (a pier project named as an abutment project).
         launcher.openRiprapAtAbutment();
-        Messages::recorded().clear();
-        Messages::setNextFileName(kExamples + "pier-option1.psf");
+        DialogDriver::recorded().clear();
+        QTemporaryDir dir;
+        QFile::copy(kExamples + "pier-option1.psf", dir.filePath("pier.scf"));
+        DialogDriver::setNextFileName(dir.filePath("pier.scf"));
         window->findChild<QPushButton*>("ImportBtn")->click();
-        QCOMPARE(Messages::recorded(), QStringList({"Open: Scour input file *.scf (*.scf)",
+        QCOMPARE(DialogDriver::recorded(), QStringList({"Open: Scour input file *.scf (*.scf)",
                                                     "Error Message: Not a ABUTMENT/CULVERT SCOUR file"}));
         launcher.close();
     }
@@ -238,12 +242,12 @@ private slots:
     void rockScourOpenRunShowsTheCommandLineReport()
     {
         TRockMainForm window;
-        Messages::setNextFileName(kExamples + "rock_scour_abutment"); // ".rsf" is added
+        DialogDriver::setNextFileName(kExamples + "rock_scour_abutment"); // ".rsf" is added
         window.Open1Click();
         QCOMPARE(window.windowTitle(), kExamples + "rock_scour_abutment.rsf");
         QCOMPARE(window.findChild<QComboBox*>("SkewCB")->currentText(), QString::fromUtf8("15: 15\u00b0 skew"));
         window.findChild<QAction*>("Run1")->trigger();
-        QVERIFY2(Messages::recorded().filter("Error").isEmpty(), qPrintable(Messages::recorded().join('\n')));
+        QVERIFY2(DialogDriver::recorded().filter("Error").isEmpty(), qPrintable(DialogDriver::recorded().join('\n')));
         QCOMPARE(window.findChild<QTabWidget*>("PageControl1")->currentIndex(), 3);
         QString golden = fileText(kData + "rock_scour_abutment_report.txt");
         if (golden.endsWith('\n'))
@@ -252,7 +256,7 @@ private slots:
 
         // Save as and open again: the same file.
         QTemporaryDir dir;
-        Messages::setNextFileName(dir.filePath("copy"));
+        DialogDriver::setNextFileName(dir.filePath("copy"));
         window.Saveas1Click();
         QCOMPARE(window.fileName(), dir.filePath("copy.rsf"));
         QCOMPARE(fileText(dir.filePath("copy.rsf")), fileText(kExamples + "rock_scour_abutment.rsf"));
@@ -261,7 +265,7 @@ private slots:
         QCOMPARE(window.windowTitle(), QString("NONAME"));
         QCOMPARE(text(window, "SFEd"), QString());
         QVERIFY(window.outputText().isEmpty());
-        Messages::setNextFileName(dir.filePath("copy.rsf"));
+        DialogDriver::setNextFileName(dir.filePath("copy.rsf"));
         window.Open1Click();
         QCOMPARE(window.rockText(), scour::ReadRockScourFile((kExamples + "rock_scour_abutment.rsf").toStdString()));
     }
@@ -269,13 +273,13 @@ private slots:
     void rockScourInputErrors()
     {
         TRockMainForm window;
-        Messages::setNextFileName(kExamples + "rock_scour_abutment.rsf");
+        DialogDriver::setNextFileName(kExamples + "rock_scour_abutment.rsf");
         window.Open1Click();
         type(window, "SEd", "slope");
         window.Run1Click();
         QVERIFY(window.outputText().isEmpty());
         window.Save1Click();
-        QCOMPARE(Messages::recorded().filter("Error"),
+        QCOMPARE(DialogDriver::recorded().filter("Error"),
                  QStringList({"Error Message: Input Error: Enegergy slope", "Error Message: Input Error: Enegergy slope"}));
         QCOMPARE(fileText(kExamples + "rock_scour_abutment.rsf").split("\r\n")[5], QString("0.0025"));
         // A pier structure reports its own shape.
@@ -289,22 +293,35 @@ private slots:
     void rockScourPickers()
     {
         TRockMainForm window;
-        window.gougeForm()->gougeBox()->setCurrentIndex(5);
-        window.gougeForm()->separationBox()->setCurrentIndex(2);
+        // The pickers come up modal; the user picks and presses OK.
+        DialogDriver::whenDialog("GougeForm", [](QDialog* d) {
+            auto* gouge = static_cast<TGougeForm*>(d);
+            gouge->gougeBox()->setCurrentIndex(5);
+            gouge->separationBox()->setCurrentIndex(2);
+            d->accept();
+        });
         window.findChild<QPushButton*>("PickJaBtn")->click();
         QCOMPARE(text(window, "JaEd"),
                  QString::fromStdString(scour::PickJa(scour::kGougeItems[5], scour::kSeparationItems[2]).text));
         QCOMPARE(text(window, "JaEd"), QString("13.00"));
 
-        window.jsForm()->dipBox()->setCurrentIndex(10);
-        window.jsForm()->ratioBox()->setCurrentIndex(3);
+        DialogDriver::whenDialog("JsForm", [](QDialog* d) {
+            auto* js = static_cast<TJsForm*>(d);
+            js->dipBox()->setCurrentIndex(10);
+            js->ratioBox()->setCurrentIndex(3);
+            d->accept();
+        });
         window.findChild<QPushButton*>("PickJsBtn")->click();
         QCOMPARE(text(window, "JsEd"), QString("0.90"));
 
         // The blank item after the 27 dips is outside the table.
-        window.jsForm()->dipBox()->setCurrentIndex(window.jsForm()->dipBox()->count() - 1);
+        DialogDriver::whenDialog("JsForm", [](QDialog* d) {
+            auto* js = static_cast<TJsForm*>(d);
+            js->dipBox()->setCurrentIndex(js->dipBox()->count() - 1);
+            d->accept();
+        });
         window.findChild<QPushButton*>("PickJsBtn")->click();
-        QCOMPARE(Messages::recorded(), QStringList("Error Message: Error in input gouge data"));
+        QCOMPARE(DialogDriver::recorded(), QStringList("Error Message: Error in input gouge data"));
         QCOMPARE(text(window, "JsEd"), QString("0.90"));
         QCOMPARE(window.gougeForm()->windowTitle(), QString("Joint Alternate Number Form"));
         QCOMPARE(window.jsForm()->windowTitle(), QString("Relative Ground Structure Number Form"));

@@ -4,6 +4,7 @@
 #include "graphics/GPanel.h"
 #include "graphics/ScaleForm.h"
 #include "shell/HelpSystem.h"
+#include "shell/FileDialogs.h"
 #include "shell/MessageBox.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
@@ -135,22 +136,13 @@ TGraphicPage::DrawOutcome TGraphicPage::drawPicture(scour::PictureKind picture, 
 
 void TGraphicPage::ExportDXFClick()
 {
+    // The dialog opens in the project's folder, suggesting the project's
+    // name; a project without a name starts where DXF files went last.
     const QString project = m_projectFile ? m_projectFile() : QString();
-    const QString folder = QFileInfo(project).absolutePath();
-    QString chosen = Messages::saveFileName(window(), "Export DXF", folder, "DXF file *.dxf | *.dxf");
-    if (chosen.isEmpty())
-        return;
-    // ".dxf" goes to a file name without any extension; a point in a folder
-    // name does not count as one.
-    const QFileInfo info(chosen);
-    std::string name = info.fileName().toStdString();
-    scour::EnsureExtension(name, "dxf");
-    const QString fileName = info.dir().filePath(QString::fromStdString(name));
-    // The dialog asked about the name typed; ask again for the name with
-    // its extension added.
-    if (fileName != chosen && QFileInfo::exists(fileName) &&
-        Messages::ask(window(), fileName + " already exists.\nDo you want to replace it?", "Export DXF",
-                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning) != QMessageBox::Yes)
+    const QFileInfo info(project);
+    const QString suggested = info.isAbsolute() ? info.absolutePath() + "/" + info.completeBaseName() + ".dxf" : QString();
+    const QString fileName = FileDialogs::saveFile(window(), "Export DXF", FileKinds::dxf(), suggested);
+    if (fileName.isEmpty())
         return;
     try {
         m_panel->ExportDxf(fileName);

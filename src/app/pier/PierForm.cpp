@@ -9,7 +9,7 @@
 #include "shell/WindowParts.h"
 #include "shell/HelpSystem.h"
 #include "shell/MessageBox.h"
-#include "shell/RecentFilesMenu.h"
+#include "shell/ProjectDocument.h"
 #include "shell/MyStatusBar.h"
 #include "support/Error.h"
 #include "utilities/WindowFields.h"
@@ -72,9 +72,18 @@ TPierForm::TPierForm(QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName("PierForm");
-    m_currentFolder = QDir::toNativeSeparators(QApplication::applicationDirPath() + "/");
-    m_history = std::make_unique<scour::HistoryList>(ss(TScourMainForm::configFolder()), scour::PierHistoryFile);
-    m_history->load();
+    ProjectDocument::Operations file;
+    file.validate = [this] { return parseInput(); };
+    file.write = [this](const std::string& name) { scour::WritePierFile(name, pierText()); };
+    file.read = [this](const std::string& name) { readFile(name); };
+    file.clear = [this] { clearInput(); };
+    file.changed = [this] { return inputModified(); };
+    file.markUnchanged = [this] {
+        clearModified();
+        recordOptions();
+    };
+    m_document = new ProjectDocument(this, {FileKinds::pierProject(), "Pier: ", scour::PierHistoryFile, true},
+                                     std::move(file), ss(TScourMainForm::configFolder()));
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName("PageControl1");
@@ -101,18 +110,20 @@ TPierForm::TPierForm(QWidget* parent)
 
     showPierText(m_text);
     recordOptions();
-    setFileName("NONAME");
-    rebuildHistoryMenu();
+    m_document->updateCaption();
     resize(760, 620);
 }
 
-TPierForm::~TPierForm()
+TPierForm::~TPierForm() = default;
+
+QString TPierForm::fileName() const
 {
-    try {
-        m_history->closeWith(ss(m_fileName));
-    } catch (const scour::Error& e) {
-        Messages::showInfo(this, e.what(), "Warning");
-    }
+    return m_document->fileName();
+}
+
+const scour::HistoryList& TPierForm::history() const
+{
+    return *m_document->history();
 }
 
 // ---- pages ------------------------------------------------------------------
@@ -312,7 +323,7 @@ void TPierForm::buildMenus()
     add(m_fileMenu, "Print1", "&print", [this] { Print1Click(); });
     m_printSeparator = m_fileMenu->addSeparator();
     m_exitAction = add(m_fileMenu, "Exit1", "E&xit", [this] { close(); });
-    m_recentFiles = new RecentFilesMenu(m_fileMenu, m_exitAction, m_history.get(), [this](int i) { openHistoryEntry(i); });
+    m_document->attachRecentFiles(m_fileMenu, m_exitAction);
 
     QAction* run = menuBar()->addAction("&Run");
     run->setObjectName("Run1");
@@ -324,10 +335,6 @@ void TPierForm::buildMenus()
     add(help, "Howtousehelp1", "How to use help", [] { Help::showTopic("IDH_4008"); });
 }
 
-void TPierForm::rebuildHistoryMenu()
-{
-    m_recentFiles->rebuild();
-}
 
 // ---- text form and layout ------------------------------------------------------
 
@@ -411,7 +418,7 @@ bool TPierForm::inputModified() const
     for (PierField f : kTrackedFields)
         if (m_edits[static_cast<size_t>(f)]->isModified())
             return true;
-    return m_fileName != "NONAME" && (selectedOption() != m_recordedOption || selectedUnits() != m_recordedUnits);
+    return m_document->hasName() && (selectedOption() != m_recordedOption || selectedUnits() != m_recordedUnits);
 }
 
 void TPierForm::clearModified()
@@ -428,99 +435,58 @@ void TPierForm::recordOptions()
     m_recordedUnits = selectedUnits();
 }
 
-void TPierForm::askSaveIfModified()
-{
-    if (inputModified() && Messages::ask(this, m_fileName + " has changed, save?", "Confirm",
-                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-        Save1Click();
-    clearModified();
-    recordOptions();
-}
-
 void TPierForm::closeEvent(QCloseEvent* event)
 {
-    askSaveIfModified();
-    event->accept();
+    if (m_document->confirmClose())
+        event->accept();
+    else
+        event->ignore();
 }
 
 // ---- file commands -------------------------------------------------------------------
 
-void TPierForm::setFileName(const QString& name)
+void TPierForm::clearInput()
 {
-    m_fileName = name;
-    setWindowTitle("Pier: " + name);
+    pierText();
+    scour::ClearPierFields(m_text);
+    showPierText(m_text);
+    m_report.clear();
+    m_output->clear();
+    m_pages->setCurrentIndex(kProjectPage);
+}
+
+void TPierForm::readFile(const std::string& name)
+{
+    // Read whole before anything in the window changes: a refused file
+    // leaves the open project as it was.
+    scour::PierText text = pierText();
+    scour::ReadPierFile(name, text);
+    m_text = text;
+    showPierText(m_text);
+    // The report of the previous project would print under the new name.
+    m_report.clear();
+    m_output->clear();
+    m_pages->setCurrentIndex(kProjectPage);
 }
 
 void TPierForm::New1Click()
 {
-    askSaveIfModified();
-    pierText();
-    scour::ClearPierFields(m_text);
-    showPierText(m_text);
-    clearModified();
-    m_report.clear();
-    m_output->clear();
-    if (m_fileName != "NONAME") {
-        m_history->insertTop(ss(m_fileName));
-        rebuildHistoryMenu();
-    }
-    setFileName("NONAME");
-    m_pages->setCurrentIndex(kProjectPage);
-}
-
-void TPierForm::loadFile(const QString& name)
-{
-    pierText();
-    QString error;
-    try {
-        scour::ReadPierFile(ss(name), m_text);
-    } catch (const scour::Error& e) {
-        error = qs(e.what()); // what was read before the failure stays in the boxes
-    }
-    showPierText(m_text);
-    clearModified();
-    recordOptions();
-    m_pages->setCurrentIndex(kProjectPage);
-    if (!error.isEmpty())
-        Messages::showError(this, error);
+    m_document->newProject();
 }
 
 void TPierForm::Open1Click()
 {
-    askSaveIfModified();
-    const QString chosen = Messages::openFileName(this, "Open", m_currentFolder, kPierFilter);
-    if (chosen.isEmpty())
-        return;
-    QString name = chosen;
-    if (!QFileInfo(name).fileName().contains('.'))
-        name += ".psf";
-    if (m_fileName != "NONAME")
-        m_history->insertTop(ss(m_fileName));
-    try {
-        scour::requireExistingFile(ss(name));
-    } catch (const scour::Error& e) {
-        rebuildHistoryMenu();
-        Messages::showError(this, e.what());
-        return;
-    }
-    m_history->remove(ss(name));
-    rebuildHistoryMenu();
-    setFileName(name);
-    m_currentFolder = QFileInfo(name).absolutePath();
-    loadFile(name);
+    m_document->open();
 }
 
 void TPierForm::openHistoryEntry(int index)
 {
-    if (index < 0 || index >= static_cast<int>(m_history->entries().size()))
-        return;
-    askSaveIfModified();
-    const QString name = qs(m_history->entries()[static_cast<size_t>(index)]);
-    m_history->switchTo(ss(m_fileName), ss(name));
-    rebuildHistoryMenu();
-    setFileName(name);
-    m_currentFolder = QFileInfo(name).absolutePath();
-    loadFile(name);
+    m_document->openRecent(index);
+}
+
+bool TPierForm::openProjectFile(const QString& name)
+{
+    return m_document->openFile(name);
 }
 
 bool TPierForm::parseInput()
@@ -534,50 +500,21 @@ bool TPierForm::parseInput()
     return true;
 }
 
-void TPierForm::writeTo(const QString& name)
-{
-    try {
-        scour::WritePierFile(ss(name), pierText());
-    } catch (const scour::Error& e) {
-        Messages::showError(this, e.what());
-        return;
-    }
-    clearModified();
-    recordOptions();
-}
-
 void TPierForm::Save1Click()
 {
-    if (m_fileName == "NONAME") {
-        Saveas1Click();
-        return;
-    }
-    if (parseInput())
-        writeTo(m_fileName);
+    m_document->save();
 }
 
 void TPierForm::Saveas1Click()
 {
-    if (!parseInput())
-        return;
-    const QString chosen = Messages::saveFileName(this, "Save as", m_currentFolder, kPierFilter);
-    if (chosen.isEmpty())
-        return;
-    QString name = chosen;
-    if (!QFileInfo(name).fileName().contains('.'))
-        name += ".psf";
-    m_history->switchTo(ss(m_fileName), ss(name));
-    rebuildHistoryMenu();
-    setFileName(name);
-    m_currentFolder = QFileInfo(name).absolutePath();
-    writeTo(name);
+    m_document->saveAs();
 }
 
 void TPierForm::Print1Click()
 {
     QFont font = m_output->font();
     font.setPointSize(8);
-    Printing::printReport(this, m_report, {}, m_fileName, font);
+    Printing::printReport(this, m_report, {}, fileName(), font);
 }
 
 // ---- run -----------------------------------------------------------------------------------

@@ -31,7 +31,7 @@ class QPushButton;
 class QTabWidget;
 class QTextEdit;
 class TDebrisForm;
-class RecentFilesMenu;
+class ProjectDocument;
 class TMyStatusBar;
 
 class TPierForm : public QMainWindow {
@@ -40,8 +40,8 @@ public:
     explicit TPierForm(QWidget* parent = nullptr);
     ~TPierForm() override;
 
-    QString fileName() const { return m_fileName; }
-    const scour::HistoryList& history() const { return *m_history; }
+    QString fileName() const;
+    const scour::HistoryList& history() const;
     // Copies the boxes and radio buttons into the text form and returns it.
     const scour::PierText& pierText();
     // Shows a text form in the boxes and radio buttons.
@@ -60,6 +60,8 @@ public:
     void Print1Click();
     void Run1Click();
     void openHistoryEntry(int index);
+    // Opens a pier project without the open dialog; false when refused.
+    bool openProjectFile(const QString& name);
     void ApplyOptionClick();
     void DebrisNoteClick();
 
@@ -78,22 +80,17 @@ private:
     scour::PierOption selectedOption() const;
     int selectedUnits() const;
     void applyLayout();
-    void askSaveIfModified();
     void clearModified();
     void recordOptions();
-    void setFileName(const QString& name);
-    void rebuildHistoryMenu();
-    void loadFile(const QString& name);
+    void clearInput();
+    void readFile(const std::string& name);
     bool parseInput();
-    void writeTo(const QString& name);
 
     scour::PierText m_text;
     scour::PierInput m_input;
     scour::PierResults m_results;
     std::vector<std::string> m_report;
-    std::unique_ptr<scour::HistoryList> m_history;
-    QString m_fileName = "NONAME";
-    QString m_currentFolder;
+    ProjectDocument* m_document = nullptr;
     scour::PierOption m_recordedOption = scour::PierOption::NotExposed;
     int m_recordedUnits = scour::kPierEnglishUnits;
 
@@ -115,7 +112,6 @@ private:
     QMenu* m_fileMenu = nullptr;
     QAction* m_printSeparator = nullptr;
     QAction* m_exitAction = nullptr;
-    RecentFilesMenu* m_recentFiles = nullptr;
     TMyStatusBar* m_statusBar = nullptr;
     TDebrisForm* m_debris = nullptr;
 };

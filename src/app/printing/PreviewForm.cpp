@@ -1,6 +1,7 @@
 #include "printing/PreviewForm.h"
 
 #include "printing/PagePrinter.h"
+#include "shell/FileDialogs.h"
 #include "shell/MessageBox.h"
 #include "support/NumberText.h"
 
@@ -33,16 +34,6 @@ QPointer<TPreviewForm>& sharedForm()
 
 // The zoom percents of the first seven items of the zoom box.
 const int kZoomItems[] = {200, 175, 150, 125, 100, 75, 50};
-
-const char* const kPdfFilter = "PDF file *.pdf | *.pdf";
-
-// The hourglass while a job runs, restored on every way out.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QString withPdfExtension(QString name)
 {
@@ -246,18 +237,11 @@ bool TPreviewForm::choosePrinter()
     QPrinter& printer = m_printer->printer();
     if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty())
         return true;
-    // No print server: offer the PDF printer.
-    if (Messages::isRecording()) {
-        const QString name = Messages::saveFileName(this, "Print to PDF file", suggestedPdfName(), kPdfFilter);
-        if (name.isEmpty())
-            return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(withPdfExtension(name));
-        return true;
-    }
+    // No print server: the print dialog offers the PDF printer.
     if (printer.outputFileName().isEmpty())
         printer.setOutputFileName(suggestedPdfName());
     QPrintDialog dialog(&printer, this);
+    dialog.setObjectName("PrintDialog");
     dialog.setWindowTitle("Print");
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -290,7 +274,7 @@ void TPreviewForm::PrintAllClick()
     try {
         if (!choosePrinter())
             return;
-        WaitCursor wait;
+        Messages::BusyCursor wait;
         printPages(0, 0);
     } catch (const std::exception& e) {
         Messages::showError(this, QString::fromStdString(e.what()));
@@ -299,12 +283,12 @@ void TPreviewForm::PrintAllClick()
 
 void TPreviewForm::SaveAsPdfClick()
 {
-    const QString name = Messages::saveFileName(this, "Save as PDF", suggestedPdfName(), kPdfFilter);
+    const QString name = FileDialogs::saveFile(this, "Save as PDF", FileKinds::pdf(), suggestedPdfName());
     if (name.isEmpty())
         return;
     try {
-        WaitCursor wait;
-        m_printer->savePdf(withPdfExtension(name));
+        Messages::BusyCursor wait;
+        m_printer->savePdf(name);
     } catch (const std::exception& e) {
         Messages::showError(this, QString::fromStdString(e.what()));
     }
@@ -313,8 +297,9 @@ void TPreviewForm::SaveAsPdfClick()
 QString TPreviewForm::suggestedPdfName() const
 {
     const QFileInfo document(m_documentName);
+    // A document without a folder of its own goes where PDF files went last.
     if (m_documentName.isEmpty() || !document.isAbsolute())
-        return QDir::home().filePath((m_documentName.isEmpty() ? QString("NONAME") : document.completeBaseName()) +
-                                     ".pdf");
+        return QDir(FileDialogs::lastFolder(FileKinds::pdf()))
+            .filePath((m_documentName.isEmpty() ? QString("NONAME") : document.completeBaseName()) + ".pdf");
     return document.absolutePath() + "/" + document.completeBaseName() + ".pdf";
 }

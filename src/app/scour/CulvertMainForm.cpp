@@ -25,11 +25,6 @@ TCulvertMainForm::TCulvertMainForm(QWidget* parent)
         right->setEnabled(false);
 }
 
-void TCulvertMainForm::updateCaption()
-{
-    setWindowTitle("Bottomless Culvert: " + fileName());
-}
-
 bool TCulvertMainForm::choicesChanged()
 {
     // The culvert window compares the option switches alone.

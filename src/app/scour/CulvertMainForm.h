@@ -10,7 +10,6 @@ public:
     explicit TCulvertMainForm(QWidget* parent = nullptr);
 
 protected:
-    void updateCaption() override;
     bool choicesChanged() override;
     void Contents1Click() override;
 };

@@ -14,7 +14,8 @@
 #include "shell/CLEdit.h"
 #include "shell/HelpSystem.h"
 #include "shell/MessageBox.h"
-#include "shell/RecentFilesMenu.h"
+#include "shell/FileDialogs.h"
+#include "shell/ProjectDocument.h"
 #include "shell/WindowParts.h"
 #include "shell/MyStatusBar.h"
 #include "support/Error.h"
@@ -124,11 +125,33 @@ void TScourMainForm::FormCreate()
 {
     setObjectName(m_kind == WindowKind::Culvert ? "CulvertMainForm" : "ScourMainForm");
     setWindowTitle(m_kind == WindowKind::Culvert ? "Bottomless Culvert  Scour" : "Abutment and Contraction Scour");
-    m_lastFolder = QDir::toNativeSeparators(QApplication::applicationDirPath() + "/");
-    m_lastFilter = qs(scour::projectFileFilter(m_kind));
-
-    m_history = std::make_unique<scour::HistoryList>(ss(configFolder()), scour::historyFileName(m_kind));
-    m_history->load();
+    ProjectDocument::Operations file;
+    file.validate = [this] {
+        try {
+            scour::readProject(projectText(), m_kind);
+        } catch (const scour::Error& e) {
+            Messages::showError(this, e.what());
+            return false;
+        }
+        return true;
+    };
+    file.write = [this](const std::string& name) {
+        scour::saveProject(name, projectText(), m_kind);
+        m_drawMenuAction->setEnabled(true);
+    };
+    file.read = [this](const std::string& name) { readFile(name); };
+    file.clear = [this] { clearProject(); };
+    file.changed = [this] { return projectChanged(); };
+    file.markUnchanged = [this] {
+        clearModified();
+        takeSnapshot();
+    };
+    const bool culvert = m_kind == WindowKind::Culvert;
+    m_document = new ProjectDocument(
+        this,
+        {FileKinds::project(m_kind),
+         culvert ? "Bottomless Culvert: " : "Abutment: ", scour::historyFileName(m_kind), true},
+        std::move(file), ss(configFolder()));
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName("PageControl1");
@@ -151,8 +174,7 @@ void TScourMainForm::FormCreate()
 
     showProjectText(m_project);
     takeSnapshot();
-    updateCaption();
-    rebuildHistoryMenu();
+    m_document->updateCaption();
     resize(900, 640);
 }
 
@@ -517,12 +539,12 @@ void TScourMainForm::buildMenus()
     add(m_fileMenu, "Saveas1", "Save &as", [this] { Saveas1Click(); });
     m_fileMenu->addSeparator();
     add(m_fileMenu, "Print1", "&Print", [this] {
-        Printing::printReport(this, m_report.lines, m_report.highlights, m_fileName, m_output->font());
+        Printing::printReport(this, m_report.lines, m_report.highlights, fileName(), m_output->font());
     });
     add(m_fileMenu, "Saveoutputtofile1", "Save &output to file", [this] { Saveoutputtofile1Click(); });
     m_outputSeparator = m_fileMenu->addSeparator();
     QAction* exitAction = add(m_fileMenu, "Exit1", "E&xit", [this] { close(); });
-    m_recentFiles = new RecentFilesMenu(m_fileMenu, exitAction, m_history.get(), [this](int i) { openHistoryEntry(i); });
+    m_document->attachRecentFiles(m_fileMenu, exitAction);
 
     QAction* run = menuBar()->addAction("&Run");
     run->setObjectName("Run1");
@@ -549,11 +571,6 @@ void TScourMainForm::buildMenus()
     add(help, "Contents1", "&Contents", [this] { Contents1Click(); });
     add(help, "AboutBRISKEL1", "About BRISKEL", [] { Help::showTopic("IDH_4005"); });
     add(help, "Howtousehelp1", "How to use help", [] { Help::showTopic("IDH_4008"); });
-}
-
-void TScourMainForm::rebuildHistoryMenu()
-{
-    m_recentFiles->rebuild();
 }
 
 void TScourMainForm::readSwitches(scour::ScourOptions& o) const
@@ -588,6 +605,8 @@ void TScourMainForm::showSwitches(const scour::ScourOptions& o)
 
 const scour::ScourProjectText& TScourMainForm::projectText()
 {
+    // A cell still being edited holds the value the user sees.
+    WindowParts::commitGridEdits(this);
     for (const auto& field : scour::projectFields()) {
         auto it = m_controls.find(field.controlName);
         if (it == m_controls.end())
@@ -669,15 +688,14 @@ void TScourMainForm::gridDeleteRow(QTableView* view, TextGridModel* model)
 
 // ---- file commands --------------------------------------------------------
 
-void TScourMainForm::updateCaption()
+QString TScourMainForm::fileName() const
 {
-    setWindowTitle("Abutment: " + m_fileName);
+    return m_document->fileName();
 }
 
-void TScourMainForm::setFileName(const QString& name)
+const scour::HistoryList& TScourMainForm::history() const
 {
-    m_fileName = name;
-    updateCaption();
+    return *m_document->history();
 }
 
 void TScourMainForm::clearModified()
@@ -720,157 +738,76 @@ bool TScourMainForm::projectChanged()
             if (auto it = m_controls.find(field.controlName); it != m_controls.end())
                 if (auto* e = qobject_cast<QLineEdit*>(it->second); e && e->isModified())
                     return true;
-    return m_fileName != "NONAME" && choicesChanged();
+    return m_document->hasName() && choicesChanged();
 }
 
-void TScourMainForm::askSaveChanged()
+void TScourMainForm::clearProject()
 {
-    if (projectChanged()) {
-        if (Messages::ask(this, m_fileName + " has changed, save?", "Confirm", QMessageBox::Yes | QMessageBox::No) ==
-            QMessageBox::Yes)
-            Save1Click();
-    }
-    clearModified();
-    takeSnapshot();
-}
-
-void TScourMainForm::New1Click()
-{
-    askSaveChanged();
     projectText();
     scour::clearProjectText(m_project);
     showProjectText(m_project);
     m_report = {};
     m_output->clear();
     m_graphic->panel()->ClearAndErase();
-    if (m_fileName != "NONAME") {
-        m_history->insertTop(ss(m_fileName));
-        rebuildHistoryMenu();
-    }
-    setFileName("NONAME");
     m_pages->setCurrentIndex(0);
     m_bridgeTabs->setCurrentIndex(0);
     m_drawMenuAction->setEnabled(false);
     m_scourResultsAction->setEnabled(false);
-    clearModified();
-    takeSnapshot();
 }
 
-bool TScourMainForm::saveTo(const QString& name)
+void TScourMainForm::readFile(const std::string& name)
 {
-    try {
-        scour::saveProject(ss(name), projectText(), m_kind);
-    } catch (const scour::Error& e) {
-        Messages::showError(this, e.what());
-        return false;
-    }
-    clearModified();
-    takeSnapshot();
-    m_drawMenuAction->setEnabled(true);
-    return true;
-}
-
-void TScourMainForm::Save1Click()
-{
-    if (m_fileName == "NONAME") {
-        Saveas1Click();
-        return;
-    }
-    saveTo(m_fileName);
-}
-
-void TScourMainForm::Saveas1Click()
-{
-    // Validate first: an invalid project is not written anywhere.
-    try {
-        scour::readProject(projectText(), m_kind);
-    } catch (const scour::Error& e) {
-        Messages::showError(this, e.what());
-        return;
-    }
-    const QString chosen = Messages::saveFileName(this, "Save project as", m_lastFolder, m_lastFilter);
-    if (chosen.isEmpty())
-        return;
-    const QString name = qs(scour::withProjectExtension(ss(chosen), m_kind));
-    const QString previous = m_fileName;
-    if (!saveTo(name))
-        return;
-    m_history->switchTo(ss(previous), ss(name));
-    m_lastFolder = QFileInfo(name).absolutePath();
-    rebuildHistoryMenu();
-    setFileName(name);
-}
-
-void TScourMainForm::loadFile(const QString& name)
-{
+    // Read whole before anything in the window changes: a refused file
+    // leaves the open project as it was.
+    scour::ScourProjectText project = scour::loadProject(name, m_kind);
     setWindowKind();
-    updateCaption();
     m_report = {};
     m_output->clear();
-    try {
-        scour::loadProject(ss(name), m_kind, m_project);
-    } catch (const scour::Error& e) {
-        // The records read before the failure stay in the window.
-        showProjectText(m_project);
-        Messages::showError(this, e.what());
-        afterOpen();
-        return;
-    }
-    showProjectText(m_project);
-    afterOpen();
-}
-
-void TScourMainForm::afterOpen()
-{
+    // The drawing of the previous project goes with it.
+    m_graphic->panel()->ClearAndErase();
+    showProjectText(project);
     m_drawMenuAction->setEnabled(true);
     m_scourResultsAction->setEnabled(false);
     m_pages->setCurrentIndex(0);
     m_bridgeTabs->setCurrentIndex(0);
-    clearModified();
-    takeSnapshot();
+}
+
+void TScourMainForm::New1Click()
+{
+    m_document->newProject();
+}
+
+void TScourMainForm::Save1Click()
+{
+    m_document->save();
+}
+
+void TScourMainForm::Saveas1Click()
+{
+    m_document->saveAs();
 }
 
 void TScourMainForm::Open1Click()
 {
-    askSaveChanged();
-    const QString chosen = Messages::openFileName(this, "Open project", m_lastFolder, m_lastFilter);
-    if (chosen.isEmpty())
-        return;
-    const QString previous = m_fileName;
-    const QString name = qs(scour::withProjectExtension(ss(chosen), m_kind));
-    if (previous != "NONAME")
-        m_history->insertTop(ss(previous));
-    try {
-        scour::requireExistingFile(ss(name));
-    } catch (const scour::Error& e) {
-        rebuildHistoryMenu();
-        Messages::showError(this, e.what());
-        return;
-    }
-    m_history->remove(ss(name));
-    rebuildHistoryMenu();
-    m_lastFolder = QFileInfo(name).absolutePath();
-    setFileName(name);
-    loadFile(name);
+    m_document->open();
 }
 
 void TScourMainForm::openHistoryEntry(int index)
 {
-    if (index < 0 || index >= static_cast<int>(m_history->entries().size()))
-        return;
-    askSaveChanged();
-    const QString name = qs(m_history->entries()[static_cast<size_t>(index)]);
-    m_history->switchTo(ss(m_fileName), ss(name));
-    rebuildHistoryMenu();
-    m_lastFolder = QFileInfo(name).absolutePath();
-    setFileName(name);
-    loadFile(name);
+    m_document->openRecent(index);
+}
+
+bool TScourMainForm::openProjectFile(const QString& name)
+{
+    return m_document->openFile(name);
 }
 
 void TScourMainForm::closeEvent(QCloseEvent* event)
 {
-    askSaveChanged();
-    event->accept();
+    if (m_document->confirmClose())
+        event->accept();
+    else
+        event->ignore();
 }
 
 // ---- run and report ---------------------------------------------------------
@@ -953,7 +890,13 @@ void TScourMainForm::Run1Click()
 
 void TScourMainForm::Saveoutputtofile1Click()
 {
-    const QString name = Messages::saveFileName(this, "Save output to file", m_lastFolder, m_lastFilter);
+    if (m_report.lines.empty()) {
+        Messages::showError(this, "There is no report to save, Please run first");
+        return;
+    }
+    const QString suggested =
+        m_document->hasName() ? QFileInfo(fileName()).completeBaseName() + ".rtf" : QString();
+    const QString name = FileDialogs::saveFile(this, "Save output to file", FileKinds::rtfReport(), suggested);
     if (name.isEmpty())
         return;
     try {
@@ -968,7 +911,7 @@ void TScourMainForm::Saveoutputtofile1Click()
 QWidget* TScourMainForm::buildGraphicPage()
 {
     m_graphic = new TGraphicPage;
-    m_graphic->setProjectFileSource([this] { return m_fileName; });
+    m_graphic->setProjectFileSource([this] { return fileName(); });
     // The cursor readout in true stations and elevations.
     connect(m_graphic->panel(), &TGPanel::cursorMoved, this,
             [this] { m_statusBar->showMessage(m_graphic->panel()->readoutText()); });
@@ -1012,8 +955,5 @@ void TScourMainForm::showScourParameters()
     }
     TScourParamForm form(this);
     form.fill(scour::scourParameterTable(results, shared.data.options.unitOption));
-    if (!Messages::isRecording())
-        form.exec();
-    else
-        Messages::recorded() << "Scour Parameter table: " + form.summary();
+    form.exec();
 }

@@ -34,7 +34,7 @@ class QTableView;
 class QTextEdit;
 class QWidget;
 class TGraphicPage;
-class RecentFilesMenu;
+class ProjectDocument;
 class TMyStatusBar;
 class TextGridModel;
 
@@ -64,8 +64,9 @@ public:
     ~TScourMainForm() override;
 
     scour::WindowKind windowKind() const { return m_kind; }
-    QString fileName() const { return m_fileName; }
-    const scour::HistoryList& history() const { return *m_history; }
+    QString fileName() const;
+    const scour::HistoryList& history() const;
+    ProjectDocument* document() const { return m_document; }
     // Copies every box and switch into the text form and returns it.
     const scour::ScourProjectText& projectText();
     // Shows a text form in the boxes, switches and grids.
@@ -84,6 +85,9 @@ public:
     void Saveoutputtofile1Click();
     void Run1Click();
     void openHistoryEntry(int index);
+    // Opens a project file without the open dialog (a file named when the
+    // program starts); false when it could not be read.
+    bool openProjectFile(const QString& name);
     void Contents1ClickDefault();
     // "Show scour parameters": the approach parameters in a table window.
     void showScourParameters();
@@ -100,7 +104,6 @@ public:
 protected:
     // The window-kind operations that the culvert window replaces.
     TScourMainForm(scour::WindowKind kind, QWidget* parent);
-    virtual void updateCaption();
     virtual bool resultsAreOwn() const;
     virtual void setWindowKind();
     virtual bool choicesChanged();
@@ -109,10 +112,6 @@ protected:
     void FormCreate();
 
     void closeEvent(QCloseEvent* event) override;
-
-    // Asks to save a changed project (Yes runs Save); clears the marks and
-    // takes a new snapshot in any case.
-    void askSaveChanged();
 
     QTabWidget* m_pages = nullptr;
     std::map<std::string, QWidget*> m_controls; // by control name
@@ -133,31 +132,24 @@ private:
     QWidget* buildGraphicPage();
     QWidget* createFieldControl(const scour::FieldDescriptor& field, QWidget* parent);
     void buildMenus();
-    void rebuildHistoryMenu();
     void applyVisibility();
     void readSwitches(scour::ScourOptions& options) const;
     void showSwitches(const scour::ScourOptions& options);
     void takeSnapshot();
     void clearModified();
     void reloadGrids();
-    void setFileName(const QString& name);
-    void afterOpen();
-    bool saveTo(const QString& name);
-    void loadFile(const QString& name);
+    void readFile(const std::string& name);
+    void clearProject();
     void gridInsertRow(QTableView* view, TextGridModel* model);
     void gridDeleteRow(QTableView* view, TextGridModel* model);
 
     scour::WindowKind m_kind;
     scour::ScourProjectText m_project;
-    std::unique_ptr<scour::HistoryList> m_history;
-    QString m_fileName = "NONAME";
-    QString m_lastFolder;
-    QString m_lastFilter;
+    ProjectDocument* m_document = nullptr;
     // Snapshot of the switches and type choices.
     scour::ScourOptions m_snapshotOptions;
     std::vector<std::string> m_snapshotChoices;
     QAction* m_outputSeparator = nullptr;
-    RecentFilesMenu* m_recentFiles = nullptr;
 
     std::vector<QCheckBox*> m_checkBoxes;
     QButtonGroup* m_methodGroup = nullptr;

@@ -14,18 +14,14 @@ class THecRasStaForm;
 
 namespace HecRasImportDialog {
 
-// The file dialog's filter.
-inline constexpr const char* ProjectFilter = "HECRAS project file: *.prj|*.prj";
-
 // The cross section picked among the sections of the chosen project.
 // Nothing when the user cancels the file dialog or the picker; the reader's
-// errors are thrown (scour::Error). Folder is where the file dialog opens
-// and is set to the folder of the chosen file.
-std::optional<scour::SectionImportTexts> askSection(QWidget* parent, THecRasStaForm& picker, QString& folder);
+// errors are thrown (scour::Error). The file dialog opens in the folder of
+// the last HEC-RAS project.
+std::optional<scour::SectionImportTexts> askSection(QWidget* parent, THecRasStaForm& picker);
 
 // One side of a bridge of the chosen project: the only bridge without
 // asking, else the one picked ("No bridge found!" for a model without one).
-std::optional<scour::BridgeImportTexts> askBridge(QWidget* parent, THecRasStaForm& picker, QString& folder,
-                                                  scour::BridgeSide side);
+std::optional<scour::BridgeImportTexts> askBridge(QWidget* parent, THecRasStaForm& picker, scour::BridgeSide side);
 
 } // namespace HecRasImportDialog

@@ -14,16 +14,6 @@
 using WindowFields::qs;
 using WindowFields::ss;
 
-namespace {
-
-THecRasStaForm::Driver& testDriver()
-{
-    static THecRasStaForm::Driver driver;
-    return driver;
-}
-
-} // namespace
-
 THecRasStaForm::THecRasStaForm(QWidget* parent)
     : QDialog(parent)
 {
@@ -55,11 +45,6 @@ THecRasStaForm::THecRasStaForm(QWidget* parent)
     layout->addLayout(row);
 }
 
-void THecRasStaForm::setTestDriver(Driver driver)
-{
-    testDriver() = std::move(driver);
-}
-
 bool THecRasStaForm::pick(const QString& label, const std::vector<std::string>& items)
 {
     m_label->setText(label);
@@ -68,12 +53,7 @@ bool THecRasStaForm::pick(const QString& label, const std::vector<std::string>& 
     for (const auto& item : items)
         m_list->addItem(qs(item));
     m_index = -1;
-    setResult(QDialog::Rejected);
-    if (testDriver())
-        testDriver()(*this);
-    else if (!Messages::isRecording())
-        exec();
-    return result() == QDialog::Accepted;
+    return exec() == QDialog::Accepted;
 }
 
 void THecRasStaForm::ApplyClick()

@@ -31,13 +31,6 @@ public:
     int pickedIndex() const { return m_index; }
     QComboBox* comboBox() const { return m_list; }
 
-    // Test seam: while a driver is set, pick() fills the list and calls it
-    // instead of waiting for the user (the driver selects and clicks "Apply"
-    // or "Cancel"). While message boxes are recorded and no driver is set,
-    // pick() answers Cancel, so that nothing waits for a click.
-    using Driver = std::function<void(THecRasStaForm&)>;
-    static void setTestDriver(Driver driver);
-
 private:
     QLabel* m_label = nullptr;
     QComboBox* m_list = nullptr;

@@ -72,7 +72,7 @@ void SectionPageCommands::importApproach()
     scour::clearApproachImport(project);
     showGrids();
     try {
-        const auto texts = HecRasImportDialog::askSection(m_window, ensurePicker(), m_importFolder);
+        const auto texts = HecRasImportDialog::askSection(m_window, ensurePicker());
         if (!texts)
             return;
         scour::fillApproachImport(project, *texts);
@@ -91,7 +91,7 @@ void SectionPageCommands::importBridge()
     auto* tabs = m_window->findChild<QTabWidget*>("BridgePageControl");
     try {
         const auto texts
-            = HecRasImportDialog::askBridge(m_window, ensurePicker(), m_importFolder, scour::BridgeSide::Downstream);
+            = HecRasImportDialog::askBridge(m_window, ensurePicker(), scour::BridgeSide::Downstream);
         if (!texts)
             return;
         scour::fillBridgeImport(project, *texts);

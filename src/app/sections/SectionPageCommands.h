@@ -65,7 +65,6 @@ private:
 
     QWidget* m_window;
     ProjectAccess m_project;
-    QString m_importFolder;
     std::unique_ptr<TFlowDepthForm> m_flowDepth;
     std::unique_ptr<TDischargeForm> m_discharge;
     std::unique_ptr<TGroundELForm> m_ground;

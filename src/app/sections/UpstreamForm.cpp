@@ -166,7 +166,7 @@ void TUpstreamForm::ImportClick()
     if (!m_picker)
         m_picker = std::make_unique<THecRasStaForm>();
     try {
-        const auto texts = HecRasImportDialog::askBridge(this, *m_picker, m_importFolder, scour::BridgeSide::Upstream);
+        const auto texts = HecRasImportDialog::askBridge(this, *m_picker, scour::BridgeSide::Upstream);
         if (!texts)
             return;
         scour::fillUpstreamImport(m_tool, *texts);

@@ -38,7 +38,6 @@ private:
     void reloadGrids();
 
     scour::UpstreamSectionText m_tool;
-    QString m_importFolder;
     std::unique_ptr<THecRasStaForm> m_picker;
 
     QLineEdit* m_leftBank = nullptr;

@@ -1,9 +1,28 @@
 #include "shell/WindowParts.h"
 
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
 
 namespace WindowParts {
+
+void commitGridEdits(QWidget* window)
+{
+    if (!window)
+        return;
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+        // The open cell editor is the widget of the current cell.
+        const QModelIndex current = view->currentIndex();
+        QWidget* editor = view->indexWidget(current);
+        if (!editor || view->isPersistentEditorOpen(current))
+            continue;
+        // The view's own slots, as the delegate calls them when the editor
+        // loses focus.
+        QMetaObject::invokeMethod(view, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
+        QMetaObject::invokeMethod(view, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    }
+}
 
 QWidget* reportPage(const QString& objectName, QTextEdit*& box)
 {

@@ -5,20 +5,34 @@
 #include <QtCore/QString>
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QWidget>
+
+#include <type_traits>
 
 class QTextEdit;
 class QWidget;
 
 namespace WindowParts {
 
+// Ends any grid cell edit still open in Window, keeping what was typed, so
+// that a command reading the grids sees the value the grid shows.
+void commitGridEdits(QWidget* window);
+
 // A menu command named ObjectName (the control name tests and help use),
-// running Slot on Receiver.
+// running Slot on Receiver once the cell being edited in Receiver's window,
+// if any, is committed.
 template <typename Receiver, typename Slot>
 QAction* addCommand(QMenu* menu, const char* objectName, const QString& text, Receiver* receiver, Slot slot)
 {
     QAction* a = menu->addAction(text);
     a->setObjectName(objectName);
-    QObject::connect(a, &QAction::triggered, receiver, slot);
+    QObject::connect(a, &QAction::triggered, receiver, [receiver, slot] {
+        commitGridEdits(receiver->window());
+        if constexpr (std::is_member_function_pointer_v<Slot>)
+            (receiver->*slot)();
+        else
+            slot();
+    });
     return a;
 }
 

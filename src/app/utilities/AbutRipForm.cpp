@@ -1,6 +1,8 @@
 #include "utilities/AbutRipForm.h"
 
 #include "shell/HelpSystem.h"
+#include "scour/WindowKind.h"
+#include "shell/FileDialogs.h"
 #include "shell/MessageBox.h"
 #include "support/Error.h"
 #include "utilities/RiprapImport.h"
@@ -250,8 +252,11 @@ void TAbutRipForm::NewClick()
 
 void TAbutRipForm::ImportClick()
 {
-    const QString folder = QDir::toNativeSeparators(QApplication::applicationDirPath() + "/");
-    const QString name = Messages::openFileName(this, "Import", folder, importFilter());
+    // The projects' own folder memory: an import reads an abutment or a
+    // culvert project.
+    FileKind kind = FileKinds::project(m_atAbutment ? scour::WindowKind::Abutment : scour::WindowKind::Culvert);
+    kind.filter = importFilter();
+    const QString name = FileDialogs::openFile(this, "Import", kind);
     if (name.isEmpty())
         return;
     riprapText();

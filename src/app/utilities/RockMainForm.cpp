@@ -3,6 +3,7 @@
 #include "printing/ReportPrinting.h"
 #include "shell/WindowParts.h"
 #include "shell/MessageBox.h"
+#include "shell/ProjectDocument.h"
 #include "shell/MyStatusBar.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
@@ -34,7 +35,6 @@ using Text = scour::RockScourText;
 
 namespace {
 
-const QString kRockFilter = QStringLiteral("Rock scour file *.rsf | *.rsf");
 
 // The text fields of the window: control, label, long hint, help number,
 // the list of a pick box (nullptr for an edit box), and the member of the
@@ -84,11 +84,6 @@ QString text(QWidget* w)
     return static_cast<QLineEdit*>(w)->text();
 }
 
-QString programFolder()
-{
-    return QDir::toNativeSeparators(QApplication::applicationDirPath() + "/");
-}
-
 // A group of radio buttons with ids from 1.
 QGroupBox* radioGroup(QWidget* parent, const char* objectName, const QString& caption,
                       const std::vector<std::pair<QString, const char*>>& buttons, int help, QButtonGroup*& group)
@@ -127,6 +122,32 @@ TRockMainForm::TRockMainForm(QWidget* parent)
         m_pages->widget(i)->setObjectName(pageNames[i]);
     setCentralWidget(m_pages);
     setStatusBar(new TMyStatusBar(this));
+    // No question about unsaved input and no recent list in this window.
+    ProjectDocument::Operations file;
+    file.validate = [this] {
+        try {
+            scour::ParseRockScourInput(rockText());
+        } catch (const scour::Error& e) {
+            Messages::showError(this, e.what());
+            return false;
+        }
+        return true;
+    };
+    file.write = [this](const std::string& name) { scour::WriteRockScourFile(name, rockText()); };
+    file.read = [this](const std::string& name) {
+        showRockText(scour::ReadRockScourFile(name));
+        // The report of the previous project would print under the new name.
+        m_output->clear();
+        m_pages->setCurrentIndex(0);
+    };
+    file.clear = [this] {
+        rockText();
+        scour::ClearRockScourText(m_text);
+        showRockText(m_text);
+        m_output->clear();
+        m_pages->setCurrentIndex(0);
+    };
+    m_document = new ProjectDocument(this, {FileKinds::rockProject(), QString(), {}, false}, std::move(file));
     buildMenus();
     m_gouge = new TGougeForm(this);
     m_js = new TJsForm(this);
@@ -277,78 +298,39 @@ QString TRockMainForm::outputText() const
 
 // ---- commands ---------------------------------------------------------------------
 
-void TRockMainForm::setFileName(const QString& name)
+QString TRockMainForm::fileName() const
 {
-    m_fileName = name;
-    setWindowTitle(name);
+    return m_document->fileName();
 }
 
 void TRockMainForm::New1Click()
 {
-    rockText();
-    scour::ClearRockScourText(m_text);
-    showRockText(m_text);
-    m_output->clear();
-    setFileName("NONAME");
-    m_pages->setCurrentIndex(0);
+    m_document->newProject();
 }
 
 void TRockMainForm::Open1Click()
 {
-    const QString chosen = Messages::openFileName(this, "Open", programFolder(), kRockFilter);
-    if (chosen.isEmpty())
-        return;
-    std::string name = ss(chosen);
-    scour::EnsureExtension(name, "rsf");
-    try {
-        showRockText(scour::ReadRockScourFile(name));
-    } catch (const scour::Error& e) {
-        Messages::showError(this, e.what());
-        return;
-    }
-    setFileName(qs(name));
-    m_pages->setCurrentIndex(0);
+    m_document->open();
 }
 
-void TRockMainForm::writeTo(const QString& name)
+bool TRockMainForm::openProjectFile(const QString& name)
 {
-    try {
-        scour::WriteRockScourFile(ss(name), rockText());
-    } catch (const scour::Error& e) {
-        Messages::showError(this, e.what());
-        return;
-    }
-    setFileName(name);
+    return m_document->openFile(name);
 }
 
 void TRockMainForm::Save1Click()
 {
-    if (m_fileName == "NONAME") {
-        Saveas1Click();
-        return;
-    }
-    writeTo(m_fileName);
+    m_document->save();
 }
 
 void TRockMainForm::Saveas1Click()
 {
-    try {
-        scour::ParseRockScourInput(rockText());
-    } catch (const scour::Error& e) {
-        Messages::showError(this, e.what());
-        return;
-    }
-    const QString chosen = Messages::saveFileName(this, "Save as", programFolder(), kRockFilter);
-    if (chosen.isEmpty())
-        return;
-    std::string name = ss(chosen);
-    scour::EnsureExtension(name, "rsf");
-    writeTo(qs(name));
+    m_document->saveAs();
 }
 
 void TRockMainForm::Print1Click()
 {
-    Printing::printTextBox(this, m_output, m_fileName, 0.25, 0.7);
+    Printing::printTextBox(this, m_output, fileName(), 0.25, 0.7);
 }
 
 void TRockMainForm::Run1Click()
@@ -370,7 +352,7 @@ void TRockMainForm::Run1Click()
 
 void TRockMainForm::PickJaClick()
 {
-    if (!Messages::isRecording() && m_gouge->exec() != QDialog::Accepted)
+    if (m_gouge->exec() != QDialog::Accepted)
         return;
     try {
         const auto picked = scour::PickJa(ss(m_gouge->gougeBox()->currentText()), ss(m_gouge->separationBox()->currentText()));
@@ -382,7 +364,7 @@ void TRockMainForm::PickJaClick()
 
 void TRockMainForm::PickJsClick()
 {
-    if (!Messages::isRecording() && m_js->exec() != QDialog::Accepted)
+    if (m_js->exec() != QDialog::Accepted)
         return;
     try {
         const auto picked = scour::PickJs(ss(m_js->dipBox()->currentText()), ss(m_js->ratioBox()->currentText()));

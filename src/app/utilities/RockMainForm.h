@@ -19,13 +19,14 @@ class QTabWidget;
 class QTextEdit;
 class TGougeForm;
 class TJsForm;
+class ProjectDocument;
 
 class TRockMainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TRockMainForm(QWidget* parent = nullptr);
 
-    QString fileName() const { return m_fileName; }
+    QString fileName() const;
     // Copies the boxes and radio buttons into the text form and returns it.
     const scour::RockScourText& rockText();
     void showRockText(const scour::RockScourText& text);
@@ -40,6 +41,8 @@ public:
     void Open1Click();
     void Save1Click();
     void Saveas1Click();
+    // Opens a rock scour file without the open dialog; false when refused.
+    bool openProjectFile(const QString& name);
     void Print1Click();
     void Run1Click();
     void PickJaClick();
@@ -51,11 +54,9 @@ private:
     QWidget* buildRockPage();
     void buildMenus();
     QWidget* field(QWidget* parent, const char* name);
-    void setFileName(const QString& name);
-    void writeTo(const QString& name);
 
     scour::RockScourText m_text;
-    QString m_fileName = "NONAME";
+    ProjectDocument* m_document = nullptr;
     QTabWidget* m_pages = nullptr;
     std::map<std::string, QWidget*> m_fields; // by control name
     QButtonGroup* m_structure = nullptr;

@@ -135,12 +135,6 @@ std::string projectFileFilter(WindowKind kind)
                                        : "Scour input file *.scf | *.scf";
 }
 
-std::string withProjectExtension(std::string name, WindowKind kind)
-{
-    EnsureExtension(name, projectFileExtension(kind));
-    return name;
-}
-
 void requireExistingFile(const std::string& name)
 {
     std::error_code ec;

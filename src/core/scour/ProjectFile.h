@@ -31,8 +31,6 @@ std::string projectFileExtension(WindowKind kind);
 // The file dialog filter: "Scour input file *.scf | *.scf" or "Bottomless
 // culvert scour file *.csf | *.csf".
 std::string projectFileFilter(WindowKind kind);
-// Name + "." + the window's extension when Name contains no ".".
-std::string withProjectExtension(std::string name, WindowKind kind);
 // Throws "File " + Name + " does not exists!" when no such file exists.
 void requireExistingFile(const std::string& name);
 

@@ -585,7 +585,11 @@ std::string SubString(const std::string& s, int from, int to)
 
 void EnsureExtension(std::string& s, const std::string& ext)
 {
-    if (s.find('.') == std::string::npos)
+    // Only the file name counts: a point in a folder name ("my.projects/")
+    // is not an extension.
+    const size_t slash = s.find_last_of('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    if (s.find('.', nameStart) == std::string::npos)
         s = Trim(s + "." + ext);
 }
 

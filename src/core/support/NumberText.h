@@ -67,7 +67,8 @@ void RemoveSpaces(std::string& s);
 void ReplaceAll(const std::string& find, const std::string& replacement, std::string& s);
 int LastPos(const std::string& sub, const std::string& s); // 0 when none
 std::string SubString(const std::string& s, int from, int to);
-// When S contains no ".", S becomes S + "." + Ext, trimmed of blanks.
+// When the file name of S (after its last "/") contains no ".", S becomes
+// S + "." + Ext, trimmed of blanks.
 void EnsureExtension(std::string& s, const std::string& ext);
 // Hexadecimal digits "0".."9", "A".."F"; other characters add nothing but
 // still take a digit place.

@@ -344,9 +344,8 @@ TEST_F(ProjectFileTest, FailedSaveLeavesTheOldFileAndNoTemporary)
 
 TEST_F(ProjectFileTest, FileNameHelpers)
 {
-    EXPECT_EQ(withProjectExtension("bridge", WindowKind::Abutment), "bridge.scf");
-    EXPECT_EQ(withProjectExtension("box", WindowKind::Culvert), "box.csf");
-    EXPECT_EQ(withProjectExtension("v1.2/bridge", WindowKind::Abutment), "v1.2/bridge");
+    EXPECT_EQ(projectFileExtension(WindowKind::Abutment), "scf");
+    EXPECT_EQ(projectFileExtension(WindowKind::Culvert), "csf");
     EXPECT_EQ(projectFileFilter(WindowKind::Culvert), "Bottomless culvert scour file *.csf | *.csf");
     expectError([&] { requireExistingFile(path("gone.scf")); }, "File " + path("gone.scf") + " does not exists!");
     writeFile(path("here.scf"), "x");

@@ -142,6 +142,13 @@ TEST(TextHelpers, EnsureExtensionAndHex)
     std::string dotted = "my.bridge";
     EnsureExtension(dotted, "scf");
     EXPECT_EQ(dotted, "my.bridge");
+    // A point in a folder name is not an extension.
+    std::string folder = "/home/eng/my.projects/bridge";
+    EnsureExtension(folder, "scf");
+    EXPECT_EQ(folder, "/home/eng/my.projects/bridge.scf");
+    std::string both = "/home/eng/my.projects/bridge.old";
+    EnsureExtension(both, "scf");
+    EXPECT_EQ(both, "/home/eng/my.projects/bridge.old");
 
     EXPECT_EQ(HexToInt("FF"), 255);
     EXPECT_EQ(HexToInt("1G"), 16); // G adds nothing but takes a digit place

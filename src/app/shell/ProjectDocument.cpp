@@ -1,0 +1,223 @@
+#include "shell/ProjectDocument.h"
+
+#include "scour/HistoryList.h"
+#include "scour/ProjectFile.h"
+#include "shell/MessageBox.h"
+#include "shell/RecentFilesMenu.h"
+#include "shell/WindowParts.h"
+#include "support/Error.h"
+
+#include <QtWidgets/QWidget>
+
+namespace {
+
+const QString kNoName = QString::fromLatin1(scour::HistoryList::NoName);
+
+} // namespace
+
+ProjectDocument::ProjectDocument(QWidget* window, Kind kind, Operations operations, const std::string& historyFolder)
+    : QObject(window)
+    , m_window(window)
+    , m_kind(std::move(kind))
+    , m_ops(std::move(operations))
+    , m_fileName(kNoName)
+{
+    setObjectName("ProjectDocument");
+    if (!m_kind.historyFile.empty()) {
+        m_history = std::make_unique<scour::HistoryList>(historyFolder, m_kind.historyFile);
+        m_history->load();
+    }
+}
+
+ProjectDocument::~ProjectDocument()
+{
+    if (!m_history)
+        return;
+    // The list is written at the end as well, with the open project on top.
+    try {
+        m_history->closeWith(m_fileName.toStdString());
+    } catch (const scour::Error& e) {
+        Messages::showWarning(m_window, QString::fromStdString(e.what()));
+    }
+}
+
+void ProjectDocument::attachRecentFiles(QMenu* menu, QAction* before)
+{
+    if (!m_history)
+        return;
+    m_recentMenu = new RecentFilesMenu(menu, before, m_history.get(), [this](int i) { openRecent(i); });
+    m_recentMenu->rebuild();
+}
+
+bool ProjectDocument::hasName() const
+{
+    return m_fileName != kNoName;
+}
+
+void ProjectDocument::updateCaption()
+{
+    m_window->setWindowTitle(m_kind.captionPrefix + m_fileName);
+}
+
+void ProjectDocument::setFileName(const QString& name)
+{
+    m_fileName = name;
+    updateCaption();
+}
+
+void ProjectDocument::markUnchanged()
+{
+    if (m_ops.markUnchanged)
+        m_ops.markUnchanged();
+}
+
+void ProjectDocument::rebuildRecentMenu()
+{
+    if (m_recentMenu)
+        m_recentMenu->rebuild();
+}
+
+void ProjectDocument::writeHistory()
+{
+    if (!m_history)
+        return;
+    rebuildRecentMenu();
+    // Written as the window would write it when it closes (the open project
+    // on top), so that a crash loses nothing.
+    scour::HistoryList onDisk = *m_history;
+    onDisk.insertTop(m_fileName.toStdString());
+    try {
+        onDisk.cutToMenuSize();
+        onDisk.save();
+        m_historyWarned = false;
+    } catch (const scour::Error& e) {
+        if (!m_historyWarned)
+            Messages::showWarning(m_window, QString::fromStdString(e.what()));
+        m_historyWarned = true;
+    }
+}
+
+bool ProjectDocument::askToSaveChanges()
+{
+    if (!m_kind.asksToSave)
+        return true;
+    WindowParts::commitGridEdits(m_window);
+    if (!m_ops.changed || !m_ops.changed())
+        return true;
+    switch (Messages::ask(m_window, m_fileName + " has changed, save?", "Confirm",
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return save();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ProjectDocument::newProject()
+{
+    if (!askToSaveChanges())
+        return false;
+    if (m_ops.clear)
+        m_ops.clear();
+    const bool hadName = hasName();
+    if (m_history && hadName)
+        m_history->insertTop(m_fileName.toStdString());
+    setFileName(kNoName);
+    markUnchanged();
+    if (hadName)
+        writeHistory();
+    return true;
+}
+
+bool ProjectDocument::open()
+{
+    if (!askToSaveChanges())
+        return false;
+    const QString chosen = FileDialogs::openFile(m_window, "Open", m_kind.file);
+    if (chosen.isEmpty())
+        return false;
+    return openFile(chosen);
+}
+
+bool ProjectDocument::openRecent(int index)
+{
+    if (!m_history || index < 0 || index >= static_cast<int>(m_history->entries().size()))
+        return false;
+    // Taken before the question: saving may reorder the list.
+    const QString name = QString::fromStdString(m_history->entries()[static_cast<size_t>(index)]);
+    if (!askToSaveChanges())
+        return false;
+    return openFile(name);
+}
+
+bool ProjectDocument::openFile(const QString& chosen)
+{
+    const QString name = FileDialogs::withExtension(chosen, m_kind.file.extension);
+    try {
+        scour::requireExistingFile(name.toStdString());
+        Messages::BusyCursor busy;
+        m_ops.read(name.toStdString());
+    } catch (const scour::Error& e) {
+        Messages::showError(m_window, QString::fromStdString(e.what()));
+        return false;
+    }
+    if (m_history)
+        m_history->switchTo(m_fileName.toStdString(), name.toStdString());
+    setFileName(name);
+    FileDialogs::rememberFolder(m_kind.file, name);
+    markUnchanged();
+    writeHistory();
+    return true;
+}
+
+bool ProjectDocument::save()
+{
+    WindowParts::commitGridEdits(m_window);
+    if (!hasName())
+        return saveAs();
+    if (m_ops.validate && !m_ops.validate())
+        return false;
+    try {
+        m_ops.write(m_fileName.toStdString());
+    } catch (const scour::Error& e) {
+        Messages::showError(m_window, QString::fromStdString(e.what()));
+        return false;
+    }
+    markUnchanged();
+    return true;
+}
+
+bool ProjectDocument::saveAs()
+{
+    WindowParts::commitGridEdits(m_window);
+    if (m_ops.validate && !m_ops.validate())
+        return false;
+    const QString name =
+        FileDialogs::saveFile(m_window, "Save as", m_kind.file, hasName() ? m_fileName : QString());
+    if (name.isEmpty())
+        return false;
+    try {
+        m_ops.write(name.toStdString());
+    } catch (const scour::Error& e) {
+        Messages::showError(m_window, QString::fromStdString(e.what()));
+        return false;
+    }
+    if (m_history)
+        m_history->switchTo(m_fileName.toStdString(), name.toStdString());
+    setFileName(name);
+    markUnchanged();
+    writeHistory();
+    return true;
+}
+
+bool ProjectDocument::confirmClose()
+{
+    if (!askToSaveChanges())
+        return false;
+    // Answered: the window closes with its input, which no longer counts as
+    // unsaved (it is not asked about again when the program ends).
+    markUnchanged();
+    return true;
+}
