@@ -7,7 +7,8 @@ packages=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-apps imagemagick poppler-utils
+  xvfb xauth x11-apps xdotool imagemagick poppler-utils
+  desktop-file-utils shared-mime-info
   fonts-liberation fonts-liberation2
   python3-ezdxf
 )

@@ -5,6 +5,8 @@
 #include "shell/ScourForm.h"
 
 #include <QtCore/QLocale>
+#include <QtCore/QStringList>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
 #include <clocale>
@@ -23,5 +25,10 @@ int main(int argc, char** argv)
 
     TScourForm launcher;
     launcher.show();
+    // Project files named on the command line (or by a file manager) open in
+    // their windows once the launcher is up.
+    const QStringList files = QApplication::arguments().mid(1);
+    if (!files.isEmpty())
+        QTimer::singleShot(0, &launcher, [&launcher, files] { launcher.openFiles(files); });
     return app.exec();
 }

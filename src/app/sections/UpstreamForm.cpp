@@ -5,6 +5,7 @@
 #include "sections/HecRasStaForm.h"
 #include "sections/SectionWindowParts.h"
 #include "shell/MessageBox.h"
+#include "shell/WindowParts.h"
 #include "shell/MyStatusBar.h"
 #include "support/Error.h"
 #include "utilities/WindowFields.h"
@@ -137,6 +138,8 @@ TUpstreamForm::~TUpstreamForm()
 
 const scour::UpstreamSectionText& TUpstreamForm::sectionText()
 {
+    // A cell still being edited holds the value the user sees.
+    WindowParts::commitGridEdits(this);
     m_tool.leftBank = ss(m_leftBank->text());
     m_tool.rightBank = ss(m_rightBank->text());
     for (int z = 0; z < 3; ++z)

@@ -34,10 +34,11 @@ ProjectDocument::~ProjectDocument()
     if (!m_history)
         return;
     // The list is written at the end as well, with the open project on top.
+    // The window is going: the warning has no parent.
     try {
         m_history->closeWith(m_fileName.toStdString());
     } catch (const scour::Error& e) {
-        Messages::showWarning(m_window, QString::fromStdString(e.what()));
+        Messages::showWarning(nullptr, QString::fromStdString(e.what()));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "shell/AboutBox.h"
 #include "shell/BigButton.h"
 #include "shell/HelpSystem.h"
+#include "shell/MessageBox.h"
 #include "shell/Resources.h"
 #include "shell/Version.h"
 #include "utilities/AbutRipForm.h"
@@ -15,6 +16,7 @@
 #include "utilities/VcForm.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
@@ -188,6 +190,29 @@ void TScourForm::openRiprapAtCulvert()
     w->setWindowTitle("Culvert Riprap Design");
     static_cast<TAbutRipForm*>(w)->setRiprapAtAbutmentMode(false);
     openModule(ModuleWindow::AbutmentRiprap);
+}
+
+int TScourForm::openFiles(const QStringList& files)
+{
+    int opened = 0;
+    for (const QString& file : files) {
+        const QString name = QFileInfo(file).absoluteFilePath();
+        const QString extension = QFileInfo(file).suffix().toLower();
+        bool ok = false;
+        if (extension == "scf")
+            ok = static_cast<TScourMainForm*>(openModule(ModuleWindow::Abutment))->openProjectFile(name);
+        else if (extension == "csf")
+            ok = static_cast<TCulvertMainForm*>(openModule(ModuleWindow::Culvert))->openProjectFile(name);
+        else if (extension == "psf")
+            ok = static_cast<TPierForm*>(openModule(ModuleWindow::Pier))->openProjectFile(name);
+        else if (extension == "rsf")
+            ok = static_cast<TRockMainForm*>(openModule(ModuleWindow::RockScour))->openProjectFile(name);
+        else
+            Messages::showError(this, "Can not open file " + name +
+                                          ": the program opens scour projects (.scf, .csf, .psf, .rsf)");
+        opened += ok ? 1 : 0;
+    }
+    return opened;
 }
 
 void TScourForm::closeEvent(QCloseEvent* event)

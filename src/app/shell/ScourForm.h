@@ -48,6 +48,13 @@ public:
     // The folder of the executable, with a trailing separator.
     QString programFolder() const { return m_programFolder; }
 
+    // Opens each project file in the window of its kind (.scf abutment,
+    // .csf culvert, .psf pier, .rsf rock scour), as a file named when the
+    // program starts or opened from a file manager. A file the window cannot
+    // read gets that window's message; the others still open. Returns how
+    // many were opened.
+    int openFiles(const QStringList& files);
+
     // The launcher commands (also reachable by the buttons and the menu).
     void openRiprapAtAbutment();
     void openRiprapAtCulvert();

@@ -11,16 +11,17 @@ void commitGridEdits(QWidget* window)
     if (!window)
         return;
     for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
-        // The open cell editor is the widget of the current cell.
-        const QModelIndex current = view->currentIndex();
-        QWidget* editor = view->indexWidget(current);
-        if (!editor || view->isPersistentEditorOpen(current))
-            continue;
-        // The view's own slots, as the delegate calls them when the editor
-        // loses focus.
-        QMetaObject::invokeMethod(view, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
-        QMetaObject::invokeMethod(view, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
-                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+        // Cell editors are children of the view's viewport; the view's own
+        // slots commit and close them, as the delegate does when an editor
+        // loses the focus (other widgets are not editors and are left alone).
+        const auto children = view->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget* editor : children) {
+            if (!editor->isVisible())
+                continue;
+            QMetaObject::invokeMethod(view, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
+            QMetaObject::invokeMethod(view, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
+                                      Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+        }
     }
 }
 
