@@ -164,12 +164,28 @@ bool ProjectDocument::openFile(const QString& chosen)
         Messages::showError(m_window, QString::fromStdString(e.what()));
         return false;
     }
+    FileDialogs::rememberFolder(m_kind.file, name);
+    takeName(name);
+    return true;
+}
+
+void ProjectDocument::takeName(const QString& name)
+{
     if (m_history)
         m_history->switchTo(m_fileName.toStdString(), name.toStdString());
     setFileName(name);
-    FileDialogs::rememberFolder(m_kind.file, name);
     markUnchanged();
     writeHistory();
+}
+
+bool ProjectDocument::writeTo(const QString& name)
+{
+    try {
+        m_ops.write(name.toStdString());
+    } catch (const scour::Error& e) {
+        Messages::showError(m_window, QString::fromStdString(e.what()));
+        return false;
+    }
     return true;
 }
 
@@ -178,14 +194,8 @@ bool ProjectDocument::save()
     WindowParts::commitGridEdits(m_window);
     if (!hasName())
         return saveAs();
-    if (m_ops.validate && !m_ops.validate())
+    if ((m_ops.validate && !m_ops.validate()) || !writeTo(m_fileName))
         return false;
-    try {
-        m_ops.write(m_fileName.toStdString());
-    } catch (const scour::Error& e) {
-        Messages::showError(m_window, QString::fromStdString(e.what()));
-        return false;
-    }
     markUnchanged();
     return true;
 }
@@ -197,19 +207,9 @@ bool ProjectDocument::saveAs()
         return false;
     const QString name =
         FileDialogs::saveFile(m_window, "Save as", m_kind.file, hasName() ? m_fileName : QString());
-    if (name.isEmpty())
+    if (name.isEmpty() || !writeTo(name))
         return false;
-    try {
-        m_ops.write(name.toStdString());
-    } catch (const scour::Error& e) {
-        Messages::showError(m_window, QString::fromStdString(e.what()));
-        return false;
-    }
-    if (m_history)
-        m_history->switchTo(m_fileName.toStdString(), name.toStdString());
-    setFileName(name);
-    markUnchanged();
-    writeHistory();
+    takeName(name);
     return true;
 }
 

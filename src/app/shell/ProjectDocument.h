@@ -90,6 +90,11 @@ public:
 private:
     bool askToSaveChanges();
     void setFileName(const QString& name);
+    // A file just read or written becomes the project's: the recent list,
+    // the caption, the changed marks.
+    void takeName(const QString& name);
+    // Writes the project to Name; false (the message shown) when it failed.
+    bool writeTo(const QString& name);
     void markUnchanged();
     void writeHistory();
     void rebuildRecentMenu();
