@@ -51,6 +51,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <fstream>
+#include <set>
 
 using scour::FieldControl;
 using scour::FieldDescriptor;
@@ -305,30 +306,41 @@ QWidget* TScourMainForm::buildZonePage(int pageIndex)
         h->setStyleSheet("font-weight: bold;");
         grid->addWidget(h, 0, c + 1);
     }
+    // The three zone fields of a row share one label. A field starts a new
+    // row when its label or its second label differs from the row's, or when
+    // its zone's column of the row is taken: X1 and X2 share the label
+    // "Abutment shape factor" and stand in rows of their own, "X1:" under the
+    // group label and "X2:" below it.
     int row = 0;
-    std::string lastLabel;
-    bool lastWasZone = false;
+    std::string rowLabel, rowNote;
+    std::set<int> rowColumns;
     for (const auto& field : scour::projectFields()) {
         if (field.page != which)
             continue;
         const std::string label = field.labelFor(m_kind);
-        const bool zone = field.zone > 0;
-        if (!(zone && lastWasZone && label == lastLabel)) {
-            ++row;
+        const std::string note = m_kind == WindowKind::Culvert && !field.culvertNote.empty() ? field.culvertNote : field.note;
+        const int column = field.zone > 0 ? field.zone : 1;
+        const bool sameRow = field.zone > 0 && row > 0 && label == rowLabel && note == rowNote && !rowColumns.count(column);
+        if (!sameRow) {
             QString text = qs(label).replace("&&", "&");
-            const std::string note = m_kind == WindowKind::Culvert && !field.culvertNote.empty() ? field.culvertNote : field.note;
-            if (!note.empty())
+            // A row that only continues the group above shows its second label alone.
+            if (field.zone > 0 && label == rowLabel && !note.empty())
+                text = qs(note);
+            else if (!note.empty())
                 text += "\n" + qs(note);
+            ++row;
             auto* l = new QLabel(text, page);
             l->setObjectName(qs("Label_" + field.controlName));
             l->setWordWrap(true);
             l->setMinimumWidth(300);
             m_rowLabels[field.controlName] = l;
             grid->addWidget(l, row, 0);
+            rowLabel = label;
+            rowNote = note;
+            rowColumns.clear();
         }
-        lastLabel = label;
-        lastWasZone = zone;
-        grid->addWidget(createFieldControl(field, page), row, zone ? field.zone : 1);
+        rowColumns.insert(column);
+        grid->addWidget(createFieldControl(field, page), row, column);
     }
     grid->setColumnStretch(0, 3);
     for (int c = 1; c <= 3; ++c)
