@@ -201,6 +201,47 @@ private slots:
         QVERIFY(DialogDriver::recorded().filter("Error").isEmpty());
     }
 
+    // The tool windows of tools.scf and of its metric twin show the same
+    // values once the units are converted (the bank stations count once).
+    void metricTwinShowsTheSameToolResults()
+    {
+        auto shown = [](const QString& file, const QString& ws, const QString& q, const QString& station) {
+            TScourMainForm window;
+            openProject(window, kData + file);
+            QList<double> values;
+            triggerTool(window, "BridgeToolsMenu", "Flow Geometry");
+            auto* flow = commands(window).flowDepthForm();
+            type(*flow, "WSEd", ws);
+            click(*flow, "ComputeBtn");
+            for (const char* name : {"FWLEd", "FWCEd", "FWREd", "FDLEd", "FDCEd", "FDREd"})
+                values << text(*flow, name).toDouble();
+            triggerTool(window, "ApproachToolsMenu", "Discharge Distribution");
+            auto* discharge = commands(window).dischargeForm();
+            type(*discharge, "WSEd", ws);
+            type(*discharge, "QEd", q);
+            click(*discharge, "ComputeBtn");
+            for (const char* name : {"QLEd", "QCEd", "QREd"})
+                values << text(*discharge, name).toDouble();
+            triggerTool(window, "BridgeToolsMenu", "Ground Elevation");
+            auto* ground = commands(window).groundELForm();
+            type(*ground, "StaEd", station);
+            click(*ground, "ComputeBtn");
+            for (const char* name : {"GELEd", "HELEd", "LELEd"})
+                values << text(*ground, name).toDouble();
+            return values;
+        };
+        const QList<double> english = shown("tools.scf", "6", "1000", "7.5");
+        const QList<double> metric = shown("tools-metric.scf", "1.8288", "28.32", "2.286");
+        const double L = 0.3048, A = 0.0929, Q = 0.02832;
+        const double factors[] = {L, L, L, A, A, A, Q, Q, Q, L, L, L};
+        QCOMPARE(metric.size(), 12);
+        QCOMPARE(english.size(), 12);
+        for (int i = 0; i < 12; ++i)
+            QVERIFY2(std::abs(metric[i] - english[i] * factors[i]) < 0.007,
+                     qPrintable(QString("value %1: %2 m-units, %3 ft-units").arg(i).arg(metric[i]).arg(english[i])));
+        QVERIFY2(DialogDriver::recorded().filter("Error").isEmpty(), qPrintable(DialogDriver::recorded().join('|')));
+    }
+
     void dischargeAndGroundElevationShowTheCore()
     {
         TScourMainForm window;

@@ -60,16 +60,6 @@ TVertList deckUnderside(const TVertList& ground, const DeckProfile& deck)
     return underside;
 }
 
-// The section as the tools see it in the project's units: lengths of the
-// grids are in feet already, the bank stations are still as typed.
-ActualSection inFeet(const ActualSection& section, double lengthFactor)
-{
-    ActualSection s = section;
-    s.LeftBankSta = section.LeftBankSta / lengthFactor;
-    s.RightBankSta = section.RightBankSta / lengthFactor;
-    return s;
-}
-
 double parseOr(const std::string& text, const char* message)
 {
     const auto value = ParseDouble(text);
@@ -163,7 +153,9 @@ FlowGeometryTexts computeFlowGeometry(FlowGeometryMode mode, const ActualSection
     const double fLength = unitFactor(UnitKind::Length, units);
     const double fArea = unitFactor(UnitKind::Area, units);
     const double ws = parseOr(waterSurfaceText, "Input error in water surface elevation") / fLength;
-    const ActualSection s = inFeet(section, fLength);
+    // The section comes from the input reader: stations, elevations and
+    // bank stations are in feet already.
+    const ActualSection& s = section;
     FlowGeometryTexts texts;
     if (mode == FlowGeometryMode::Approach) {
         const ApproachFlowGeometry g = approachFlowGeometry(s, ws);
@@ -189,7 +181,7 @@ DischargeTexts computeDischargeDistribution(const ActualSection& section, const 
     const double fDischarge = unitFactor(UnitKind::Discharge, units);
     const double ws = parseOr(waterSurfaceText, "Error input") / fLength;
     const double q = parseOr(dischargeText, "Error input") / fDischarge;
-    const DischargeDistribution d = dischargeDistribution(inFeet(section, fLength), ws, q);
+    const DischargeDistribution d = dischargeDistribution(section, ws, q);
     DischargeTexts texts;
     texts.energySlope = FormatNumber(12, 5, d.energySlope);
     for (ZoneIndex z : AllZones)

@@ -9,8 +9,8 @@
 // text functions are what the tool windows show: they parse the typed
 // values, run the numeric function and format the results with
 // FormatNumber(10, 2) (the energy slope with 12 and 5). Typed values and
-// shown results are in the units of the project's unit option; the bank
-// stations, which the reader keeps as typed, are converted the same way.
+// shown results are in the units of the project's unit option; the section
+// (bank stations included) is in feet already, as the reader converts it.
 //
 // Errors (scour::Error): "Input error in water surface elevation" (flow
 // geometry), "Error input" (discharge distribution), "Input error" (ground

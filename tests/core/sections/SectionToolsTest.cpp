@@ -13,13 +13,13 @@ using namespace scour;
 namespace {
 
 // Overbanks falling to the bank points at 10 and 30, thalweg at 20.
-ActualSection vSection(double bankFactor = 1.0)
+ActualSection vSection()
 {
     ActualSection s;
     s.Station = {0, 10, 20, 30, 40};
     s.Elevation = {10, 2, 0, 2, 10};
-    s.LeftBankSta = 10 * bankFactor;
-    s.RightBankSta = 30 * bankFactor;
+    s.LeftBankSta = 10;
+    s.RightBankSta = 30;
     s.nLeft = 0.08;
     s.nChannel = 0.035;
     s.nRight = 0.08;
@@ -74,11 +74,11 @@ TEST(FlowGeometryTool, ApproachSection)
     }
 }
 
-TEST(FlowGeometryTool, MetricUnitsConvertTheTypedValuesAndTheBankStations)
+TEST(FlowGeometryTool, MetricUnitsConvertTheTypedValues)
 {
-    // The grids are in feet after reading; banks and the water surface are
-    // typed in metres.
-    const FlowGeometryTexts t = computeFlowGeometry(FlowGeometryMode::Approach, vSection(0.3048), {}, "1.8288",
+    // The section is in feet after reading, its bank stations too; the
+    // water surface is typed in metres.
+    const FlowGeometryTexts t = computeFlowGeometry(FlowGeometryMode::Approach, vSection(), {}, "1.8288",
                                                     UnitOption::Metric);
     EXPECT_EQ(t.topWidth, zones("1.52", "6.10", "1.52"));
     EXPECT_EQ(t.depthOrArea, zones("0.61", "1.52", "0.61"));

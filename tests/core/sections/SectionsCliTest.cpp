@@ -2,9 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
 namespace {
 
 const std::string Data = std::string(SCOUR_TEST_DATA) + "/sections/";
+
+// The numbers of a tool's output, in order (the words between them go).
+std::vector<double> numbersOf(const std::string& out)
+{
+    std::vector<double> values;
+    std::string token;
+    for (char ch : out + "\n") {
+        if (ch == '\t' || ch == '\n') {
+            char* end = nullptr;
+            const double v = std::strtod(token.c_str(), &end);
+            if (!token.empty() && end && *end == '\0')
+                values.push_back(v);
+            token.clear();
+        } else {
+            token += ch;
+        }
+    }
+    return values;
+}
 
 } // namespace
 
@@ -88,4 +111,37 @@ TEST(SectionsCli, Tools)
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "Error in GetVelocityAtQD\n");
     EXPECT_EQ(runScour("tool ground " + file).status, 2);
+}
+
+// tools-metric.scf is tools.scf in metres. With the typed values converted
+// too, every value a tool shows is the English one times its unit factor
+// (within the two decimals shown): the bank stations count once.
+TEST(SectionsCli, MetricTwinGivesTheSameToolResults)
+{
+    const double L = 0.3048, A = 0.0929, Q = 0.02832;
+    const std::string english = "'" + Data + "tools.scf'";
+    const std::string metric = "'" + Data + "tools-metric.scf'";
+    const struct {
+        std::string englishArgs, metricArgs;
+        std::vector<double> factors;
+    } cases[] = {
+        {"flow-geometry " + english + " --section approach --ws 6", "flow-geometry " + metric + " --section approach --ws 1.8288",
+         {L, L, L, L, L, L}},
+        {"flow-geometry " + english + " --section bridge --ws 9", "flow-geometry " + metric + " --section bridge --ws 2.7432",
+         {L, L, L, A, A, A, L, L, L}},
+        {"discharge " + english + " --ws 6 --q 1000", "discharge " + metric + " --ws 1.8288 --q 28.32", {1, Q, Q, Q}},
+        {"ground " + english + " --station 7.5", "ground " + metric + " --station 2.286", {L, L, L}},
+    };
+    for (const auto& c : cases) {
+        const ScourRun e = runScour("tool " + c.englishArgs, true);
+        const ScourRun m = runScour("tool " + c.metricArgs, true);
+        ASSERT_EQ(e.status, 0) << c.englishArgs << e.out;
+        ASSERT_EQ(m.status, 0) << c.metricArgs << m.out;
+        const std::vector<double> ev = numbersOf(e.out), mv = numbersOf(m.out);
+        ASSERT_EQ(ev.size(), c.factors.size()) << e.out;
+        ASSERT_EQ(mv.size(), c.factors.size()) << m.out;
+        for (size_t i = 0; i < ev.size(); ++i)
+            EXPECT_NEAR(mv[i], ev[i] * c.factors[i], c.factors[i] == 1 ? 2e-5 : 0.007)
+                << c.metricArgs << " value " << i << "\n" << e.out << m.out;
+    }
 }
