@@ -170,8 +170,23 @@ private slots:
                      bridge ? QString("Waterway area (sf/sm):") : QString("Average flow depth (ft/m):"));
             QCOMPARE(tool->findChild<QLineEdit*>("ChordLEd")->isVisible(), bridge);
 
+            // "Use as Input" only while the results shown belong to the
+            // water surface shown: not before a Compute, not after a failed
+            // one, not once the water surface is changed.
+            auto* use = tool->findChild<QPushButton*>("UseBtn");
+            QVERIFY(!use->isEnabled());
+            type(*tool, "WSEd", "6x");
+            click(*tool, "ComputeBtn");
+            QVERIFY(!use->isEnabled());
             type(*tool, "WSEd", "6");
             click(*tool, "ComputeBtn");
+            QVERIFY(use->isEnabled());
+            type(*tool, "WSEd", "7");
+            QVERIFY(!use->isEnabled());
+            type(*tool, "WSEd", "6");
+            click(*tool, "ComputeBtn");
+            QVERIFY(use->isEnabled());
+            DialogDriver::recorded().clear();
             const scour::FlowGeometryTexts want = scour::computeFlowGeometry(mode, section, deck, "6", scour::UnitOption::English);
             compareZones(*tool, {"FWLEd", "FWCEd", "FWREd"}, want.topWidth);
             compareZones(*tool, {"FDLEd", "FDCEd", "FDREd"}, want.depthOrArea);
@@ -366,7 +381,7 @@ private slots:
         QCOMPARE(DialogDriver::recorded(), QStringList({"Open: HECRAS project file: *.prj (*.prj)"}));
 
         // Apply with nothing picked: the picker stays open and says so;
-        // then Cancel: the grid stays cleared, the fields keep their texts.
+        // then Cancel: the grid and the fields keep the section imported.
         DialogDriver::recorded().clear();
         DialogDriver::whenDialog("HecRasStaForm", [](QDialog* dialog) {
             auto& picker = *static_cast<THecRasStaForm*>(dialog);
@@ -379,9 +394,20 @@ private slots:
         window.findChild<QPushButton*>("ImportApproachButton")->click();
         QCOMPARE(DialogDriver::recorded(),
                  QStringList({"Open: HECRAS project file: *.prj (*.prj)", "Error Message: Input error"}));
-        QVERIFY(cell(window, "StringGrid2", 1, 1).isEmpty());
-        QCOMPARE(cell(window, "StringGrid2", 1, 0), QString("1"));
+        compareGrid(window, "StringGrid2", want.points);
         QCOMPARE(text(window, "LeftAPtEd"), qs(want.leftBank));
+
+        // The import is an edit of the project; replacing a filled grid is
+        // asked first, and No keeps it.
+        QVERIFY(window.projectChanged());
+        DialogDriver::recorded().clear();
+        PickerScript again{5};
+        drivePicker(again);
+        DialogDriver::setNextFileName(qs(kScourPrj));
+        DialogDriver::setNextAnswer(QMessageBox::No);
+        window.findChild<QPushButton*>("ImportApproachButton")->click();
+        QCOMPARE(DialogDriver::recorded().last(), QString("Confirm: Replace the approach section with the one imported?"));
+        compareGrid(window, "StringGrid2", want.points);
 
         // A project file that is not there: the open dialog does not take it.
         DialogDriver::recorded().clear();
@@ -483,10 +509,12 @@ private slots:
                                                     "Error Message: Input Deck Data error"}));
         QCOMPARE(text(*form, "GELEd"), ground);
 
-        // The import's cancelled file dialog leaves both grids cleared.
+        // The import's cancelled file dialog leaves both grids as they were.
+        const QString firstStation = cell(*form, "StringGrid3", 1, 1);
         click(*form, "ImportButton");
-        QVERIFY(cell(*form, "StringGrid3", 1, 1).isEmpty());
-        QVERIFY(cell(*form, "StringGrid4", 2, 1).isEmpty());
+        QVERIFY(!firstStation.isEmpty());
+        QCOMPARE(cell(*form, "StringGrid3", 1, 1), firstStation);
+        QCOMPARE(cell(*form, "StringGrid4", 1, 1), QString("5"));
         QCOMPARE(tabs->currentIndex(), 1);
         launcher.close();
     }

@@ -408,6 +408,9 @@ QWidget* TScourMainForm::buildActualSectionsPage()
 
     auto makeView = [this](const char* name, scour::TextGrid* grid, TextGridModel*& model, QWidget* parent) {
         model = new TextGridModel(grid, this);
+        // A typed cell is an edit of the project (a load or an import reloads
+        // the model, which is not).
+        connect(model, &TextGridModel::dataChanged, this, [this] { m_gridsEdited = true; });
         auto* view = new QTableView(parent);
         view->setObjectName(name);
         view->setModel(model);
@@ -453,6 +456,7 @@ QWidget* TScourMainForm::buildActualSectionsPage()
         projectText();
         return m_project;
     });
+    connect(sections, &SectionPageCommands::edited, this, [this] { m_gridsEdited = true; });
 
     // Approach panel.
     auto* approach = new QWidget(page);
@@ -684,6 +688,7 @@ void TScourMainForm::applyVisibility()
 
 void TScourMainForm::gridInsertRow(QTableView* view, TextGridModel* model)
 {
+    m_gridsEdited = true;
     const int row = view->currentIndex().isValid() ? view->currentIndex().row() + 1 : 1;
     scour::InsertGridRow(model->grid(), row, true, false);
     model->reload();
@@ -692,6 +697,7 @@ void TScourMainForm::gridInsertRow(QTableView* view, TextGridModel* model)
 
 void TScourMainForm::gridDeleteRow(QTableView* view, TextGridModel* model)
 {
+    m_gridsEdited = true;
     const int row = view->currentIndex().isValid() ? view->currentIndex().row() + 1 : 1;
     scour::DeleteGridRow(model->grid(), row, true, false);
     model->reload();
@@ -712,6 +718,7 @@ const scour::HistoryList& TScourMainForm::history() const
 
 void TScourMainForm::clearModified()
 {
+    m_gridsEdited = false;
     for (const auto& field : scour::projectFields())
         if (field.control == FieldControl::PlainEdit)
             if (auto it = m_controls.find(field.controlName); it != m_controls.end())
@@ -750,7 +757,7 @@ bool TScourMainForm::projectChanged()
             if (auto it = m_controls.find(field.controlName); it != m_controls.end())
                 if (auto* e = qobject_cast<QLineEdit*>(it->second); e && e->isModified())
                     return true;
-    return m_document->hasName() && choicesChanged();
+    return m_gridsEdited || (m_document->hasName() && choicesChanged());
 }
 
 void TScourMainForm::clearProject()

@@ -97,8 +97,9 @@ public:
     TGraphicPage* graphicPage() const { return m_graphic; }
 
     // True when the project has changed since the last load, save or
-    // prompt (edited boxes, or switches and type choices against the
-    // snapshot once the project has a name).
+    // prompt (edited boxes, edited grids, imports and tool results, or
+    // switches and type choices against the snapshot once the project has
+    // a name).
     bool projectChanged();
 
 protected:
@@ -146,6 +147,9 @@ private:
     scour::WindowKind m_kind;
     scour::ScourProjectText m_project;
     ProjectDocument* m_document = nullptr;
+    // A grid cell typed, a row inserted or deleted, a section imported or a
+    // tool's result used since the last load, save or question.
+    bool m_gridsEdited = false;
     // Snapshot of the switches and type choices.
     scour::ScourOptions m_snapshotOptions;
     std::vector<std::string> m_snapshotChoices;

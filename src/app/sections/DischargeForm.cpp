@@ -40,7 +40,8 @@ TDischargeForm::TDischargeForm(QWidget* parent)
     m_discharge = SectionWindowParts::addZoneRow(grid, row, this, "Discharge (cfs/cms):", {"QLEd", "QCEd", "QREd"},
                                                  "Discharge of the zone (cfs/cms)", 4914);
     layout->addLayout(grid);
-    layout->addLayout(SectionWindowParts::buttonRow(this, [this] { ComputeClick(); }, [this] { UseAsInputClick(); }));
+    layout->addLayout(SectionWindowParts::buttonRow(this, [this] { ComputeClick(); }, [this] { UseAsInputClick(); },
+                                                    {m_ws, m_q}));
 }
 
 void TDischargeForm::setSection(const scour::ActualSection& section, scour::UnitOption units, InputTarget target)
@@ -48,6 +49,8 @@ void TDischargeForm::setSection(const scour::ActualSection& section, scour::Unit
     m_section = section;
     m_units = units;
     m_target = std::move(target);
+    // The results shown were computed on the section before.
+    SectionWindowParts::resultsCurrent(this, false);
 }
 
 void TDischargeForm::ComputeClick()
@@ -57,7 +60,9 @@ void TDischargeForm::ComputeClick()
             = scour::computeDischargeDistribution(m_section, ss(m_ws->text()), ss(m_q->text()), m_units);
         m_slope->setText(qs(r.energySlope));
         m_discharge.show(r.discharge);
+        SectionWindowParts::resultsCurrent(this, true);
     } catch (const scour::Error& e) {
+        SectionWindowParts::resultsCurrent(this, false);
         Messages::showError(this, e.what());
     }
 }

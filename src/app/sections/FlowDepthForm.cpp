@@ -42,7 +42,8 @@ TFlowDepthForm::TFlowDepthForm(QWidget* parent)
                                              {"ChordLEd", "ChordCed", "ChordREd"},
                                              "Low chord elevation of the deck at the middle of the flow (ft/m)", 4904);
     layout->addLayout(grid);
-    layout->addLayout(SectionWindowParts::buttonRow(this, [this] { ComputeClick(); }, [this] { UseAsInputClick(); }));
+    layout->addLayout(SectionWindowParts::buttonRow(this, [this] { ComputeClick(); }, [this] { UseAsInputClick(); },
+                                                    {m_ws}));
     m_chord.setVisible(false);
 }
 
@@ -57,6 +58,8 @@ void TFlowDepthForm::setSection(scour::FlowGeometryMode mode, const scour::Actua
     const bool bridge = mode == scour::FlowGeometryMode::Bridge;
     m_depth.label->setText(bridge ? kAreaLabel : kDepthLabel);
     m_chord.setVisible(bridge);
+    // The results shown were computed on the section before.
+    SectionWindowParts::resultsCurrent(this, false);
 }
 
 void TFlowDepthForm::ComputeClick()
@@ -66,7 +69,9 @@ void TFlowDepthForm::ComputeClick()
         m_width.show(r.topWidth);
         m_depth.show(r.depthOrArea);
         m_chord.show(r.lowChord);
+        SectionWindowParts::resultsCurrent(this, true);
     } catch (const scour::Error& e) {
+        SectionWindowParts::resultsCurrent(this, false);
         Messages::showError(this, e.what());
     }
 }

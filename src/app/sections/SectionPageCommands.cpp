@@ -66,18 +66,28 @@ void SectionPageCommands::showFields(const scour::ScourProjectText& project, con
     }
 }
 
+bool SectionPageCommands::confirmReplace(bool hasData, const QString& what)
+{
+    return !hasData || Messages::ask(m_window, "Replace the " + what + " with the one imported?", "Confirm",
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
 void SectionPageCommands::importApproach()
 {
-    scour::ScourProjectText& project = m_project();
-    scour::clearApproachImport(project);
-    showGrids();
+    // The grid is replaced only once a section was read and the user agreed:
+    // a cancelled dialog or a refused file leaves it as it was.
     try {
         const auto texts = HecRasImportDialog::askSection(m_window, ensurePicker());
         if (!texts)
             return;
+        scour::ScourProjectText& project = m_project();
+        if (!confirmReplace(scour::GridHasData(project.approachGrid), "approach section"))
+            return;
+        scour::clearApproachImport(project);
         scour::fillApproachImport(project, *texts);
         showGrids();
-        showFields(project, kApproachFields, false);
+        showFields(project, kApproachFields, true);
+        emit edited();
     } catch (const scour::Error& e) {
         Messages::showError(m_window, e.what());
     }
@@ -85,23 +95,23 @@ void SectionPageCommands::importApproach()
 
 void SectionPageCommands::importBridge()
 {
-    scour::ScourProjectText& project = m_project();
-    scour::clearBridgeImport(project);
-    showGrids();
     auto* tabs = m_window->findChild<QTabWidget*>("BridgePageControl");
     try {
-        const auto texts
-            = HecRasImportDialog::askBridge(m_window, ensurePicker(), scour::BridgeSide::Downstream);
+        const auto texts = HecRasImportDialog::askBridge(m_window, ensurePicker(), scour::BridgeSide::Downstream);
         if (!texts)
             return;
+        scour::ScourProjectText& project = m_project();
+        if (!confirmReplace(scour::GridHasData(project.bridgeGrid) || scour::GridHasData(project.deckGrid),
+                            "bridge section and deck"))
+            return;
+        scour::clearBridgeImport(project);
         scour::fillBridgeImport(project, *texts);
         showGrids();
-        showFields(project, kBridgeFields, false);
+        showFields(project, kBridgeFields, true);
         if (tabs)
             tabs->setCurrentIndex(0);
+        emit edited();
     } catch (const scour::Error& e) {
-        if (tabs)
-            tabs->setCurrentIndex(0);
         Messages::showError(m_window, e.what());
     }
 }
@@ -174,4 +184,5 @@ void SectionPageCommands::useAsInput(const scour::FieldTexts& texts)
     scour::ScourProjectText& project = m_project();
     scour::applyFieldTexts(project, texts);
     showFields(project, texts, true);
+    emit edited();
 }

@@ -52,7 +52,14 @@ public:
     TGroundELForm* groundELForm() const { return m_ground.get(); }
     THecRasStaForm* picker() const { return m_picker.get(); }
 
+signals:
+    // An import or a tool's result changed the project.
+    void edited();
+
 private:
+    // True when there is nothing to replace or the user agrees to replace
+    // What ("approach section") with the imported one.
+    bool confirmReplace(bool hasData, const QString& what);
     THecRasStaForm& ensurePicker();
     // Shows the grids and the named boxes as the text form holds them.
     void showGrids();

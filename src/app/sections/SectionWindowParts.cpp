@@ -60,7 +60,8 @@ ZoneRow addZoneRow(QGridLayout* grid, int row, QWidget* parent, const QString& l
     return r;
 }
 
-QHBoxLayout* buttonRow(QWidget* window, std::function<void()> compute, std::function<void()> useAsInput)
+QHBoxLayout* buttonRow(QWidget* window, std::function<void()> compute, std::function<void()> useAsInput,
+                       std::initializer_list<QLineEdit*> inputs)
 {
     auto* row = new QHBoxLayout;
     row->addStretch();
@@ -77,10 +78,19 @@ QHBoxLayout* buttonRow(QWidget* window, std::function<void()> compute, std::func
     if (useAsInput) {
         auto* use = new QPushButton("Use as Input", window);
         use->setObjectName("UseBtn");
+        use->setEnabled(false); // nothing computed yet
         QObject::connect(use, &QPushButton::clicked, window, std::move(useAsInput));
+        for (QLineEdit* input : inputs)
+            QObject::connect(input, &QLineEdit::textChanged, use, [use] { use->setEnabled(false); });
         row->addWidget(use);
     }
     return row;
+}
+
+void resultsCurrent(QWidget* window, bool current)
+{
+    if (auto* use = window->findChild<QPushButton*>("UseBtn"))
+        use->setEnabled(current);
 }
 
 namespace {

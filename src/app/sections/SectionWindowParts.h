@@ -38,7 +38,13 @@ ZoneRow addZoneRow(QGridLayout* grid, int row, QWidget* parent, const QString& l
 
 // "Compute" (the default button, "ComputeBtn"), "Cancel" ("CancelBtn",
 // hides Window) and, when UseAsInput is given, "Use as Input" ("UseBtn").
-QHBoxLayout* buttonRow(QWidget* window, std::function<void()> compute, std::function<void()> useAsInput = {});
+// "Use as Input" copies the results shown, so it is enabled only while they
+// belong to the inputs shown: after a successful Compute (resultsCurrent
+// true), until one of Inputs changes or the tool gets another section
+// (resultsCurrent false).
+QHBoxLayout* buttonRow(QWidget* window, std::function<void()> compute, std::function<void()> useAsInput = {},
+                       std::initializer_list<QLineEdit*> inputs = {});
+void resultsCurrent(QWidget* window, bool current);
 
 // "Insert Row" / "Delete Row" at the grid's current row, renumbering.
 void insertRow(QTableView* view, TextGridModel* model);

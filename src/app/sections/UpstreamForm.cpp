@@ -163,21 +163,25 @@ void TUpstreamForm::reloadGrids()
 
 void TUpstreamForm::ImportClick()
 {
-    sectionText();
-    scour::clearUpstreamImport(m_tool);
-    reloadGrids();
     if (!m_picker)
         m_picker = std::make_unique<THecRasStaForm>();
+    // The grids are replaced only once a section was read and the user
+    // agreed: a cancelled dialog or a refused file leaves them as they were.
     try {
         const auto texts = HecRasImportDialog::askBridge(this, *m_picker, scour::BridgeSide::Upstream);
         if (!texts)
             return;
+        sectionText();
+        if ((scour::GridHasData(m_tool.sectionGrid) || scour::GridHasData(m_tool.deckGrid)) &&
+            Messages::ask(this, "Replace the stream section and deck with the ones imported?", "Confirm",
+                          QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            return;
+        scour::clearUpstreamImport(m_tool);
         scour::fillUpstreamImport(m_tool, *texts);
         reloadGrids();
         showFields();
         m_tabs->setCurrentIndex(0);
     } catch (const scour::Error& e) {
-        m_tabs->setCurrentIndex(0);
         Messages::showError(this, e.what());
     }
 }

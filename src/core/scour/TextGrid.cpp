@@ -1,5 +1,7 @@
 #include "scour/TextGrid.h"
 
+#include "support/NumberText.h"
+
 #include <algorithm>
 #include <deque>
 #include <string>
@@ -167,6 +169,15 @@ void ClearGrid(TextGrid& grid, bool renumber)
             grid.setCell(r, c, std::string());
     if (renumber)
         RenumberGrid(grid);
+}
+
+bool GridHasData(const TextGrid& grid)
+{
+    for (int r = 1; r < grid.rowCount(); ++r)
+        for (int c = 1; c < grid.colCount(); ++c)
+            if (!IsBlank(grid.cell(r, c)))
+                return true;
+    return false;
 }
 
 } // namespace scour

@@ -70,5 +70,8 @@ void InsertGridRow(TextGrid& grid, int currentRow, bool renumber, bool zeroBased
 void DeleteGridRow(TextGrid& grid, int currentRow, bool renumber, bool zeroBased);
 // Clears every cell of rows 1..last and renumbers when Renumber is set.
 void ClearGrid(TextGrid& grid, bool renumber);
+// True when a data cell (rows 1..last, columns after the row numbers) holds
+// more than blanks.
+bool GridHasData(const TextGrid& grid);
 
 } // namespace scour
