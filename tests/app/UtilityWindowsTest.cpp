@@ -102,7 +102,8 @@ private slots:
         type(window, "yEd", y);
         type(window, "D50Ed", d50);
         window.findChild<QRadioButton*>(metric ? "MetricRB" : "EnglishRB")->setChecked(true);
-        compute(window);
+        // Enter in an input box computes.
+        QTest::keyClick(window.findChild<QLineEdit*>("D50Ed"), Qt::Key_Return);
         scour::VcInputText input{y.toStdString(), d50.toStdString(),
                                  metric ? scour::UnitOption::Metric : scour::UnitOption::English};
         QCOMPARE(text(window, "VCEd"), QString::fromStdString(scour::ComputeCriticalVelocity(input).VCEd));
@@ -138,7 +139,7 @@ private slots:
         type(window, "VEd", "3");
         window.findChild<QComboBox*>("ComboBox1")->setCurrentText("rectangular nose");
         window.findChild<QRadioButton*>("MetricRB")->setChecked(true);
-        compute(window);
+        QTest::keyClick(window.findChild<QLineEdit*>("VEd"), Qt::Key_Return); // Enter computes
         scour::PierRipText input{"3", "rectangular nose", "2.65", scour::UnitOption::Metric};
         QCOMPARE(text(window, "RipDEd"), QString::fromStdString(scour::ComputePierRiprap(input).RipDEd));
 
@@ -147,8 +148,10 @@ private slots:
         window.findChild<QComboBox*>("ComboBox1")->setCurrentText("Round-nose");
         type(window, "SsEd", "two");
         compute(window);
-        QCOMPARE(DialogDriver::recorded(),
-                 QStringList({"Error Message: Input data error!", "Error Message: Input data error!"}));
+        QCOMPARE(DialogDriver::recorded(), QStringList({"Error Message: Input data error!\nPier nose shape",
+                                                         "Error Message: Input data error!\nSpecific gravity of the rock"}));
+        // A Compute that stops leaves no size of the inputs before.
+        QCOMPARE(text(window, "RipDEd"), QString());
     }
 
     // ---- riprap at an abutment or culvert ----
@@ -180,12 +183,29 @@ private slots:
             QCOMPARE(text(window, name.c_str()), QString::fromStdString(value));
         QVERIFY(window.findChild<QLineEdit*>("LRipDEd")->isReadOnly());
 
-        // A bad number shows the window's message and changes no result.
-        const QString d50 = text(window, "RRipDed");
+        // Enter in an input box computes as the Compute button does.
+        type(window, "SsEd", "2.6");
+        QTest::keyClick(window.findChild<QLineEdit*>("SsEd"), Qt::Key_Return);
+        scour::AbutRipText heavier = input;
+        heavier.SsEd = "2.6";
+        const auto again = scour::ComputeAbutmentRiprap(heavier);
+        QCOMPARE(text(window, "RRipDed"), QString::fromStdString(again.shown.back().second));
+
+        // A zone removed: its old results go with the next Compute.
+        type(window, "d0DSLEd", "");
+        compute(window);
+        for (const char* result : {"VLEd", "DLEd", "FrLEd", "LRipDEd"})
+            QVERIFY2(text(window, result).isEmpty(), result);
+        QVERIFY(!text(window, "RRipDed").isEmpty());
+
+        // A bad number shows the window's message naming the field; no old
+        // result stays beside the inputs.
         type(window, "WBREd", "4 8");
         compute(window);
-        QCOMPARE(DialogDriver::recorded(), QStringList("Error Message: Error in input data!"));
-        QCOMPARE(text(window, "RRipDed"), d50);
+        QCOMPARE(DialogDriver::recorded(),
+                 QStringList("Error Message: Error in input data!\nRight overbank top flow width under the bridge"));
+        QCOMPARE(text(window, "RRipDed"), QString());
+        QCOMPARE(text(window, "FrREd"), QString());
 
         // New empties every field, sets the specific gravity back and keeps the types.
         window.findChild<QPushButton*>("NewBtn")->click();
@@ -223,6 +243,11 @@ private slots:
         QCOMPARE(QString::fromStdString(expected.WBCEd), QString::fromStdString(fromCore.WBCEd));
         QCOMPARE(QString::fromStdString(expected.d0DSCEd), QString::fromStdString(fromCore.d0DSCEd));
         QCOMPARE(QString::fromStdString(expected.QCEd), QString::fromStdString(fromCore.QCEd));
+        // Its overbanks have no width: they are absent, and Compute goes through.
+        QCOMPARE(text(*window, "d0DSLEd"), QString());
+        QCOMPARE(text(*window, "WBREd"), QString());
+        compute(*window);
+        QCOMPARE(DialogDriver::recorded(), QStringList("Open: Culvert input file *.csf (*.csf)"));
 
         // Abutment mode: .scf files, and a file of another kind is refused
         // (a pier project named as an abutment project).

@@ -233,8 +233,13 @@ void TAbutRipForm::showRiprapText(const scour::AbutRipText& text)
 
 void TAbutRipForm::ComputeClick()
 {
+    // Results of an earlier Compute go first: a zone removed since, or a
+    // Compute that stops, leaves no old result beside the new inputs.
+    riprapText();
+    scour::ClearAbutRipResults(m_text);
+    showRiprapText(m_text);
     try {
-        const scour::AbutRipResults results = scour::ComputeAbutmentRiprap(riprapText());
+        const scour::AbutRipResults results = scour::ComputeAbutmentRiprap(m_text);
         scour::ApplyShownFields(results, m_text);
     } catch (const scour::Error& e) {
         Messages::showError(this, e.what());
@@ -260,6 +265,7 @@ void TAbutRipForm::ImportClick()
     if (name.isEmpty())
         return;
     riprapText();
+    scour::ClearAbutRipResults(m_text);
     QString error;
     try {
         scour::ImportProjectValues(ss(name), m_atAbutment, m_text);

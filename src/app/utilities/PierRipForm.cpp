@@ -52,6 +52,9 @@ void TPierRipForm::ComputeClick()
     text.ComboBox1 = ss(m_shape->currentText());
     text.SsEd = ss(m_ss->text());
     text.units = m_units->checkedId() == 2 ? scour::UnitOption::Metric : scour::UnitOption::English;
+    // The size of an earlier Compute goes first: a Compute that stops
+    // leaves no old size beside the new inputs.
+    m_d50->clear();
     try {
         m_d50->setText(qs(scour::ComputePierRiprap(text).RipDEd));
     } catch (const scour::Error& e) {

@@ -109,6 +109,11 @@ QBoxLayout* computeCloseRow(QWidget* window, std::function<void()> compute)
     row->addStretch();
     row->addWidget(computeButton);
     row->addWidget(closeButton);
+    // A default button acts on Enter only in dialogs: Enter in an input box
+    // of these windows computes, as in the section tool windows.
+    for (QLineEdit* input : window->findChildren<QLineEdit*>())
+        if (!input->isReadOnly())
+            QObject::connect(input, &QLineEdit::returnPressed, computeButton, &QPushButton::click);
     return row;
 }
 

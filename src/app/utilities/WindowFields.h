@@ -51,7 +51,8 @@ QLabel* label(QWidget* parent, const QString& text, QWidget* buddy);
 QGroupBox* unitRadios(QWidget* parent, const QString& caption, const QString& english, const QString& metric,
                       int help, QButtonGroup*& group);
 // The row of a calculator: "&Compute" (the default button, "ComputeBtn")
-// running COMPUTE and "Close" ("CloseBtn") closing WINDOW.
+// running COMPUTE and "Close" ("CloseBtn") closing WINDOW. Enter in any input
+// box of WINDOW created before the row computes too.
 QBoxLayout* computeCloseRow(QWidget* window, std::function<void()> compute);
 
 // The label text without the trailing colon and blanks, as a help title.

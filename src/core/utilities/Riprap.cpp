@@ -21,11 +21,18 @@ constexpr double kZeroSetback = 0.0001; // a setback not above this counts as no
 const char* kAbutRipError = "Error in input data!";
 const char* kPierRipError = "Input data error!";
 
-double readNumber(const std::string& text, double factor, const char* message)
+// The window's message with the field that stopped the computation on a
+// line of its own.
+[[noreturn]] void fieldError(const char* message, const std::string& field)
+{
+    RaiseError(std::string(message) + "\n" + field);
+}
+
+double readNumber(const std::string& text, double factor, const char* message, const std::string& field)
 {
     const auto v = ParseDouble(text);
     if (!v)
-        RaiseError(message);
+        fieldError(message, field);
     return *v / factor;
 }
 
@@ -38,6 +45,7 @@ std::string upperCase(std::string s)
 bool contains(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
 
 struct ZoneFields {
+    const char* zone; // "Left overbank", "Channel", "Right overbank"
     const std::string* depth;
     const std::string* Q;
     const std::string* Qo;
@@ -50,13 +58,25 @@ struct ZoneFields {
 std::array<ZoneFields, 3> zoneFields(const AbutRipText& t)
 {
     return {{
-        {&t.d0DSLEd, &t.QLEd, &t.QOLEd, &t.WBLEd, &t.SetbackLEd, &t.ComboBox4, &t.VLEd},
-        {&t.d0DSCEd, &t.QCEd, &t.QoCEd, &t.WBCEd, nullptr, nullptr, nullptr},
-        {&t.d0DSREd, &t.QREd, &t.QoREd, &t.WBREd, &t.SetbackREd, &t.ComboBox5, &t.VREd},
+        {"Left overbank", &t.d0DSLEd, &t.QLEd, &t.QOLEd, &t.WBLEd, &t.SetbackLEd, &t.ComboBox4, &t.VLEd},
+        {"Channel", &t.d0DSCEd, &t.QCEd, &t.QoCEd, &t.WBCEd, nullptr, nullptr, nullptr},
+        {"Right overbank", &t.d0DSREd, &t.QREd, &t.QoREd, &t.WBREd, &t.SetbackREd, &t.ComboBox5, &t.VREd},
     }};
 }
 
 } // namespace
+
+void ClearAbutRipResults(AbutRipText& text)
+{
+    for (std::string* result : {&text.DLEd, &text.DREd, &text.FrLEd, &text.FrREd, &text.LRipDEd, &text.RRipDed})
+        result->clear();
+    // The velocity is a result where the program computes it (an overbank
+    // with a discharge); typed for an overbank without one, it stays.
+    if (!IsBlank(text.QLEd))
+        text.VLEd.clear();
+    if (!IsBlank(text.QREd))
+        text.VREd.clear();
+}
 
 void ClearAbutRipText(AbutRipText& text)
 {
@@ -72,13 +92,16 @@ AbutRipData ParseAbutRip(const AbutRipText& text)
     const double length = unitFactor(UnitKind::Length, text.units);
     const double discharge = unitFactor(UnitKind::Discharge, text.units);
     const double velocity = unitFactor(UnitKind::Velocity, text.units);
-    auto number = [&](const std::string& s, double factor) { return readNumber(s, factor, kAbutRipError); };
+    auto number = [&](const std::string& s, double factor, const std::string& field) {
+        return readNumber(s, factor, kAbutRipError, field);
+    };
+    const std::string gravity = "Specific gravity of the rock";
 
     const auto fields = zoneFields(text);
     AbutRipData d;
-    d.Ss = number(text.SsEd, 1.0);
+    d.Ss = number(text.SsEd, 1.0, gravity);
     if (!(d.Ss > 1.0))
-        RaiseError(kAbutRipError);
+        fieldError(kAbutRipError, gravity);
     for (int z : {kLeftZone, kChannelZone, kRightZone})
         d.present[z] = !IsBlank(*fields[z].depth);
     for (int z : {kLeftZone, kRightZone})
@@ -86,18 +109,20 @@ AbutRipData ParseAbutRip(const AbutRipText& text)
 
     // The discharges, width and setback of a zone whose velocity comes from
     // its discharges.
+    auto name = [&](int z, const char* what) { return std::string(fields[z].zone) + " " + what; };
     auto readDischargeMode = [&](int z) {
         const ZoneFields& f = fields[z];
-        d.Q[z] = number(*f.Q, discharge);
-        d.Qo[z] = IsBlank(*f.Qo) ? d.Q[z] : number(*f.Qo, discharge);
-        d.W[z] = number(*f.W, length);
+        d.Q[z] = number(*f.Q, discharge, name(z, "HEC-RAS discharge under the bridge"));
+        d.Qo[z] = IsBlank(*f.Qo) ? d.Q[z] : number(*f.Qo, discharge, name(z, "override discharge under the bridge"));
+        d.W[z] = number(*f.W, length, name(z, "top flow width under the bridge"));
         if (f.setback)
-            d.setback[z] = number(*f.setback, length);
+            d.setback[z] = number(*f.setback, length, name(z, "abutment setback"));
     };
     auto readDepth = [&](int z) {
-        d.y[z] = number(*fields[z].depth, length);
+        const std::string field = name(z, "average flow depth at the downstream face of the bridge");
+        d.y[z] = number(*fields[z].depth, length, field);
         if (!(d.y[z] > 0.0))
-            RaiseError(kAbutRipError);
+            fieldError(kAbutRipError, field);
     };
 
     for (int z : {kLeftZone, kChannelZone, kRightZone}) {
@@ -113,12 +138,12 @@ AbutRipData ParseAbutRip(const AbutRipText& text)
         if (!d.alternate[z]) {
             readDischargeMode(z);
             if (!(d.W[z] > 0.0))
-                RaiseError(kAbutRipError);
+                fieldError(kAbutRipError, name(z, "top flow width under the bridge"));
         }
     }
     for (int z : {kLeftZone, kRightZone})
         if (d.alternate[z])
-            d.V[z] = number(*fields[z].V, velocity);
+            d.V[z] = number(*fields[z].V, velocity, name(z, "characteristic velocity"));
     return d;
 }
 
@@ -252,17 +277,18 @@ void ApplyShownFields(const AbutRipResults& results, AbutRipText& text)
 PierRipResult ComputePierRiprap(const PierRipText& text)
 {
     PierRipResult r;
-    const double v = readNumber(text.VEd, unitFactor(UnitKind::Velocity, text.units), kPierRipError);
-    const double ss = readNumber(text.SsEd, 1.0, kPierRipError);
+    const double v = readNumber(text.VEd, unitFactor(UnitKind::Velocity, text.units), kPierRipError,
+                                "Flow velocity at the pier");
+    const double ss = readNumber(text.SsEd, 1.0, kPierRipError, "Specific gravity of the rock");
     if (!(ss > 1.0))
-        RaiseError(kPierRipError);
+        fieldError(kPierRipError, "Specific gravity of the rock");
     const std::string shape = upperCase(text.ComboBox1);
     if (contains(shape, "ROUND"))
         r.K = 1.5;
     else if (contains(shape, "RECTANG"))
         r.K = 1.7;
     else
-        RaiseError(kPierRipError);
+        fieldError(kPierRipError, "Pier nose shape");
     const double kv = r.K * v;
     r.d50 = 0.692 * kv * kv / (ss - 1.0) / (2.0 * kGravity);
     r.RipDEd = FormatNumber(10, 3, r.d50 * unitFactor(UnitKind::Length, text.units));

@@ -41,6 +41,10 @@ struct AbutRipText {
 // The window's "New": every edit field emptied, the specific gravity back to
 // "2.65"; the abutment types and the unit option stay.
 void ClearAbutRipText(AbutRipText& text);
+// Empties the result fields before a Compute or an import: adjusted depths,
+// Froude numbers, stone sizes, and the characteristic velocities of the
+// overbanks with a discharge (where a velocity is typed, it is an input).
+void ClearAbutRipResults(AbutRipText& text);
 
 enum RiprapZone { kLeftZone = 0, kChannelZone = 1, kRightZone = 2 };
 

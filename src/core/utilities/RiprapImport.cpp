@@ -49,6 +49,19 @@ void ImportProjectContent(const std::string& content, bool riprapAtAbutmentMode,
         const double width = WordAsDouble(p.W2[z], 1);
         *depths[z - 1] = width <= 0.0001 ? "0" : FormatNumberTrim(12, 4, WordAsDouble(p.A2[z], 1) / width);
     }
+    // An overbank without width under the structure (a culvert whose walls
+    // stand at the channel banks) has no flow: it is absent, its boxes blank.
+    struct Overbank {
+        int zone;
+        std::string *depth, *Q, *Qo, *W, *setback;
+    };
+    for (const Overbank& o : {Overbank{1, &text.d0DSLEd, &text.QLEd, &text.QOLEd, &text.WBLEd, &text.SetbackLEd},
+                              Overbank{3, &text.d0DSREd, &text.QREd, &text.QoREd, &text.WBREd, &text.SetbackREd}})
+        if (WordAsDouble(p.W2[o.zone], 1) <= 0.0001)
+            for (std::string* field : {o.depth, o.Q, o.Qo, o.W, o.setback})
+                field->clear();
+    // Results of an earlier Compute do not belong to the imported values.
+    ClearAbutRipResults(text);
 }
 
 void ImportProjectValues(const std::string& fileName, bool riprapAtAbutmentMode, AbutRipText& text)

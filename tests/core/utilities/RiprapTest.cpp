@@ -188,29 +188,35 @@ TEST(Riprap, AlternateModeUsesTheTypedVelocity)
 
 TEST(Riprap, InputErrors)
 {
+    // The window's message, then the field that stopped the computation.
     struct Case {
         const char* what;
         std::function<void(AbutRipText&)> edit;
+        std::string field;
     };
     const Case cases[] = {
-        {"specific gravity text", [](AbutRipText& t) { t.SsEd = "2,65"; }},
-        {"specific gravity 1", [](AbutRipText& t) { t.SsEd = "1"; }},
-        {"discharge", [](AbutRipText& t) { t.QLEd = "1e3x"; }},
-        {"blank setback in the discharge mode", [](AbutRipText& t) { t.SetbackLEd = ""; }},
-        {"override", [](AbutRipText& t) { t.QOLEd = "?"; }},
-        {"zero depth", [](AbutRipText& t) { t.d0DSLEd = "0"; }},
-        {"zero width", [](AbutRipText& t) { t.WBLEd = "0"; }},
-        {"negative channel depth", [](AbutRipText& t) { t.d0DSCEd = "-1"; }},
-        {"blank velocity in the alternate mode", [](AbutRipText& t) { t.d0DSREd = "2"; }},
+        {"specific gravity text", [](AbutRipText& t) { t.SsEd = "2,65"; }, "Specific gravity of the rock"},
+        {"specific gravity 1", [](AbutRipText& t) { t.SsEd = "1"; }, "Specific gravity of the rock"},
+        {"discharge", [](AbutRipText& t) { t.QLEd = "1e3x"; }, "Left overbank HEC-RAS discharge under the bridge"},
+        {"blank setback in the discharge mode", [](AbutRipText& t) { t.SetbackLEd = ""; },
+         "Left overbank abutment setback"},
+        {"override", [](AbutRipText& t) { t.QOLEd = "?"; }, "Left overbank override discharge under the bridge"},
+        {"zero depth", [](AbutRipText& t) { t.d0DSLEd = "0"; },
+         "Left overbank average flow depth at the downstream face of the bridge"},
+        {"zero width", [](AbutRipText& t) { t.WBLEd = "0"; }, "Left overbank top flow width under the bridge"},
+        {"negative channel depth", [](AbutRipText& t) { t.d0DSCEd = "-1"; },
+         "Channel average flow depth at the downstream face of the bridge"},
+        {"blank velocity in the alternate mode", [](AbutRipText& t) { t.d0DSREd = "2"; },
+         "Right overbank characteristic velocity"},
         {"channel discharge when no overbank is alternate", [](AbutRipText& t) {
              t.d0DSCEd = "10";
              t.QCEd = "x";
-         }},
+         }, "Channel HEC-RAS discharge under the bridge"},
     };
     for (const Case& c : cases) {
         AbutRipText t = leftOnly();
         c.edit(t);
-        EXPECT_EQ(errorOf([&] { ComputeAbutmentRiprap(t); }), "Error in input data!") << c.what;
+        EXPECT_EQ(errorOf([&] { ComputeAbutmentRiprap(t); }), "Error in input data!\n" + c.field) << c.what;
     }
 }
 
@@ -257,14 +263,14 @@ TEST(PierRiprap, ShapeAndUnits)
 
 TEST(PierRiprap, InputErrors)
 {
-    const PierRipText cases[] = {
-        {"", "Round-nose", "2.65", UnitOption::English},
-        {"10", "Square", "2.65", UnitOption::English},
-        {"10", "Round-nose", "x", UnitOption::English},
-        {"10", "Round-nose", "0.9", UnitOption::English},
+    const std::pair<PierRipText, std::string> cases[] = {
+        {{"", "Round-nose", "2.65", UnitOption::English}, "Flow velocity at the pier"},
+        {{"10", "Square", "2.65", UnitOption::English}, "Pier nose shape"},
+        {{"10", "Round-nose", "x", UnitOption::English}, "Specific gravity of the rock"},
+        {{"10", "Round-nose", "0.9", UnitOption::English}, "Specific gravity of the rock"},
     };
-    for (const PierRipText& t : cases)
-        EXPECT_EQ(errorOf([&] { ComputePierRiprap(t); }), "Input data error!") << t.ComboBox1 << t.SsEd;
+    for (const auto& [t, field] : cases)
+        EXPECT_EQ(errorOf([&] { ComputePierRiprap(t); }), "Input data error!\n" + field) << t.ComboBox1 << t.SsEd;
 }
 
 namespace {
@@ -310,9 +316,10 @@ TEST(RiprapImport, EachGenerationAndMode)
         {"import_current.scf", true, UnitOption::English,
          {"800", "5200", "650", "900", "", "700.5", "Spill-through", "Vertical", "25", "-3", "60", "125", "45", "4",
           "12", "3.6"}},
-        // Culvert mode: both types "Vertical"; a zone without width gets depth "0".
+        // Culvert mode: both types "Vertical"; an overbank without width is absent, its
+        // boxes blank.
         {"import_culvert.csf", false, UnitOption::Metric,
-         {"0", "85.5", "0", "", "90", "", "Vertical", "Vertical", "0", "0", "0", "5.5", "0", "0", "1.6588", "0"}},
+         {"", "85.5", "", "", "90", "", "Vertical", "Vertical", "", "", "", "5.5", "", "", "1.6588", ""}},
         // 071502: the discharge under the bridge is the approach discharge less the overtopping
         // discharge; the override fields are not in the file and stay as they were.
         {"import_071502.scf", true, UnitOption::English,
@@ -331,9 +338,19 @@ TEST(RiprapImport, EachGenerationAndMode)
         ASSERT_EQ(r.error, "no error") << c.file;
         EXPECT_EQ(importedFields(r.text), c.expected) << c.file;
         EXPECT_EQ(r.text.units, c.units) << c.file;
-        EXPECT_EQ(r.text.VLEd, "7");
+        // A velocity beside a discharge is an old result and goes; typed
+        // for an overbank without discharge, it stays.
+        EXPECT_EQ(r.text.VLEd, r.text.QLEd.empty() ? "7" : "") << c.file;
         EXPECT_EQ(r.text.SsEd, "2.5");
     }
+
+    // The imported culvert computes: only its channel carries flow, so no
+    // overbank needs stone.
+    AbutRipText culvert = importFile("import_culvert.csf", false).text;
+    culvert.VLEd.clear();
+    const AbutRipResults channelOnly = ComputeAbutmentRiprap(culvert);
+    EXPECT_FALSE(channelOnly.left.present);
+    EXPECT_FALSE(channelOnly.right.present);
 
     // The imported current project computes: all three zones in the discharge mode, WL / yC
     // exactly 5 and WR / yC = 3.75, so both overbanks share the whole flow.
@@ -344,14 +361,15 @@ TEST(RiprapImport, EachGenerationAndMode)
 
 TEST(RiprapImport, ShortAndForeignFiles)
 {
-    // A file that ends after line 8: what it holds is imported, the rest emptied (widths read as 0).
+    // A file that ends after line 8: what it holds is imported, the rest emptied (widths read as 0,
+    // so both overbanks are absent).
     AbutRipText t;
     t.SetbackLEd = "5";
     ImportProjectContent("KORVALDIN:V033004\r\nn\r\nn\r\nd\r\nd\r\n2 2 2 2 2 1 1 1 2 1 0 0 0\r\n"
                          "100 10 20 30 1 101\r\n1:1 2:2 3:3\r\n",
                          true, t);
     EXPECT_EQ(importedFields(t),
-              (Fields{"10", "20", "30", "1", "2", "3", "", "", "", "", "", "", "", "0", "0", "0"}));
+              (Fields{"", "20", "", "", "2", "", "", "", "", "", "", "", "", "", "0", ""}));
 
     EXPECT_EQ(errorOf([&] { ImportProjectContent("KORVALDI:V033004\r\n", true, t); }),
               "Not a ABUTMENT/CULVERT SCOUR file");

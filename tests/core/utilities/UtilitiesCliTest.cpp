@@ -42,13 +42,13 @@ TEST(UtilitiesCli, Riprap)
     EXPECT_EQ(runScour("riprap pier --velocity 10 --shape Rectangular").out, "Required D50 (ft/m): 1.882\n");
     const ScourRun square = runScour("riprap pier --velocity 10 --shape Square", true);
     EXPECT_EQ(square.status, 1);
-    EXPECT_EQ(square.out, "Input data error!\n");
+    EXPECT_EQ(square.out, "Input data error!\nPier nose shape\n");
     const ScourRun noDepth = runScour("riprap abutment --left-depth 0 --left-q 1 --left-width 1 --left-setback 0", true);
-    EXPECT_EQ(noDepth.out, "Error in input data!\n");
+    EXPECT_EQ(noDepth.out, "Error in input data!\nLeft overbank average flow depth at the downstream face of the bridge\n");
 
-    // Import, then single fields replaced: the imported culvert zones with a 0 depth are blanked.
+    // Import: the culvert's overbanks without width are absent, and its channel computes.
     const ScourRun imported = runScour(std::string("riprap culvert --import '") + SCOUR_TEST_DATA
-                                       + "/utilities/import_culvert.csf' --left-depth '' --right-depth ''");
+                                       + "/utilities/import_culvert.csf'");
     EXPECT_EQ(imported.status, 0);
     EXPECT_NE(imported.out.find("Unit option: Metric SI\n"), std::string::npos) << imported.out;
     const ScourRun foreign = runScour("riprap abutment --import '" + kExample.substr(1), true);
