@@ -19,6 +19,7 @@
 #include "shell/ScourForm.h"
 
 #include <QtCore/QStandardPaths>
+#include <QtGui/QClipboard>
 #include <QtTest/QtTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -255,6 +256,71 @@ private slots:
             QVERIFY2(std::abs(metric[i] - english[i] * factors[i]) < 0.007,
                      qPrintable(QString("value %1: %2 m-units, %3 ft-units").arg(i).arg(metric[i]).arg(english[i])));
         QVERIFY2(DialogDriver::recorded().filter("Error").isEmpty(), qPrintable(DialogDriver::recorded().join('|')));
+    }
+
+    // Rows copied from a spreadsheet go into a grid with Ctrl+V and the
+    // section tools use them; a cell that is not a number is refused whole;
+    // Ctrl+Z takes the paste back; Ctrl+C copies the selection.
+    void gridsTakeSpreadsheetRows()
+    {
+        TScourMainForm window;
+        window.show();
+        openProject(window, kData + "tools.scf");
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window)); // keyboard shortcuts act in the active window
+        window.findChild<QTabWidget*>("PageControl1")->setCurrentWidget(window.findChild<QWidget*>("TabSheet4"));
+        auto* grid = window.findChild<QTableView*>("StringGrid2");
+        const scour::TextGrid before = window.projectText().approachGrid;
+
+        QString rows;
+        for (int i = 0; i < 200; ++i)
+            rows += QString("%1\t%2\r\n").arg(i * 0.2).arg(std::abs(i - 100) * 0.1 + 0.5);
+        QGuiApplication::clipboard()->setText(rows);
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 1));
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY2(DialogDriver::recorded().filter("Error").isEmpty(), qPrintable(DialogDriver::recorded().join('|')));
+        QCOMPARE(cell(window, "StringGrid2", 200, 1), QString("39.8"));
+        QCOMPARE(cell(window, "StringGrid2", 200, 0), QString("200"));
+        QVERIFY(window.projectChanged());
+
+        // The flow geometry tool reads the pasted section.
+        scour::ActualSection section;
+        scour::ReadApproachSection(window.projectText(), section);
+        QCOMPARE(section.PointCount(), 200);
+        triggerTool(window, "ApproachToolsMenu", "Flow Geometry");
+        TFlowDepthForm* tool = commands(window).flowDepthForm();
+        type(*tool, "WSEd", "6");
+        click(*tool, "ComputeBtn");
+        const auto want = scour::computeFlowGeometry(scour::FlowGeometryMode::Approach, section, {}, "6",
+                                                     scour::UnitOption::English);
+        compareZones(*tool, {"FWLEd", "FWCEd", "FWREd"}, want.topWidth);
+        tool->hide();
+
+        // A decimal comma: refused with its row and column, nothing pasted.
+        QGuiApplication::clipboard()->setText("1\t2\n3\t4,5\n");
+        grid->setCurrentIndex(grid->model()->index(0, 1));
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(DialogDriver::recorded().last(),
+                 QString("Error Message: Row 2, column \"Elevation\": \"4,5\" is not a number. Nothing was pasted."));
+        QCOMPARE(cell(window, "StringGrid2", 1, 1), QString("0"));
+
+        // Ctrl+Z: the grid as it was before the paste.
+        // (back in the window after the message box)
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(window.projectText().approachGrid == before);
+
+        // Ctrl+C: the selected cells as tab-separated rows.
+        grid->setCurrentIndex(grid->model()->index(0, 1));
+        grid->selectionModel()->select(QItemSelection(grid->model()->index(0, 1), grid->model()->index(1, 2)),
+                                       QItemSelectionModel::ClearAndSelect);
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 cell(window, "StringGrid2", 1, 1) + "\t" + cell(window, "StringGrid2", 1, 2) + "\n" +
+                     cell(window, "StringGrid2", 2, 1) + "\t" + cell(window, "StringGrid2", 2, 2) + "\n");
     }
 
     void dischargeAndGroundElevationShowTheCore()

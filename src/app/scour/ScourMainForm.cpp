@@ -9,6 +9,7 @@
 #include "scour/ScourParamForm.h"
 #include "scour/engine/Report.h"
 #include "support/TextFile.h"
+#include "scour/GridEditor.h"
 #include "scour/TextGridModel.h"
 #include "sections/SectionPageCommands.h"
 #include "shell/CLEdit.h"
@@ -388,14 +389,10 @@ QWidget* TScourMainForm::buildPierPage()
     row->addWidget(createFieldControl(offset, page));
     layout->addLayout(row);
     layout->addWidget(m_pierPanel);
-    m_pierModel = new TextGridModel(&m_project.pierGrid, this);
-    m_pierView = new QTableView(page);
-    m_pierView->setObjectName("StringGrid1");
-    m_pierView->setModel(m_pierModel);
-    m_pierView->verticalHeader()->hide();
-    m_pierView->verticalHeader()->setDefaultSectionSize(m_pierView->fontMetrics().height() + 6);
-    m_pierView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_pierView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // Pier id (text), scour elevation and distance.
+    m_pierGrid = gridEditor("StringGrid1", &m_project.pierGrid, {2, 3}, page);
+    m_pierView = m_pierGrid->view();
+    m_pierModel = m_pierGrid->model();
     m_pierView->setWordWrap(true);
     layout->addWidget(m_pierView, 1);
     return page;
@@ -406,20 +403,6 @@ QWidget* TScourMainForm::buildActualSectionsPage()
     auto* page = new QWidget;
     auto* split = new QHBoxLayout(page);
 
-    auto makeView = [this](const char* name, scour::TextGrid* grid, TextGridModel*& model, QWidget* parent) {
-        model = new TextGridModel(grid, this);
-        // A typed cell is an edit of the project (a load or an import reloads
-        // the model, which is not).
-        connect(model, &TextGridModel::dataChanged, this, [this] { m_gridsEdited = true; });
-        auto* view = new QTableView(parent);
-        view->setObjectName(name);
-        view->setModel(model);
-        view->verticalHeader()->hide();
-        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-        view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-        return view;
-    };
     auto edits = [this](const std::vector<std::string>& names, QWidget* parent) {
         auto* grid = new QGridLayout;
         const char* labels[] = {"Left bank Sta.:", "Right bank Sta.:", "Manning n Left:", "Channel:", "Right:"};
@@ -470,7 +453,9 @@ QWidget* TScourMainForm::buildActualSectionsPage()
     importA->setObjectName("ImportApproachButton");
     connect(importA, &QPushButton::clicked, sections, &SectionPageCommands::importApproach);
     al->addWidget(importA, 0, Qt::AlignLeft);
-    m_approachView = makeView("StringGrid2", &m_project.approachGrid, m_approachModel, approach);
+    m_approachGrid = gridEditor("StringGrid2", &m_project.approachGrid, {1, 2}, approach);
+    m_approachView = m_approachGrid->view();
+    m_approachModel = m_approachGrid->model();
     auto* approachTools = new QMenu(approach);
     approachTools->setObjectName("ApproachToolsMenu");
     connect(approachTools->addAction("Flow Geometry"), &QAction::triggered, sections,
@@ -480,8 +465,8 @@ QWidget* TScourMainForm::buildActualSectionsPage()
     connect(approachTools->addAction("Draw Section"), &QAction::triggered, this, notYet("Draw Section"));
     auto* ag = new QHBoxLayout;
     ag->addWidget(m_approachView, 1);
-    ag->addLayout(buttons(approach, "Approach", [this] { gridInsertRow(m_approachView, m_approachModel); },
-                          [this] { gridDeleteRow(m_approachView, m_approachModel); }, approachTools));
+    ag->addLayout(buttons(approach, "Approach", [this] { m_approachGrid->insertRow(); },
+                          [this] { m_approachGrid->deleteRow(); }, approachTools));
     al->addLayout(ag, 1);
 
     // Bridge panel.
@@ -498,8 +483,12 @@ QWidget* TScourMainForm::buildActualSectionsPage()
     bl->addWidget(importB, 0, Qt::AlignLeft);
     m_bridgeTabs = new QTabWidget(bridge);
     m_bridgeTabs->setObjectName("BridgePageControl");
-    m_bridgeView = makeView("StringGrid3", &m_project.bridgeGrid, m_bridgeModel, m_bridgeTabs);
-    m_deckView = makeView("StringGrid4", &m_project.deckGrid, m_deckModel, m_bridgeTabs);
+    m_bridgeGrid = gridEditor("StringGrid3", &m_project.bridgeGrid, {1, 2}, m_bridgeTabs);
+    m_deckGrid = gridEditor("StringGrid4", &m_project.deckGrid, {1, 2, 3}, m_bridgeTabs);
+    m_bridgeView = m_bridgeGrid->view();
+    m_bridgeModel = m_bridgeGrid->model();
+    m_deckView = m_deckGrid->view();
+    m_deckModel = m_deckGrid->model();
     m_bridgeTabs->addTab(m_bridgeView, "Stream Section");
     m_bridgeTabs->addTab(m_deckView, "Deck Data");
     auto* bridgeTools = new QMenu(bridge);
@@ -509,21 +498,12 @@ QWidget* TScourMainForm::buildActualSectionsPage()
     connect(bridgeTools->addAction("Ground Elevation"), &QAction::triggered, sections,
             &SectionPageCommands::openGroundElevation);
     connect(bridgeTools->addAction("Draw Section"), &QAction::triggered, this, notYet("Draw Section"));
-    auto activeBridge = [this] {
-        return m_bridgeTabs->currentIndex() == 0 ? std::make_pair(m_bridgeView, m_bridgeModel)
-                                                 : std::make_pair(m_deckView, m_deckModel);
-    };
+    auto activeBridge = [this] { return m_bridgeTabs->currentIndex() == 0 ? m_bridgeGrid : m_deckGrid; };
     auto* bg = new QHBoxLayout;
     bg->addWidget(m_bridgeTabs, 1);
     bg->addLayout(buttons(bridge, "Bridge",
-                          [this, activeBridge] {
-                              auto [v, m] = activeBridge();
-                              gridInsertRow(v, m);
-                          },
-                          [this, activeBridge] {
-                              auto [v, m] = activeBridge();
-                              gridDeleteRow(v, m);
-                          },
+                          [activeBridge] { activeBridge()->insertRow(); },
+                          [activeBridge] { activeBridge()->deleteRow(); },
                           bridgeTools));
     bl->addLayout(bg, 1);
 
@@ -686,22 +666,14 @@ void TScourMainForm::applyVisibility()
     m_bridgePanel->setText("Bridge Section Looking " + word);
 }
 
-void TScourMainForm::gridInsertRow(QTableView* view, TextGridModel* model)
+GridEditor* TScourMainForm::gridEditor(const char* name, scour::TextGrid* grid, std::vector<int> numericColumns,
+                                       QWidget* parent)
 {
-    m_gridsEdited = true;
-    const int row = view->currentIndex().isValid() ? view->currentIndex().row() + 1 : 1;
-    scour::InsertGridRow(model->grid(), row, true, false);
-    model->reload();
-    view->setCurrentIndex(model->index(row - 1, 1));
-}
-
-void TScourMainForm::gridDeleteRow(QTableView* view, TextGridModel* model)
-{
-    m_gridsEdited = true;
-    const int row = view->currentIndex().isValid() ? view->currentIndex().row() + 1 : 1;
-    scour::DeleteGridRow(model->grid(), row, true, false);
-    model->reload();
-    view->setCurrentIndex(model->index(std::min(row - 1, model->rowCount() - 1), 1));
+    auto* editor = new GridEditor(name, grid, std::move(numericColumns), parent);
+    // A typed cell, a paste, an insert or a delete is an edit of the project
+    // (a load or an import reloads the grid, which is not).
+    connect(editor, &GridEditor::edited, this, [this] { m_gridsEdited = true; });
+    return editor;
 }
 
 // ---- file commands --------------------------------------------------------

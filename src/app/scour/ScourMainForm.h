@@ -33,12 +33,14 @@ class QTabWidget;
 class QTableView;
 class QTextEdit;
 class QWidget;
+class GridEditor;
 class TGraphicPage;
 class ProjectDocument;
 class TMyStatusBar;
 class TextGridModel;
 
 namespace scour {
+class TextGrid;
 struct FieldDescriptor;
 enum class PictureKind;
 }
@@ -141,8 +143,8 @@ private:
     void reloadGrids();
     void readFile(const std::string& name);
     void clearProject();
-    void gridInsertRow(QTableView* view, TextGridModel* model);
-    void gridDeleteRow(QTableView* view, TextGridModel* model);
+    // A grid of the window whose edits count as changes of the project.
+    GridEditor* gridEditor(const char* name, scour::TextGrid* grid, std::vector<int> numericColumns, QWidget* parent);
 
     scour::WindowKind m_kind;
     scour::ScourProjectText m_project;
@@ -165,6 +167,10 @@ private:
     QLabel* m_bridgePanel = nullptr;
     QTabWidget* m_bridgeTabs = nullptr;
 
+    GridEditor* m_pierGrid = nullptr;
+    GridEditor* m_approachGrid = nullptr;
+    GridEditor* m_bridgeGrid = nullptr;
+    GridEditor* m_deckGrid = nullptr;
     TextGridModel* m_pierModel = nullptr;
     TextGridModel* m_approachModel = nullptr;
     TextGridModel* m_bridgeModel = nullptr;

@@ -1,6 +1,5 @@
 #include "sections/SectionWindowParts.h"
 
-#include "scour/TextGridModel.h"
 #include "utilities/WindowFields.h"
 
 #include <QtWidgets/QGridLayout>
@@ -8,9 +7,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTableView>
 
-#include <algorithm>
 
 using WindowFields::qs;
 using WindowFields::ss;
@@ -91,31 +88,6 @@ void resultsCurrent(QWidget* window, bool current)
 {
     if (auto* use = window->findChild<QPushButton*>("UseBtn"))
         use->setEnabled(current);
-}
-
-namespace {
-
-int currentGridRow(const QTableView* view)
-{
-    return view->currentIndex().isValid() ? view->currentIndex().row() + 1 : 1;
-}
-
-} // namespace
-
-void insertRow(QTableView* view, TextGridModel* model)
-{
-    const int row = currentGridRow(view);
-    scour::InsertGridRow(model->grid(), row, true, false);
-    model->reload();
-    view->setCurrentIndex(model->index(row - 1, 1));
-}
-
-void deleteRow(QTableView* view, TextGridModel* model)
-{
-    const int row = currentGridRow(view);
-    scour::DeleteGridRow(model->grid(), row, true, false);
-    model->reload();
-    view->setCurrentIndex(model->index(std::min(row - 1, model->rowCount() - 1), 1));
 }
 
 } // namespace SectionWindowParts

@@ -1,7 +1,7 @@
 #pragma once
 // Pieces shared by the section tool windows: the rows of zone result boxes
-// under "Left Overbank", "Channel", "Right Overbank", the "Compute",
-// "Cancel", "Use as Input" row, and row insertion and deletion in a grid.
+// under "Left Overbank", "Channel", "Right Overbank" and the "Compute",
+// "Cancel", "Use as Input" row.
 
 #include "scour/ZoneValues.h"
 
@@ -15,9 +15,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
-class QTableView;
 class QWidget;
-class TextGridModel;
 
 namespace SectionWindowParts {
 
@@ -45,9 +43,5 @@ ZoneRow addZoneRow(QGridLayout* grid, int row, QWidget* parent, const QString& l
 QHBoxLayout* buttonRow(QWidget* window, std::function<void()> compute, std::function<void()> useAsInput = {},
                        std::initializer_list<QLineEdit*> inputs = {});
 void resultsCurrent(QWidget* window, bool current);
-
-// "Insert Row" / "Delete Row" at the grid's current row, renumbering.
-void insertRow(QTableView* view, TextGridModel* model);
-void deleteRow(QTableView* view, TextGridModel* model);
 
 } // namespace SectionWindowParts

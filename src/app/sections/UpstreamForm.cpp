@@ -1,5 +1,6 @@
 #include "sections/UpstreamForm.h"
 
+#include "scour/GridEditor.h"
 #include "scour/TextGridModel.h"
 #include "sections/HecRasImportDialog.h"
 #include "sections/HecRasStaForm.h"
@@ -73,19 +74,12 @@ TUpstreamForm::TUpstreamForm(QWidget* parent)
     auto* body = new QHBoxLayout;
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName("PageControl1");
-    auto makeView = [this](const char* name, scour::TextGrid* grid, TextGridModel*& model) {
-        model = new TextGridModel(grid, this);
-        auto* view = new QTableView(m_tabs);
-        view->setObjectName(name);
-        view->setModel(model);
-        view->verticalHeader()->hide();
-        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-        view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-        return view;
-    };
-    m_sectionView = makeView("StringGrid3", &m_tool.sectionGrid, m_sectionModel);
-    m_deckView = makeView("StringGrid4", &m_tool.deckGrid, m_deckModel);
+    m_sectionGrid = new GridEditor("StringGrid3", &m_tool.sectionGrid, {1, 2}, m_tabs);
+    m_deckGrid = new GridEditor("StringGrid4", &m_tool.deckGrid, {1, 2, 3}, m_tabs);
+    m_sectionView = m_sectionGrid->view();
+    m_deckView = m_deckGrid->view();
+    m_sectionModel = m_sectionGrid->model();
+    m_deckModel = m_deckGrid->model();
     m_tabs->addTab(m_sectionView, "Stream Section");
     m_tabs->addTab(m_deckView, "Deck Data");
     m_tabs->setCurrentIndex(0);
@@ -132,8 +126,6 @@ TUpstreamForm::~TUpstreamForm()
     // The grid views read m_tool, which is gone before the QWidget base
     // hides and deletes its children: take them down first.
     delete m_tabs;
-    delete m_sectionModel;
-    delete m_deckModel;
 }
 
 const scour::UpstreamSectionText& TUpstreamForm::sectionText()
@@ -200,16 +192,10 @@ void TUpstreamForm::ComputeClick()
 
 void TUpstreamForm::InsertRowClick()
 {
-    if (m_tabs->currentIndex() == 0)
-        SectionWindowParts::insertRow(m_sectionView, m_sectionModel);
-    else
-        SectionWindowParts::insertRow(m_deckView, m_deckModel);
+    (m_tabs->currentIndex() == 0 ? m_sectionGrid : m_deckGrid)->insertRow();
 }
 
 void TUpstreamForm::DeleteRowClick()
 {
-    if (m_tabs->currentIndex() == 0)
-        SectionWindowParts::deleteRow(m_sectionView, m_sectionModel);
-    else
-        SectionWindowParts::deleteRow(m_deckView, m_deckModel);
+    (m_tabs->currentIndex() == 0 ? m_sectionGrid : m_deckGrid)->deleteRow();
 }

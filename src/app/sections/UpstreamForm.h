@@ -15,6 +15,7 @@
 class QLineEdit;
 class QTabWidget;
 class QTableView;
+class GridEditor;
 class TextGridModel;
 class THecRasStaForm;
 
@@ -44,6 +45,8 @@ private:
     QLineEdit* m_rightBank = nullptr;
     QLineEdit* m_n[3] {};
     QTabWidget* m_tabs = nullptr;
+    GridEditor* m_sectionGrid = nullptr;
+    GridEditor* m_deckGrid = nullptr;
     QTableView* m_sectionView = nullptr;
     QTableView* m_deckView = nullptr;
     TextGridModel* m_sectionModel = nullptr;

@@ -1,5 +1,6 @@
 #include "scour/TextGrid.h"
 
+#include "support/Error.h"
 #include "support/NumberText.h"
 
 #include <algorithm>
@@ -169,6 +170,77 @@ void ClearGrid(TextGrid& grid, bool renumber)
             grid.setCell(r, c, std::string());
     if (renumber)
         RenumberGrid(grid);
+}
+
+std::vector<std::vector<std::string>> ParseClipboardTable(const std::string& text)
+{
+    const char separator = text.find('\t') != std::string::npos ? '\t' : ',';
+    std::vector<std::vector<std::string>> table;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::vector<std::string> cells;
+        size_t from = 0;
+        for (;;) {
+            const size_t to = line.find(separator, from);
+            cells.push_back(Trim(line.substr(from, to == std::string::npos ? std::string::npos : to - from)));
+            if (to == std::string::npos)
+                break;
+            from = to + 1;
+        }
+        table.push_back(std::move(cells));
+        start = end + 1;
+    }
+    return table;
+}
+
+void PasteIntoGrid(TextGrid& grid, int row, int col, const std::vector<std::vector<std::string>>& table,
+                   const std::vector<int>& numericColumns)
+{
+    row = std::max(row, 1);
+    col = std::max(col, 1);
+    // Every cell is checked before the first one is written.
+    for (size_t i = 0; i < table.size(); ++i) {
+        const int r = row + static_cast<int>(i);
+        if (col + static_cast<int>(table[i].size()) > grid.colCount())
+            RaiseError("Row " + std::to_string(r) + " of the pasted text has " + std::to_string(table[i].size()) +
+                       " cells; from column \"" + grid.cell(0, col) + "\" the grid holds " +
+                       std::to_string(grid.colCount() - col) + ". Nothing was pasted.");
+        for (size_t j = 0; j < table[i].size(); ++j) {
+            const int c = col + static_cast<int>(j);
+            const std::string& text = table[i][j];
+            const bool numeric = std::find(numericColumns.begin(), numericColumns.end(), c) != numericColumns.end();
+            if (numeric && !IsBlank(text) && !ParseDouble(text))
+                RaiseError("Row " + std::to_string(r) + ", column \"" + grid.cell(0, c) + "\": \"" + text +
+                           "\" is not a number. Nothing was pasted.");
+        }
+    }
+    const int last = row + static_cast<int>(table.size()) - 1;
+    if (last >= grid.rowCount())
+        grid.setRowCount(last + 1);
+    for (size_t i = 0; i < table.size(); ++i)
+        for (size_t j = 0; j < table[i].size(); ++j)
+            grid.setCell(row + static_cast<int>(i), col + static_cast<int>(j), table[i][j]);
+    RenumberGrid(grid);
+}
+
+std::string CopyGridCells(const TextGrid& grid, int top, int left, int bottom, int right)
+{
+    std::string text;
+    for (int r = top; r <= bottom; ++r) {
+        for (int c = left; c <= right; ++c) {
+            if (c > left)
+                text += '\t';
+            text += grid.cell(r, c);
+        }
+        text += '\n';
+    }
+    return text;
 }
 
 bool GridHasData(const TextGrid& grid)

@@ -74,4 +74,25 @@ void ClearGrid(TextGrid& grid, bool renumber);
 // more than blanks.
 bool GridHasData(const TextGrid& grid);
 
+// ---- Spreadsheet clipboard ------------------------------------------------------
+
+// Rows of cells from clipboard text as spreadsheets write it: one row a line
+// (LF or CR LF; a last empty line ends the text), cells separated by tabs,
+// or by commas when the text holds no tab. Cells are trimmed of blanks.
+std::vector<std::vector<std::string>> ParseClipboardTable(const std::string& text);
+
+// Pastes Table into Grid with its first cell at data row Row and column Col
+// (Col 0, the numbering column, counts as 1), adding rows at the end as
+// needed and renumbering them. Every cell that lands in one of
+// NumericColumns must be a number with a point as decimal separator, or
+// blank. Nothing is pasted when a cell is not a number ("Row R, column
+// "Heading": "text" is not a number") or a row reaches past the last column;
+// the message is thrown (scour::Error).
+void PasteIntoGrid(TextGrid& grid, int row, int col, const std::vector<std::vector<std::string>>& table,
+                   const std::vector<int>& numericColumns);
+
+// The cells of rows Top..Bottom and columns Left..Right as clipboard text:
+// cells separated by tabs, each row ended by a line end.
+std::string CopyGridCells(const TextGrid& grid, int top, int left, int bottom, int right);
+
 } // namespace scour

@@ -130,3 +130,69 @@ TEST(ProjectText, ChoicesThatCountAsAChange)
     c.options.k2Source = OptionSource::User;
     EXPECT_NE(projectChoices(c, WindowKind::Culvert), culvert);
 }
+
+TEST(TextGrid, ClipboardTablesFromSpreadsheets)
+{
+    using Table = std::vector<std::vector<std::string>>;
+    const struct {
+        const char* text;
+        Table table;
+    } cases[] = {
+        {"0\t101.5\r\n10\t99.2\r\n", {{"0", "101.5"}, {"10", "99.2"}}}, // tabs, CR LF, last line end
+        {"0,101.5\n10, 99.2", {{"0", "101.5"}, {"10", "99.2"}}},        // commas, no last line end
+        {"1.5\t\t2\n", {{"1.5", "", "2"}}},                             // an empty cell keeps its place
+        {"Pier 1, north\t96.3\n", {{"Pier 1, north", "96.3"}}},         // with tabs a comma is text
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseClipboardTable(c.text), c.table) << c.text;
+}
+
+TEST(TextGrid, PasteFillsFromTheCurrentCellAndAddsRows)
+{
+    TextGrid grid = numberedGrid(2);
+    const auto table = ParseClipboardTable("100\t50.5\n110\t49\n120\t48.25\n");
+    PasteIntoGrid(grid, 2, 1, table, {1, 2});
+    ASSERT_EQ(grid.rowCount(), 5);
+    EXPECT_EQ(grid.cell(1, 1), "s1");
+    EXPECT_EQ(grid.cell(2, 1), "100");
+    EXPECT_EQ(grid.cell(4, 2), "48.25");
+    EXPECT_EQ(grid.cell(4, 0), "4");
+
+    // A cell that is not a number, or a row wider than the grid: the
+    // message names the row and the column, and nothing is pasted.
+    const TextGrid before = grid;
+    const struct {
+        const char* text;
+        int col;
+        const char* message;
+    } refused[] = {
+        {"1\t2\n3\t4,5\n", 1, "Row 2, column \"Elevation\": \"4,5\" is not a number. Nothing was pasted."},
+        {"1\t2\t3\n", 1, "Row 1 of the pasted text has 3 cells; from column \"Station\" the grid holds 2. "
+                         "Nothing was pasted."},
+        {"x\n", 2, "Row 1, column \"Elevation\": \"x\" is not a number. Nothing was pasted."},
+    };
+    for (const auto& c : refused) {
+        try {
+            PasteIntoGrid(grid, 1, c.col, ParseClipboardTable(c.text), {1, 2});
+            ADD_FAILURE() << c.text;
+        } catch (const std::exception& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        EXPECT_TRUE(grid == before) << c.text;
+    }
+    // A column of text (a pier id) takes any text.
+    PasteIntoGrid(grid, 1, 1, ParseClipboardTable("Pier 1\t96.3\n"), {2});
+    EXPECT_EQ(grid.cell(1, 1), "Pier 1");
+}
+
+TEST(TextGrid, CopyWritesTabsAndLineEnds)
+{
+    TextGrid grid = numberedGrid(2);
+    grid.setCell(1, 2, "101.5");
+    EXPECT_EQ(CopyGridCells(grid, 1, 1, 2, 2), "s1\t101.5\ns2\t\n");
+    // What is copied pastes back the same.
+    TextGrid other = numberedGrid(0);
+    PasteIntoGrid(other, 1, 1, ParseClipboardTable(CopyGridCells(grid, 1, 1, 2, 2)), {2});
+    EXPECT_EQ(CopyGridCells(other, 1, 1, 2, 2), CopyGridCells(grid, 1, 1, 2, 2));
+}

@@ -1,0 +1,137 @@
+#include "scour/GridEditor.h"
+
+#include "scour/TextGridModel.h"
+#include "shell/MessageBox.h"
+#include "support/Error.h"
+
+#include <QtGui/QAction>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableView>
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t kUndoDepth = 20;
+
+} // namespace
+
+GridEditor::GridEditor(const QString& objectName, scour::TextGrid* grid, std::vector<int> numericColumns,
+                       QWidget* parent)
+    : QObject(parent)
+    , m_numericColumns(std::move(numericColumns))
+{
+    m_view = new QTableView(parent);
+    m_view->setObjectName(objectName);
+    m_model = new TextGridModel(grid, m_view);
+    m_view->setModel(m_model);
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
+    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+
+    connect(m_model, &TextGridModel::dataChanged, this, [this] { emit edited(); });
+    // A grid reloaded from outside (a project opened, a section imported)
+    // has nothing to take back.
+    connect(m_model, &TextGridModel::modelReset, this, [this] {
+        if (!m_ownChange)
+            m_undo.clear();
+    });
+
+    auto shortcut = [this](const QKeySequence& keys, const char* name, auto run) {
+        auto* a = new QAction(m_view);
+        a->setObjectName(name);
+        a->setShortcut(keys);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(a, &QAction::triggered, this, run);
+        m_view->addAction(a);
+    };
+    shortcut(QKeySequence::Copy, "GridCopy", [this] { QGuiApplication::clipboard()->setText(selectionText()); });
+    shortcut(QKeySequence::Paste, "GridPaste", [this] { paste(QGuiApplication::clipboard()->text()); });
+    shortcut(QKeySequence::Undo, "GridUndo", [this] { undo(); });
+}
+
+void GridEditor::remember()
+{
+    m_undo.push_back(m_model->grid());
+    if (m_undo.size() > kUndoDepth)
+        m_undo.erase(m_undo.begin());
+}
+
+void GridEditor::changed()
+{
+    m_ownChange = true;
+    m_model->reload();
+    m_ownChange = false;
+    emit edited();
+}
+
+void GridEditor::insertRow()
+{
+    const int row = m_view->currentIndex().isValid() ? m_view->currentIndex().row() + 1 : 1;
+    remember();
+    scour::InsertGridRow(m_model->grid(), row, true, false);
+    changed();
+    m_view->setCurrentIndex(m_model->index(row - 1, 1));
+}
+
+void GridEditor::deleteRow()
+{
+    const int row = m_view->currentIndex().isValid() ? m_view->currentIndex().row() + 1 : 1;
+    remember();
+    scour::DeleteGridRow(m_model->grid(), row, true, false);
+    changed();
+    m_view->setCurrentIndex(m_model->index(std::min(row - 1, m_model->rowCount() - 1), 1));
+}
+
+bool GridEditor::paste(const QString& text)
+{
+    const QModelIndex current = m_view->currentIndex();
+    const int row = current.isValid() ? current.row() + 1 : 1;
+    const int col = current.isValid() ? current.column() : 1;
+    const scour::TextGrid before = m_model->grid();
+    try {
+        scour::PasteIntoGrid(m_model->grid(), row, col, scour::ParseClipboardTable(text.toStdString()),
+                             m_numericColumns);
+    } catch (const scour::Error& e) {
+        Messages::showError(m_view->window(), QString::fromStdString(e.what()));
+        return false;
+    }
+    m_undo.push_back(before);
+    if (m_undo.size() > kUndoDepth)
+        m_undo.erase(m_undo.begin());
+    changed();
+    m_view->setCurrentIndex(m_model->index(row - 1, std::max(col, 1)));
+    return true;
+}
+
+QString GridEditor::selectionText() const
+{
+    QModelIndexList cells = m_view->selectionModel() ? m_view->selectionModel()->selectedIndexes() : QModelIndexList();
+    if (cells.isEmpty() && m_view->currentIndex().isValid())
+        cells << m_view->currentIndex();
+    if (cells.isEmpty())
+        return {};
+    int top = cells.first().row(), bottom = top, left = cells.first().column(), right = left;
+    for (const QModelIndex& i : cells) {
+        top = std::min(top, i.row());
+        bottom = std::max(bottom, i.row());
+        left = std::min(left, i.column());
+        right = std::max(right, i.column());
+    }
+    // Model rows are the grid's data rows 1..; the numbering column is not copied.
+    return QString::fromStdString(
+        scour::CopyGridCells(m_model->grid(), top + 1, std::max(left, 1), bottom + 1, std::max(right, 1)));
+}
+
+bool GridEditor::undo()
+{
+    if (m_undo.empty())
+        return false;
+    m_model->grid() = m_undo.back();
+    m_undo.pop_back();
+    changed();
+    return true;
+}
