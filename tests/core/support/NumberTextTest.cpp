@@ -133,22 +133,19 @@ TEST(TextHelpers, ReplaceAllRepeatsFromTheStart)
 
 TEST(TextHelpers, EnsureExtensionAndHex)
 {
-    std::string name = " bridge ";
-    EnsureExtension(name, "scf");
-    EXPECT_EQ(name, "bridge .scf");
-    std::string plain = "bridge";
-    EnsureExtension(plain, "scf");
-    EXPECT_EQ(plain, "bridge.scf");
-    std::string dotted = "my.bridge";
-    EnsureExtension(dotted, "scf");
-    EXPECT_EQ(dotted, "my.bridge");
-    // A point in a folder name is not an extension.
-    std::string folder = "/home/eng/my.projects/bridge";
-    EnsureExtension(folder, "scf");
-    EXPECT_EQ(folder, "/home/eng/my.projects/bridge.scf");
-    std::string both = "/home/eng/my.projects/bridge.old";
-    EnsureExtension(both, "scf");
-    EXPECT_EQ(both, "/home/eng/my.projects/bridge.old");
+    const std::pair<std::string, std::string> names[] = {
+        {" bridge ", "bridge .scf"},
+        {"bridge", "bridge.scf"},
+        {"my.bridge", "my.bridge"},
+        // A point in a folder name is not an extension.
+        {"/home/eng/my.projects/bridge", "/home/eng/my.projects/bridge.scf"},
+        {"/home/eng/my.projects/bridge.old", "/home/eng/my.projects/bridge.old"},
+    };
+    for (const auto& [typed, want] : names) {
+        std::string name = typed;
+        EnsureExtension(name, "scf");
+        EXPECT_EQ(name, want);
+    }
 
     EXPECT_EQ(HexToInt("FF"), 255);
     EXPECT_EQ(HexToInt("1G"), 16); // G adds nothing but takes a digit place
