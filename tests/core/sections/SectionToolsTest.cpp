@@ -2,9 +2,11 @@
 
 #include "scour/ProjectFields.h"
 #include "support/Error.h"
+#include "support/VertList.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -105,6 +107,65 @@ TEST(FlowGeometryTool, BridgeSection)
     const BridgeFlowGeometry g = bridgeFlowGeometry(vSection(), open, 9);
     EXPECT_DOUBLE_EQ(g.area.left(), (9 - 6) * 0.5 * 3.75 - (9 - 8) * 0.5 * 2.5 + 20);
     EXPECT_DOUBLE_EQ(g.topWidth.left(), 3.75 + 5);
+}
+
+// Where the ground stands above the deck's low chord there is no opening:
+// the waterway area of each zone is the area between the ground and the lower
+// of the water surface and the underside, never below zero. The reference
+// integrates that depth by brute force over each zone.
+TEST(FlowGeometryTool, NoNegativeWaterwayUnderADeckOnTheGround)
+{
+    // A bank hump at station 14 rises to 9, above a low chord of 8.
+    ActualSection hump;
+    hump.Station = {0, 10, 14, 20, 30, 40};
+    hump.Elevation = {10, 4, 9, 0, 4, 10};
+    hump.LeftBankSta = 14;
+    hump.RightBankSta = 30;
+    hump.nLeft = hump.nChannel = hump.nRight = 0.035;
+    auto deckOf = [](std::vector<double> stations, std::vector<double> low) {
+        DeckProfile d;
+        d.Station = stations;
+        d.LowChord = low;
+        d.HighChord.assign(stations.size(), 12.0);
+        return d;
+    };
+    const struct {
+        const char* what;
+        DeckProfile deck;
+        double ws;
+    } cases[] = {
+        {"low chord through the hump", deckOf({0, 10, 20, 30, 40}, {8, 8, 8, 8, 8}), 9.5},
+        {"low chord below the water, through the hump", deckOf({0, 10, 20, 30, 40}, {8, 8, 8, 8, 8}), 7},
+        {"deck resting on the ground", deckOf({0, 10, 14, 20, 30, 40}, {10, 4, 9, 0, 4, 10}), 9.5},
+        {"one span from the left overbank over the hump", deckOf({0, 12, 40}, {8, 8.5, 8}), 9.5},
+    };
+    for (const auto& c : cases) {
+        const BridgeFlowGeometry g = bridgeFlowGeometry(hump, c.deck, c.ws);
+        TVertList ground, underside;
+        for (size_t i = 0; i < hump.Station.size(); ++i)
+            ground.AddVertex(hump.Station[i], hump.Elevation[i]);
+        // The underside is raised to the ground at the deck points.
+        for (size_t i = 0; i < c.deck.Station.size(); ++i)
+            underside.AddVertex(c.deck.Station[i],
+                                std::max(c.deck.LowChord[i], ground.GetYAtX(1, c.deck.Station[i])));
+        const double bounds[] = {0, 14, 30, 40};
+        for (int z = 1; z <= 3; ++z) {
+            const int steps = 200000;
+            const double a = bounds[z - 1], b = bounds[z], dx = (b - a) / steps;
+            double area = 0.0, width = 0.0;
+            for (int k = 0; k < steps; ++k) {
+                const double x = a + (k + 0.5) * dx;
+                const double depth = std::min(c.ws, underside.GetYAtX(1, x)) - ground.GetYAtX(1, x);
+                if (depth > 0) {
+                    area += depth * dx;
+                    width += dx;
+                }
+            }
+            EXPECT_GE(g.area[z], 0.0) << c.what << " zone " << z;
+            EXPECT_NEAR(g.area[z], area, 1e-4) << c.what << " zone " << z;
+            EXPECT_NEAR(g.topWidth[z], width, 1e-3) << c.what << " zone " << z;
+        }
+    }
 }
 
 TEST(DischargeTool, SplitsByConveyance)
