@@ -520,13 +520,24 @@ private slots:
         QCOMPARE(printer->headerText(), QString("unchanged"));
         QVERIFY(DialogDriver::recorded().filter("Error").isEmpty());
 
-        whenDialog("GPlot2Form", [](QDialog* d) {
-            d->findChild<QLineEdit*>("ScaleEd")->setText("fifty");
-            clickOk(d);
+        // A scale that is not a number, or not above zero (a blank page
+        // headed 1"=0'), keeps the dialog open with its message.
+        bool stayedOpen = true;
+        whenDialog("GPlot2Form", [&stayedOpen](QDialog* d) {
+            for (const char* scale : {"fifty", "0", "-20"}) {
+                d->findChild<QLineEdit*>("ScaleEd")->setText(scale);
+                clickOk(d);
+                stayedOpen = stayedOpen && d->isVisible();
+            }
+            clickCancel(d);
         });
         plot->click();
+        QVERIFY(stayedOpen);
         QCOMPARE(DialogDriver::recorded().filter("Error"),
-                 QStringList{"Error Message: Error when sending to the printer/plotter"});
+                 QStringList({"Error Message: Error in plot info: fifty",
+                              "Error Message: The plotting scale must be greater than zero",
+                              "Error Message: The plotting scale must be greater than zero"}));
+        QCOMPARE(printer->headerText(), QString("unchanged"));
         QVERIFY(!scour::CadGlobal().MonochromePlot);
         QCOMPARE(scour::CadGlobal().PrintPixelRatio, 1);
     }

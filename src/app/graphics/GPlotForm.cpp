@@ -5,6 +5,7 @@
 #include "graphics/ScaleForm.h"
 #include "printing/PagePrinter.h"
 #include "printing/PreviewForm.h"
+#include "shell/MessageBox.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
 
@@ -39,14 +40,6 @@ QLabel* redNote(const QString& text, QWidget* parent)
 }
 
 // A field of the dialog as a number; the plot stops when it is not one.
-double fieldValue(const QString& text)
-{
-    const auto value = scour::ParseDouble(text.toStdString());
-    if (!value)
-        scour::RaiseError("Error in plot info: " + text.toStdString());
-    return *value;
-}
-
 } // namespace
 
 TGPlot2Form::TGPlot2Form(TGPanel* panel, TPagePrinter* printer, QWidget* parent)
@@ -71,10 +64,21 @@ TGPlot2Form::TGPlot2Form(TGPanel* panel, TPagePrinter* printer, QWidget* parent)
     buttons->setObjectName("PlotButtons");
     QPushButton* setup = buttons->addButton("Printer Setup", QDialogButtonBox::ActionRole);
     setup->setObjectName("PrinterSetupButton");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TGPlot2Form::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(setup, &QPushButton::clicked, this, [this] { PrinterSetupClick(); });
     layout->addWidget(buttons);
+}
+
+void TGPlot2Form::accept()
+{
+    try {
+        m_info = scour::ParsePlotInfo(m_scale->text().toStdString(), m_angle->text().toStdString());
+    } catch (const scour::Error& e) {
+        Messages::showError(this, QString::fromStdString(e.what()));
+        return;
+    }
+    QDialog::accept();
 }
 
 QString TGPlot2Form::scaleText() const
@@ -167,13 +171,8 @@ void TGPanel::Plot(const QString& fileName, const QString& extraText, QPageLayou
             resetFlags();
             return;
         }
-        try {
-            scale = fieldValue(form->scaleText());
-            angle = fieldValue(form->angleText());
-        } catch (...) {
-            resetFlags();
-            throw;
-        }
+        scale = form->plotInfo().scale;
+        angle = form->plotInfo().angle;
     }
 
     // Turned about the world point under the centre of the screen; angles

@@ -4,6 +4,8 @@
 // printer setup. The dialog suggests the scale at which the part of the
 // drawing visible in the panel fills the printer page.
 
+#include "graphics/SectionPictures.h"
+
 #include <QtGui/QPageLayout>
 #include <QtWidgets/QDialog>
 
@@ -21,6 +23,12 @@ public:
     void fillSuggestedScale();
     QString scaleText() const;
     QString angleText() const;
+
+    // OK: the scale and the rotation as read (ParsePlotInfo); a text that is
+    // not a number or a scale not above zero keeps the dialog open with its
+    // message.
+    void accept() override;
+    scour::PlotInfo plotInfo() const { return m_info; }
 
     // "Printer Setup": the page set-up dialog of the printer; when it is
     // confirmed the scale is suggested again for the (new) orientation.
@@ -46,4 +54,5 @@ private:
     TPagePrinter* m_printer;
     QLineEdit* m_scale = nullptr;
     QLineEdit* m_angle = nullptr;
+    scour::PlotInfo m_info;
 };

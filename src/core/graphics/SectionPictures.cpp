@@ -834,6 +834,22 @@ PlottingScale ParsePlottingScales(const std::string& horizontal, const std::stri
     return { *h, *v };
 }
 
+PlotInfo ParsePlotInfo(const std::string& scale, const std::string& angle)
+{
+    auto number = [](const std::string& text) {
+        const std::optional<double> v = ParseDouble(text);
+        if (!v)
+            RaiseError("Error in plot info: " + text);
+        return *v;
+    };
+    PlotInfo info;
+    info.scale = number(scale);
+    info.angle = number(angle);
+    if (!(info.scale > 0) || !std::isfinite(info.scale))
+        RaiseError(PlotScaleNotPositiveText);
+    return info;
+}
+
 void BuildPicture(PictureKind picture, WindowKind kind, const ScourProjectData& data, const ScourResults* results,
     const PlottingScale& scale, GraphicView& view)
 {

@@ -116,6 +116,18 @@ PlottingScale ParsePlottingScales(const std::string& horizontal, const std::stri
 inline constexpr const char* ScaleInputErrorText = "Input error";
 inline constexpr const char* ScaleNotPositiveText = "The plotting scales must be greater than zero";
 
+// The plot dialog's OK: the paper scale (world units per plotted inch) and
+// the rotation must be numbers ("Error in plot info: " + the text), and the
+// scale greater than zero and finite ("The plotting scale must be greater
+// than zero": a scale of 0 would plot a blank page headed 1"=0'). The
+// dialog stays open on either message.
+struct PlotInfo {
+    double scale = 0.0;
+    double angle = 0.0;
+};
+PlotInfo ParsePlotInfo(const std::string& scale, const std::string& angle);
+inline constexpr const char* PlotScaleNotPositiveText = "The plotting scale must be greater than zero";
+
 // Builds the picture into View: View.Clear(), every object of the picture,
 // View.FitAll(), View.SetVertDivisor(E), and E stored as the program-wide
 // last vertical exaggeration (CadGlobal().LastVerticalExaggeration) for the

@@ -535,6 +535,27 @@ TEST(PlottingScale, DialogChecks)
     }
 }
 
+TEST(PlottingScale, PlotDialogChecks)
+{
+    const PlotInfo info = ParsePlotInfo("50", "-30");
+    EXPECT_EQ(info.scale, 50.0);
+    EXPECT_EQ(info.angle, -30.0);
+    const std::pair<const char*, const char*> refused[] = {
+        { "fifty", "Error in plot info: fifty" },
+        { "0", "The plotting scale must be greater than zero" },
+        { "-12", "The plotting scale must be greater than zero" },
+        { "1e400", "Error in plot info: 1e400" },
+    };
+    for (const auto& [scale, message] : refused) {
+        try {
+            ParsePlotInfo(scale, "0");
+            ADD_FAILURE() << scale;
+        } catch (const Error& e) {
+            EXPECT_STREQ(e.what(), message) << scale;
+        }
+    }
+}
+
 TEST(PlottingScale, PictureNames)
 {
     for (const char* name : { "approach", "bridge", "scour", "approach-section", "bridge-section" })
