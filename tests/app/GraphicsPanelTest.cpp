@@ -461,6 +461,20 @@ private slots:
         const int objects = panel->Drawing().Count();
         const double scale = panel->view().Scale(), originX = panel->view().OriginX();
 
+        // A drawing made in the culvert window since, at another vertical
+        // exaggeration, does not change what the abutment plot states.
+        TCulvertMainForm culvert;
+        culvert.show();
+        DialogDriver::setNextFileName(kExamples + "culvert-arched.csf");
+        culvert.Open1Click();
+        whenDialog("ScaleForm", [](QDialog* d) {
+            d->findChild<QLineEdit*>("HScaleEd")->setText("50");
+            d->findChild<QLineEdit*>("VScaleEd")->setText("25");
+            clickOk(d);
+        });
+        culvert.drawPicture(PictureKind::Bridge);
+        QCOMPARE(culvert.graphicPage()->panel()->view().VertDivisor(), 2.0);
+
         QString suggested;
         whenDialog("GPlot2Form", [&](QDialog* d) {
             suggested = d->findChild<QLineEdit*>("ScaleEd")->text();

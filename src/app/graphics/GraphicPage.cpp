@@ -157,7 +157,7 @@ void TGraphicPage::PlotClick()
     // cursor in every case.
     try {
         const std::string extra =
-            " Vert. Exaggerate: " + scour::FormatNumberTrim(10, 2, scour::CadGlobal().LastVerticalExaggeration);
+            " Vert. Exaggerate: " + scour::FormatNumberTrim(10, 2, m_panel->view().VertDivisor());
         m_panel->PlotWithHeader(m_projectFile ? m_projectFile() : QString(), QString::fromStdString(extra),
                                 QPageLayout::Landscape);
     } catch (const std::exception&) {

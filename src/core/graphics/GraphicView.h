@@ -100,6 +100,9 @@ public:
     // Replaces the drawing by a copy turned by Angle degrees about the centre.
     void RotateDrawing(double centreX, double centreY, double angle);
     void SetVertDivisor(double value) { m_vertDivisor = value; }
+    // The vertical exaggeration of the picture drawn in this view (1 when
+    // none): what its plot header states.
+    double VertDivisor() const { return m_vertDivisor; }
     void SetHorzDivisor(double value) { m_horzDivisor = value; }
     // Cursor position divided by the divisors: true station and elevation
     // when the picture is drawn with an exaggerated vertical scale.
