@@ -64,6 +64,25 @@ private slots:
         }
     }
 
+    void pathsShortenFromTheMiddle()
+    {
+        const QString path = "/home/eng/projects/route9/bridge.scf";
+        const QString dots = QString::fromUtf8("\u2026");
+        const struct {
+            int room; // characters the column takes
+            QString shown;
+        } cases[] = {
+            {100, path},
+            {34, "/home/" + dots + "/projects/route9/bridge.scf"},
+            {28, "/home/" + dots + "/route9/bridge.scf"},
+            {20, "/home/" + dots + "/bridge.scf"},
+            {14, "/" + dots + "/bridge.scf"},
+            {5, "bridge.scf"},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(PageLayout::shortenPath(path, [&](const QString& s) { return s.size() <= c.room; }), c.shown);
+    }
+
     void headerFieldsAndColumns()
     {
         const QStringList fields =
@@ -457,18 +476,25 @@ private slots:
 
     void abutmentWindowPrintsItsReport()
     {
+        // A project in folders of an ordinary depth: the header keeps the
+        // file name and the date, the folders shortened in the middle.
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Projects/Highway 42 Widening/Hydraulics/Scour Studies/2026 Design Flood");
+        QDir().mkpath(folder);
+        const QString file = folder + "/abutment-english.scf";
+        QFile::copy(QStringLiteral(SCOUR_SOURCE_DIR "/examples/abutment-english.scf"), file);
         TScourMainForm window;
-        DialogDriver::setNextFileName(QStringLiteral(SCOUR_SOURCE_DIR "/examples/abutment-english.scf"));
+        DialogDriver::setNextFileName(file);
         window.Open1Click();
         window.Run1Click();
         window.findChild<QAction*>("Print1")->trigger();
         QVERIFY2(!DialogDriver::recorded().join('\n').contains("Error"), qPrintable(DialogDriver::recorded().join('\n')));
         QVERIFY(preview()->isVisible());
-        // The file column is cut at its 5.5 inches.
         const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
         const QString fileColumn = headerFields(printer(), 1).first();
-        QVERIFY(fileColumn.size() > 20);
-        QVERIFY(("File:" + window.fileName() + "  Date:" + date).startsWith(fileColumn));
+        QVERIFY2(fileColumn.startsWith("File:/") && fileColumn.endsWith("/abutment-english.scf  Date:" + date),
+                 qPrintable(fileColumn));
+        QVERIFY2(fileColumn.contains(QString::fromUtf8("\u2026")), qPrintable(fileColumn));
         QCOMPARE(headerFields(printer(), 1).last(), QString("Page:1"));
 
         // Every report line is printed; highlighted ones are bold.

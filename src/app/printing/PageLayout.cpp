@@ -81,6 +81,26 @@ QStringList PageLayout::headerFields(const QString& text, int page, const QStrin
     return expanded.split('|');
 }
 
+QString PageLayout::shortenPath(const QString& path, const std::function<bool(const QString&)>& fits)
+{
+    if (fits(path))
+        return path;
+    const QStringList parts = path.split('/');
+    // parts: [lead, folder 1, ..., folder n, file]; lead is empty for an
+    // absolute path. Drop folders 2.. from the front of the middle first.
+    const int n = static_cast<int>(parts.size());
+    for (int dropped = 1; n >= 3 && dropped <= n - 2; ++dropped) {
+        const int keepHead = std::min(2, n - 1 - dropped); // lead and the first folder
+        QStringList shortened = parts.mid(0, keepHead);
+        shortened << QString::fromUtf8("\u2026");
+        shortened << parts.mid(keepHead + dropped);
+        const QString candidate = shortened.join('/');
+        if (fits(candidate))
+            return candidate;
+    }
+    return parts.last();
+}
+
 std::vector<HeaderBox> PageLayout::headerBoxes(const std::vector<HeaderColumn>& format, int count) const
 {
     std::vector<HeaderBox> boxes;

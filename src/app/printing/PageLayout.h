@@ -9,6 +9,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace Printing {
@@ -76,6 +77,11 @@ public:
     // Header Text split at "|" with "{$DATE}" replaced by Date and "{$PAGE}"
     // by the page number.
     static QStringList headerFields(const QString& text, int page, const QString& date);
+    // Path as short as it must be for Fits to accept it: whole when it fits,
+    // else with folders from the middle replaced by "...", keeping the first
+    // folder and the file name as long as possible ("/home/.../bridge.scf"),
+    // at last the file name alone.
+    static QString shortenPath(const QString& path, const std::function<bool(const QString&)>& fits);
     // Boxes of Count header columns from the left margin: the columns of the
     // format in turn; a text column without a format column takes what is
     // left of the printable width.

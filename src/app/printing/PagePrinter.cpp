@@ -182,7 +182,14 @@ void TPagePrinter::drawHeader()
     for (int i = 0; i < fields.size(); ++i) {
         const auto& b = boxes[static_cast<std::size_t>(i)];
         const QRectF box(b.left * kDpi, m_margins.top * kDpi, b.width * kDpi, metrics.lineSpacing());
-        const QString text = fields[i].left(fittingLength(metrics, fields[i], box.width()));
+        QString field = fields[i];
+        if (field.contains("{$FILE}")) {
+            const QString path = PageLayout::shortenPath(m_headerFile, [&](const QString& candidate) {
+                return metrics.horizontalAdvance(QString(field).replace("{$FILE}", candidate)) <= box.width();
+            });
+            field.replace("{$FILE}", path);
+        }
+        const QString text = field.left(fittingLength(metrics, field, box.width()));
         m_painter->drawText(box, static_cast<int>(qtAlign(b.align) | Qt::AlignTop | Qt::TextSingleLine), text);
         m_texts.back().push_back({text, m_headerFont, box, true});
     }

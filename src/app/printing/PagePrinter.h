@@ -47,6 +47,10 @@ public:
     void setHeaderFont(const QFont& font) { m_headerFont = font; }
     const QFont& headerFont() const { return m_headerFont; }
     void setHeaderText(const QString& text) { m_headerText = text; }
+    // The file that "{$FILE}" in the header text stands for. Its folders are
+    // shortened in the middle when the header column is too narrow for it,
+    // so that the rest of the column (the date) still prints.
+    void setHeaderFile(const QString& path) { m_headerFile = path; }
     const QString& headerText() const { return m_headerText; }
     void setHeaderFormat(const QString& format) { m_headerFormat = format; }
     const QString& headerFormat() const { return m_headerFormat; }
@@ -137,6 +141,7 @@ private:
     QFont m_bodyFont;
     QFont m_headerFont;
     QString m_headerText;
+    QString m_headerFile;
     QString m_headerFormat;
     bool m_wordWrap = false;
     QStringList m_lines;

@@ -56,7 +56,8 @@ void printReport(QWidget* parent, const std::vector<std::string>& lines, const s
         body.setPointSize(8);
         printer->setBodyFont(body);
         printer->setHeaderFont(outputFont);
-        printer->setHeaderText("File:" + fileName + "  Date:{$DATE}|Page:{$PAGE}");
+        printer->setHeaderFile(fileName);
+        printer->setHeaderText("File:{$FILE}  Date:{$DATE}|Page:{$PAGE}");
         printer->setHeaderFormat("5.5|>1.5");
 
         printer->beginDoc();
@@ -90,7 +91,8 @@ void printTextBox(QWidget* parent, const QTextEdit* box, const QString& fileName
             printer->setBodyFont(box->font());
             printer->setHeaderFont(box->font());
         }
-        printer->setHeaderText("File:" + fileName + "|{$DATE} Page:{$PAGE}");
+        printer->setHeaderFile(fileName);
+        printer->setHeaderText("File:{$FILE}|{$DATE} Page:{$PAGE}");
         printer->setHeaderFormat("<6.0|>1.5");
 
         printer->beginDoc();
