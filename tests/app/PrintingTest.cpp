@@ -23,6 +23,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
 
+#include <sys/stat.h>
+
 using Printing::HeaderAlign;
 using Printing::Margins;
 using Printing::PageLayout;
@@ -408,6 +410,13 @@ private slots:
         child<QAction>("SaveasPDF1")->trigger();
         QVERIFY2(!DialogDriver::recorded().join('\n').contains("Error"), qPrintable(DialogDriver::recorded().join('\n')));
         QCOMPARE(pdfPageCount(dir.filePath("report.pdf")), pages);
+        // With the mode of every file the program writes, not the temporary
+        // file's private one.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        struct stat written {};
+        QCOMPARE(::stat(QFile::encodeName(dir.filePath("report.pdf")).constData(), &written), 0);
+        QCOMPARE(written.st_mode & 0777, 0666 & ~mask);
         // The lines are on the paper, not off it.
         const QString page2 = pdfPageText(dir.filePath("report.pdf"), 2);
         if (!page2.isEmpty()) {

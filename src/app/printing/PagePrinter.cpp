@@ -12,7 +12,10 @@
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QScrollBar>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdio>
 
 using Printing::HeaderAlign;
 using Printing::PageLayout;
@@ -465,9 +468,16 @@ void TPagePrinter::savePdf(const QString& fileName, int from, int to) const
     } catch (const scour::Error&) {
         scour::RaiseError(failed);
     }
-    if (QFileInfo::exists(fileName) && !QFile::remove(fileName))
+    // The temporary file is private (0600); the PDF gets the mode every file
+    // the program writes gets: read and write as the user's umask allows.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const QByteArray partPath = QFile::encodeName(part.fileName());
+    if (::chmod(partPath.constData(), 0666 & ~mask) != 0)
         scour::RaiseError(failed);
-    if (!part.rename(fileName))
+    // The rename replaces an existing PDF in one step: the old one stays
+    // until the new one is complete.
+    if (::rename(partPath.constData(), QFile::encodeName(fileName).constData()) != 0)
         scour::RaiseError(failed);
     part.setAutoRemove(false);
 }
