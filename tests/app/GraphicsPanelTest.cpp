@@ -23,6 +23,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QToolButton>
 
 #include <functional>
@@ -495,6 +496,11 @@ private slots:
         QCOMPARE(printer->headerText(), QString("File:abutment-piers-sections.scf Horiz. Scale: 1\"=50', Rotation:30") +
                                             QChar(0xB0) + " Vert. Exaggerate: 10|{$DATE}");
         QCOMPARE(printer->headerFormat(), QString("<7.0|>1.5"));
+        // The preview fits the page once it is laid out, and its zoom box
+        // shows the zoom in effect.
+        QVERIFY2(printer->zoomPercent() >= 10, qPrintable(QString::number(printer->zoomPercent())));
+        auto* zoomBox = TPreviewForm::instance()->findChild<QComboBox*>("ZoomBox");
+        QTRY_COMPARE(zoomBox->currentText(), QString::number(printer->zoomPercent()) + "%");
         QVERIFY(printer->pageTexts(1).front().text.startsWith("File:abutment-piers-sections.scf"));
         // The drawing is on the page, not only the header.
         QVERIFY(printer->pageImage(1).boundingRect().height() > printer->pageHeight() / 10);

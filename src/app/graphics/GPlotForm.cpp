@@ -201,9 +201,8 @@ void TGPanel::Plot(const QString& fileName, const QString& extraText, QPageLayou
         printer->beginDoc();
         RenderForPlot(*printer->canvas(), printer->pageHeight(), printer->pageWidth(), scale, printerPpi);
         printer->endDoc();
-        printer->zoomToFit();
         preview->setDocumentName(fileName);
-        preview->showPreview();
+        preview->showPreviewFitted();
     } catch (...) {
         restore();
         throw;

@@ -146,6 +146,8 @@ TPreviewForm::TPreviewForm(QWidget* parent) : QDialog(parent, Qt::Window | Qt::W
     connect(printPage, &QPushButton::clicked, this, [this] { PrintPageClick(); });
     connect(m_zoomBox, &QComboBox::activated, this, [this](int index) { ZoomBoxSelect(index); });
     connect(m_printer, &TPagePrinter::currentPageChanged, this, [this] { updatePageLabel(); });
+    // Whatever changed the zoom, the box shows the zoom in effect.
+    connect(m_printer, &TPagePrinter::zoomChanged, this, [this] { m_zoomTimer.start(); });
 
     m_printer->setZoomPercent(25);
     resize(494, 434);
@@ -157,6 +159,15 @@ void TPreviewForm::showPreview()
     show();
     raise();
     activateWindow();
+}
+
+void TPreviewForm::showPreviewFitted()
+{
+    showPreview();
+    if (QLayout* l = layout())
+        l->activate();
+    m_printer->zoomToFit();
+    m_zoomTimer.start();
 }
 
 void TPreviewForm::showEvent(QShowEvent* event)

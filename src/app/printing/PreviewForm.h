@@ -30,6 +30,9 @@ public:
 
     // Shows (or raises) the window with page 1 of the new document.
     void showPreview();
+    // Shows the preview with the whole page in view: the fit is computed once
+    // the window is laid out (before, its page area has no size yet).
+    void showPreviewFitted();
     QString pageLabelText() const;
 
     // Commands of the buttons and menus.
