@@ -50,6 +50,34 @@ Exit status: 0 success, 1 the program's own error (its message on standard
 error), 2 a usage error.
 )";
 
+// The usage of one command, for `scour COMMAND --help`: the lines of the
+// command in the text above.
+const std::map<std::string, const char*>& commandUsage()
+{
+    static const std::map<std::string, const char*> usage = {
+        {"report", "Usage: scour report FILE [--timestamp TEXT] [--format text|rtf]\n"
+                   "  Read a project (.scf abutment, .csf culvert, .psf pier, .rsf rock scour), run it as the\n"
+                   "  window's Run does and print the report. --timestamp replaces the time stamp value.\n"},
+        {"results", "Usage: scour results FILE\n  Run a project and print the computed values as one JSON object.\n"},
+        {"batch", "Usage: scour batch FILE... [--csv OUT]\n"
+                  "  Run many projects; one summary row each (errors are rows too). Writes CSV to OUT, or to\n"
+                  "  standard output without --csv.\n"},
+        {"draw", "Usage: scour draw FILE.scf|FILE.csf --picture approach|bridge|scour|approach-section|bridge-section\n"
+                 "                  [--hscale H --vscale V] -o OUT.dxf\n"
+                 "  Build a picture as the Draw menu does and export it as DXF.\n"},
+        {"hecras", "Usage: scour hecras PROJECT.prj list\n"
+                   "       scour hecras PROJECT.prj section RIVER-STATION [--reach REACH]\n"
+                   "       scour hecras PROJECT.prj bridge N [--side down|up]\n"
+                   "  Read a HEC-RAS model as the import does.\n"},
+        {"tool", "Usage: scour tool flow-geometry FILE --section approach|bridge --ws W\n"
+                 "       scour tool discharge FILE --ws W --q Q\n"
+                 "       scour tool ground FILE --station X\n"
+                 "  Run a section tool on a project's surveyed sections.\n"},
+        {"vc", "Usage: scour vc --depth Y --d50 D [--si]\n  The critical velocity calculator.\n"},
+    };
+    return usage;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -81,6 +109,13 @@ int main(int argc, char** argv)
         std::cerr << "scour: unknown command '" << command << "'\nTry 'scour --help'.\n";
         return 2;
     }
+    // --help after a command prints its usage (riprap has a text of its own).
+    if (auto usage = commandUsage().find(command); usage != commandUsage().end())
+        for (const std::string& w : words)
+            if (w == "--help" || w == "-h") {
+                std::cout << usage->second;
+                return 0;
+            }
     try {
         return it->second(words, std::cout);
     } catch (const UsageError& e) {

@@ -15,6 +15,13 @@ TEST(ScourCommand, VersionAndHelp)
     EXPECT_EQ(help.status, 0);
     for (const char* command : {"report", "results", "batch", "draw", "hecras", "tool", "vc", "riprap"})
         EXPECT_NE(help.out.find(std::string("  ") + command + " "), std::string::npos) << command;
+
+    // --help after any command prints that command's usage.
+    for (const char* command : {"report", "results", "batch", "draw", "hecras", "tool", "vc", "riprap"}) {
+        const auto usage = runScour(std::string(command) + " --help");
+        EXPECT_EQ(usage.status, 0) << command;
+        EXPECT_EQ(usage.out.rfind(std::string("Usage: scour ") + command, 0), 0u) << usage.out;
+    }
 }
 
 TEST(ScourCommand, UsageErrorsExitTwo)
