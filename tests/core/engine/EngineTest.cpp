@@ -210,6 +210,31 @@ TEST(ContractionScour, ZeroDivisorsOfTheVelocityTable)
     EXPECT_TRUE(std::isinf(r.V2[C]));
 }
 
+TEST(ContractionScour, OnlyTheRightShortNarrowSetbackIsGuardedAgainstAZeroDivisor)
+{
+    // No flow depth in the channel or the short side's overbank: the joined
+    // area of a short setback with a narrow overbank, beside a short setback
+    // on the other side, is zero. The right abutment's velocity is guarded
+    // (0); the left one's is not and flows on as an infinity.
+    auto run = [](int narrow, int shortSide) {
+        ScourProjectData d = crossingData();
+        d.y0[C] = 0;
+        d.W2[shortSide] = 0;
+        d.setback[shortSide] = -5; // short: beyond the channel edge
+        d.setback[narrow] = 10;
+        d.W1[narrow] = 0; // narrow overbank
+        return computeScour(d, WindowKind::Abutment);
+    };
+    const ScourResults right = run(R, L);
+    ASSERT_EQ(right.setbackCategory[R], SetbackShortNarrowOverbank);
+    ASSERT_EQ(right.setbackCategory[L], SetbackShort);
+    EXPECT_EQ(right.V2[R], 0.0);
+    const ScourResults left = run(L, R);
+    ASSERT_EQ(left.setbackCategory[L], SetbackShortNarrowOverbank);
+    ASSERT_EQ(left.setbackCategory[R], SetbackShort);
+    EXPECT_FALSE(std::isfinite(left.V2[L]));
+}
+
 TEST(ContractionScour, OverbankVelocityWarningIsReturnedLast)
 {
     ScourProjectData d = crossingData();
