@@ -66,6 +66,25 @@ int helpOf(PierField f)
     return kFirstFieldHelp + static_cast<int>(f);
 }
 
+// The help page texts of a field, from its entry in the pier field table.
+Help::FieldHelpText helpText(const scour::PierFieldInfo& info)
+{
+    using K = scour::PierValueKind;
+    using scour::UnitKind;
+    Help::FieldHelpText text;
+    text.meaning = qs(info.meaning);
+    text.range = qs(info.range);
+    text.usedBy = qs(info.usedBy);
+    switch (info.kind) {
+    case K::Factor: text.unit = Help::unitText(UnitKind::None); break;
+    case K::Count: text.unit = "None: a whole number."; break;
+    case K::Angle: text.unit = Help::unitText(UnitKind::Angle); break;
+    case K::Length: text.unit = WindowFields::unitOf(UnitKind::Length); break;
+    case K::Velocity: text.unit = WindowFields::unitOf(UnitKind::Velocity); break;
+    }
+    return text;
+}
+
 } // namespace
 
 TPierForm::TPierForm(QWidget* parent)
@@ -135,7 +154,7 @@ QLineEdit* TPierForm::fieldEdit(PierField field, QWidget* parent)
     if (*info.note)
         longText += " " + qs(info.note);
     QLineEdit* e = WindowFields::edit(parent, qs(info.objectName), WindowFields::titleOf(qs(info.label)), longText,
-                                      helpOf(field));
+                                      helpOf(field), helpText(info));
     m_edits[static_cast<size_t>(field)] = e;
     return e;
 }

@@ -203,16 +203,9 @@ QWidget* TScourMainForm::createFieldControl(const FieldDescriptor& field, QWidge
     w->setToolTip(TMyStatusBar::longHint(hint));
     const int help = field.helpFor(m_kind);
     Help::setContext(w, help);
-    if (help > 0 && !Help::hasContext(help)) {
-        QString body = "<p>" + TMyStatusBar::longHint(hint).toHtmlEscaped() + "</p>";
-        const std::string en = scour::unitLabel(field.unit, scour::UnitOption::English);
-        const std::string si = scour::unitLabel(field.unit, scour::UnitOption::Metric);
-        if (!en.empty())
-            body += "<p>Unit: " + qs(en) + " with English units, " + qs(si) + " with metric SI units. "
-                    "The value is converted to English units when it is read; every computation runs in "
-                    "English units.</p>";
-        Help::registerContext(help, qs(field.labelFor(m_kind)).replace("&&", "&"), body);
-    }
+    if (help > 0 && !Help::hasContext(help))
+        Help::registerFieldPage(help, qs(field.labelFor(m_kind)).replace("&&", "&"),
+                                Help::projectFieldText(field, m_kind));
     m_controls[field.controlName] = w;
     return w;
 }

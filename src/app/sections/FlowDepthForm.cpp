@@ -25,9 +25,45 @@ TFlowDepthForm::TFlowDepthForm(QWidget* parent)
     setWindowTitle("FlowDepthForm");
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
+    using scour::UnitKind;
     m_ws = WindowFields::edit(this, "WSEd", "Water surface elevation",
                               "Water surface elevation at which the flow geometry of the section is computed (ft/m)",
-                              4901);
+                              4901,
+                              {"Water surface elevation at which the flow geometry of the surveyed section is "
+                               "computed, in the datum of the section: for the approach section the design water "
+                               "surface there, for the bridge section the water surface at the downstream face of the "
+                               "bridge.",
+                               WindowFields::unitOf(UnitKind::Length),
+                               "An elevation in the datum of the section, above its lowest ground point.",
+                               "Top widths, average depths (approach section) or waterway areas under the deck "
+                               "(bridge section) and low chords of the three zones. Use as Input copies it into the "
+                               "Approach section water surface elevation (approach section) or the Downstream water "
+                               "surface elevation under bridge (bridge section)."});
+    // The result rows share one help page per row, written here with the
+    // texts that fit every zone and both modes.
+    WindowFields::registerPage(4902, WindowFields::titleOf("Top flow width (ft/m)"), {},
+                               {"Width of the water surface in each zone of the section at the water surface "
+                                "elevation; the zones are split at the bank stations.",
+                                WindowFields::unitOf(UnitKind::Length), {},
+                                "Use as Input copies it into Flow top width of the Approach Section page (approach "
+                                "section) or Top width (T) of the Downstream Bridge Data page (bridge section)."});
+    WindowFields::registerPage(4903, WindowFields::titleOf(kDepthLabel), {},
+                               {"Approach section: the average (hydraulic) depth of each zone, its flow area over its "
+                                "top width (0.0 for a dry zone). Bridge section: the waterway area of each zone, "
+                                "below the water surface and below the underside of the deck.",
+                                "An average depth: " + Help::unitText(UnitKind::Length) + "\nA waterway area: " +
+                                    Help::unitText(UnitKind::Area) +
+                                    "\nShown in the units of the unit option in use.",
+                                {},
+                                "Use as Input copies it into the Average flow depth of the Approach Section page "
+                                "(approach section) or the Waterway area (A) of the Downstream Bridge Data page "
+                                "(bridge section)."});
+    WindowFields::registerPage(4904, WindowFields::titleOf("Low chord elevation (ft/m);"), {},
+                               {"Bridge section only: the elevation of the deck underside at the middle of each "
+                                "zone's flow, never below the ground at the deck points (0 outside the deck).",
+                                WindowFields::unitOf(UnitKind::Length), {},
+                                "Use as Input copies it into the Low chord elevation at downstream side of bridge of "
+                                "the Downstream Bridge Data page."});
     connect(m_ws, &QLineEdit::returnPressed, this, [this] { ComputeClick(); });
     grid->addWidget(WindowFields::label(this, "Water surface elevation (ft/m):", m_ws), 0, 0);
     grid->addWidget(m_ws, 0, 1);

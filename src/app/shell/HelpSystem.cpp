@@ -1,5 +1,6 @@
 #include "shell/HelpSystem.h"
 
+#include "scour/ProjectFields.h"
 #include "shell/Resources.h"
 
 #include <QtCore/QEvent>
@@ -124,6 +125,54 @@ void registerContext(int context, const QString& title, const QString& body)
 bool hasContext(int context)
 {
     return contextPages().contains(context);
+}
+
+void registerFieldPage(int context, const QString& title, const FieldHelpText& text)
+{
+    QString body;
+    auto section = [&body](const char* heading, const QString& paragraphs) {
+        if (paragraphs.trimmed().isEmpty())
+            return;
+        body += QStringLiteral("<h3>") + heading + QStringLiteral("</h3>");
+        for (const QString& p : paragraphs.split('\n', Qt::SkipEmptyParts))
+            body += "<p>" + p.trimmed().toHtmlEscaped() + "</p>";
+    };
+    section("Meaning", text.meaning);
+    section("Unit", text.unit);
+    section("Typical range", text.range);
+    section("Used in", text.usedBy);
+    registerContext(context, title, body);
+}
+
+QString unitText(scour::UnitKind kind)
+{
+    using scour::UnitKind;
+    switch (kind) {
+    case UnitKind::Text:
+    case UnitKind::Choice:
+        return {};
+    case UnitKind::None:
+        return "None: a dimensionless number, typed the same with English and metric SI units.";
+    case UnitKind::Angle:
+        return "Degrees, with English and metric SI units alike.";
+    default:
+        break;
+    }
+    return QString::fromStdString(scour::unitLabel(kind, scour::UnitOption::English)) + " with English units, " +
+           QString::fromStdString(scour::unitLabel(kind, scour::UnitOption::Metric)) + " with metric SI units.";
+}
+
+FieldHelpText projectFieldText(const scour::FieldDescriptor& field, scour::WindowKind kind)
+{
+    FieldHelpText text;
+    text.meaning = QString::fromStdString(field.meaningFor(kind));
+    text.unit = unitText(field.unit);
+    if (scour::unitFactor(field.unit, scour::UnitOption::Metric) != 1.0)
+        text.unit += "\nThe value is converted to English units when it is read; every computation runs in English "
+                     "units.";
+    text.range = QString::fromStdString(field.rangeFor(kind));
+    text.usedBy = QString::fromStdString(field.usedByFor(kind));
+    return text;
 }
 
 QString pageHtml(const QString& url)

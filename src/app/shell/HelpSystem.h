@@ -4,12 +4,28 @@
 // are HTML pages built into the program; the pages of input fields are made
 // from the same field tables the windows are built from.
 
+#include "scour/Units.h"
+#include "scour/WindowKind.h"
+
 #include <QtCore/QString>
 
 class QWidget;
 class QObject;
 
+namespace scour {
+struct FieldDescriptor;
+}
+
 namespace Help {
+
+// The texts of an input field's help page. Plain text; a line break starts
+// a new paragraph.
+struct FieldHelpText {
+    QString meaning; // what the quantity is and where it is measured
+    QString unit;    // its unit in both unit systems; empty for a text or a choice
+    QString range;   // its typical values
+    QString usedBy;  // the computed quantities that read it
+};
 
 // The help context number of a control (0 when none): set as the dynamic
 // property "helpContext".
@@ -19,6 +35,20 @@ int contextOf(const QWidget* w); // walks up to the window
 // Adds the page of a context number (title and HTML body).
 void registerContext(int context, const QString& title, const QString& body);
 bool hasContext(int context);
+
+// Adds the page of an input field: TITLE over the sections "Meaning",
+// "Unit", "Typical range" and "Used in", each left out when its text is
+// empty. The texts are escaped for HTML.
+void registerFieldPage(int context, const QString& title, const FieldHelpText& text);
+
+// The unit of a kind in both unit systems, from the program's unit labels:
+// "ft with English units, m with metric SI units"; degrees for an angle,
+// none for a dimensionless number; empty for a text or a choice.
+QString unitText(scour::UnitKind kind);
+
+// The help texts of an abutment or culvert project field, from its entry in
+// the field table (the unit adds that the value is converted when read).
+FieldHelpText projectFieldText(const scour::FieldDescriptor& field, scour::WindowKind kind);
 
 void showContext(int context);
 void showTopic(const QString& name); // "IDH_4005"

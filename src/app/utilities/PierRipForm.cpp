@@ -23,13 +23,32 @@ TPierRipForm::TPierRipForm(QWidget* parent)
     setWindowTitle("Design Riprap at Pier");
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    m_v = WindowFields::edit(this, "VEd", "Flow velocity at pier", "Flow velocity approaching the pier (fps/mps)", 4651);
+    const QString riprapD50 = "Required D50 = 0.692 (K V)^2 / ((Ss - 1) 2 g), the pier riprap size of HEC-23.";
+    m_v = WindowFields::edit(this, "VEd", "Flow velocity at pier", "Flow velocity approaching the pier (fps/mps)", 4651,
+                             {"Velocity of the flow approaching the pier. Where only the average channel velocity Q/A "
+                              "is known, HEC-23 multiplies it by a factor from 0.9 for a pier near the bank of a "
+                              "straight reach to 1.7 for a pier in the main current of a bend.",
+                              WindowFields::unitOf(scour::UnitKind::Velocity), "2 to 15 fps (0.6 to 4.5 mps).",
+                              riprapD50});
     m_shape = WindowFields::pickList(this, "ComboBox1", scour::kPierNoseItems, "Pier nose shape",
-                                     "Pier nose shape: round-nose or rectangular", 4652);
+                                     "Pier nose shape: round-nose or rectangular", 4652,
+                                     {"Shape of the pier nose. A typed text counts when it holds ROUND or RECTANG.", {},
+                                      "Round-nose or Rectangular.",
+                                      "The shape coefficient K of the Required D50: 1.5 for a round-nose pier, 1.7 for "
+                                      "a rectangular pier."});
     m_ss = WindowFields::edit(this, "SsEd", "Specific gravity of riprap rock",
-                              "Specific gravity of the riprap rock (2.65 when not known)", 4653);
+                              "Specific gravity of the riprap rock (2.65 when not known)", 4653,
+                              {"Specific gravity of the riprap stone: its density over the density of water.",
+                               WindowFields::unitOf(scour::UnitKind::None), "2.5 to 2.9; 2.65 when not known.",
+                               "The Required D50, which varies as 1 / (Ss - 1)."});
     m_ss->setText("2.65");
-    m_d50 = WindowFields::resultBox(this, "RipDEd", "Required D50", "Required median riprap stone size D50 (ft/m)", 4654);
+    m_d50 = WindowFields::resultBox(this, "RipDEd", "Required D50", "Required median riprap stone size D50 (ft/m)",
+                                    4654,
+                                    {"Required median stone size D50 of the riprap around the pier. " + riprapD50,
+                                     WindowFields::unitOf(scour::UnitKind::Length),
+                                     "0.3 to 3 ft (0.1 to 1 m) at most piers.",
+                                     "The result of the window: the basis of the riprap gradation and the extent and "
+                                     "thickness of the riprap around the pier."});
     const std::pair<const char*, QWidget*> rows[] = {{"Flow velocity at pier (fps/mps):", m_v},
                                                      {"Pier nose shape:", m_shape},
                                                      {"Specific gravity of riprap rock:", m_ss},

@@ -18,35 +18,45 @@
 
 namespace WindowFields {
 
-void describe(QWidget* w, const QString& title, const QString& longText, int help)
+void describe(QWidget* w, const QString& title, const QString& longText, int help, const Help::FieldHelpText& text)
 {
     w->setStatusTip("|" + longText);
     w->setToolTip(longText);
     Help::setContext(w, help);
-    if (help > 0 && !Help::hasContext(help))
-        Help::registerContext(help, title, "<p>" + longText.toHtmlEscaped() + "</p>");
+    registerPage(help, title, longText, text);
 }
 
-QLineEdit* edit(QWidget* parent, const QString& objectName, const QString& title, const QString& longText, int help)
+void registerPage(int help, const QString& title, const QString& longText, const Help::FieldHelpText& text)
+{
+    if (help <= 0 || Help::hasContext(help))
+        return;
+    Help::FieldHelpText page = text;
+    if (page.meaning.isEmpty())
+        page.meaning = longText;
+    Help::registerFieldPage(help, title, page);
+}
+
+QLineEdit* edit(QWidget* parent, const QString& objectName, const QString& title, const QString& longText, int help,
+                const Help::FieldHelpText& text)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(objectName);
     e->setMinimumWidth(89);
-    describe(e, title, longText, help);
+    describe(e, title, longText, help, text);
     return e;
 }
 
 QLineEdit* resultBox(QWidget* parent, const QString& objectName, const QString& title, const QString& longText,
-                     int help)
+                     int help, const Help::FieldHelpText& text)
 {
-    QLineEdit* e = edit(parent, objectName, title, longText, help);
+    QLineEdit* e = edit(parent, objectName, title, longText, help, text);
     e->setReadOnly(true);
     e->setStyleSheet("QLineEdit { background-color: aqua; color: black; }");
     return e;
 }
 
 QComboBox* pickList(QWidget* parent, const QString& objectName, const std::vector<std::string>& items,
-                    const QString& title, const QString& longText, int help)
+                    const QString& title, const QString& longText, int help, const Help::FieldHelpText& text)
 {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(objectName);
@@ -54,7 +64,7 @@ QComboBox* pickList(QWidget* parent, const QString& objectName, const std::vecto
     combo->setInsertPolicy(QComboBox::NoInsert);
     for (const auto& item : items)
         combo->addItem(qs(item));
-    describe(combo, title, longText, help);
+    describe(combo, title, longText, help, text);
     return combo;
 }
 
@@ -72,6 +82,14 @@ QString titleOf(const QString& labelText)
     while (t.endsWith(':'))
         t.chop(1);
     return t.trimmed();
+}
+
+QString unitOf(scour::UnitKind kind)
+{
+    QString text = Help::unitText(kind);
+    if (scour::unitFactor(kind, scour::UnitOption::Metric) != 1.0)
+        text += "\nTyped and shown in the units of the unit option in use; the computation runs in English units.";
+    return text;
 }
 
 QGroupBox* unitRadios(QWidget* parent, const QString& caption, const QString& english, const QString& metric,

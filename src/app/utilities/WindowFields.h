@@ -4,6 +4,8 @@
 // "|"), their tool tip and their help context number, read-only result boxes
 // and the conversions between the core's std::string texts and QString.
 
+#include "shell/HelpSystem.h"
+
 #include <QtCore/QString>
 
 #include <functional>
@@ -31,18 +33,25 @@ inline std::string ss(const QString& s)
 }
 
 // Gives W its hint "|" + LongText (status tip; the long text is the tool
-// tip) and help context HELP, and writes the help page of that context from
-// TITLE and the long text when none exists yet.
-void describe(QWidget* w, const QString& title, const QString& longText, int help);
+// tip) and help context HELP, and writes the help page of that context when
+// none exists yet (registerPage).
+void describe(QWidget* w, const QString& title, const QString& longText, int help,
+              const Help::FieldHelpText& text = {});
+
+// Writes the help page of context HELP when none exists yet: TITLE over the
+// texts of Text, whose meaning is LongText when Text gives none. A help
+// number shared by several controls gets the page of the first.
+void registerPage(int help, const QString& title, const QString& longText, const Help::FieldHelpText& text = {});
 
 // A one-line edit box named OBJECTNAME.
-QLineEdit* edit(QWidget* parent, const QString& objectName, const QString& title, const QString& longText, int help);
+QLineEdit* edit(QWidget* parent, const QString& objectName, const QString& title, const QString& longText, int help,
+                const Help::FieldHelpText& text = {});
 // A read-only result box (aqua), as the utilities show their results.
 QLineEdit* resultBox(QWidget* parent, const QString& objectName, const QString& title, const QString& longText,
-                     int help);
+                     int help, const Help::FieldHelpText& text = {});
 // An editable pick list: a typed text is read as well as a list item.
 QComboBox* pickList(QWidget* parent, const QString& objectName, const std::vector<std::string>& items,
-                    const QString& title, const QString& longText, int help);
+                    const QString& title, const QString& longText, int help, const Help::FieldHelpText& text = {});
 // A label whose buddy is the control it names.
 QLabel* label(QWidget* parent, const QString& text, QWidget* buddy);
 
@@ -57,6 +66,11 @@ QBoxLayout* computeCloseRow(QWidget* window, std::function<void()> compute);
 
 // The label text without the trailing colon and blanks, as a help title.
 QString titleOf(const QString& labelText);
+
+// The unit text of a help page (Help::unitText), with the note, for a kind
+// that has a unit, that the value is typed and shown in the units of the
+// unit option in use while the computation runs in English units.
+QString unitOf(scour::UnitKind kind);
 
 } // namespace WindowFields
 

@@ -34,6 +34,12 @@ struct PierFieldInfo {
     const char* errorName;  // follows "Input data error: " when it does not parse
     PierValueKind kind;
     const char* note; // text shown beside the field ("" when none)
+    // The help page: what the value is and where it is measured, its
+    // typical values in both unit systems, and the computed quantities
+    // (named as in the report) that read it.
+    const char* meaning;
+    const char* range;
+    const char* usedBy;
 };
 
 const PierFieldInfo& PierFieldInfoOf(PierField field);

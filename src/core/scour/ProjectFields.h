@@ -58,6 +58,18 @@ struct FieldDescriptor {
     std::string culvertHint;
     int culvertHelp = 0;
     std::vector<std::string> culvertItems;
+    // The help page of the field: what the quantity is and where it is
+    // measured, its typical values (in both unit systems when it has a unit)
+    // and the computed quantities that read it. Plain text; a line break
+    // starts a new paragraph. Fields that share a help number share one page
+    // and so carry the same texts; the culvert texts, set only where the
+    // culvert window has a help number of its own, override them there.
+    std::string meaning;
+    std::string range;
+    std::string usedBy;
+    std::string culvertMeaning;
+    std::string culvertRange;
+    std::string culvertUsedBy;
     // Where the text lives: one of the two is set.
     std::string ScourProjectText::* text = nullptr;
     ZoneTexts ScourProjectText::* zoneText = nullptr;
@@ -66,6 +78,10 @@ struct FieldDescriptor {
     std::string hintFor(WindowKind kind) const;
     int helpFor(WindowKind kind) const;
     const std::vector<std::string>& itemsFor(WindowKind kind) const;
+    // The meaning, or the hint's text after "|" where none is written.
+    std::string meaningFor(WindowKind kind) const;
+    std::string rangeFor(WindowKind kind) const;
+    std::string usedByFor(WindowKind kind) const;
 };
 
 // Every field, page by page, top to bottom, left to right.

@@ -83,14 +83,17 @@ TEST(PierFile, RoundTripRestoresTheFieldsOfEachOption)
         EXPECT_EQ(read.projectName, "Test pier");
         for (PierField f : {F::Y1, F::V1, F::A, F::L, F::Theta, F::K1, F::K2, F::K3, F::K4, F::D50, F::D95})
             EXPECT_EQ(read[f], saved[f]);
-        if (option == PierOption::ExposedFooting || option == PierOption::PileGroup)
+        if (option == PierOption::ExposedFooting || option == PierOption::PileGroup) {
             for (PierField f : {F::H1, F::CapW, F::CapL, F::CapT, F::F, F::K1f})
                 EXPECT_EQ(read[f], saved[f]) << static_cast<int>(f);
-        if (option == PierOption::PileGroup)
+        }
+        if (option == PierOption::PileGroup) {
             for (PierField f : {F::Na, F::NL, F::Sa, F::SL, F::Pa, F::PL, F::K1p})
                 EXPECT_EQ(read[f], saved[f]);
-        if (option == PierOption::ExposedFooting || option == PierOption::WidePier)
+        }
+        if (option == PierOption::ExposedFooting || option == PierOption::WidePier) {
             EXPECT_EQ(read[F::Ks], saved[F::Ks]);
+        }
     }
 }
 

@@ -1,10 +1,12 @@
 #include "PierTestData.h"
 
 #include "pier/PierInput.h"
+#include "pier/PierText.h"
 #include "support/Error.h"
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -155,4 +157,21 @@ TEST(PierInput, AFailedParseKeepsTheFieldsParsedBeforeIt)
     EXPECT_EQ(in.y1, 12.0);
     EXPECT_EQ(in.a, 99.0);
     EXPECT_EQ(in.K3, 99.0);
+}
+
+// Every pier field explains itself on its help page; a length or a velocity
+// gives its typical values in both unit systems.
+TEST(PierFieldTable, EveryFieldHasItsHelpTexts)
+{
+    const std::regex english(R"(\b(ft|fps)\b)");
+    const std::regex metric(R"(\b(m|mps)\b)");
+    for (std::size_t i = 0; i < kPierFieldCount; ++i) {
+        const PierFieldInfo& info = PierFieldInfoOf(static_cast<PierField>(i));
+        for (const char* text : {info.meaning, info.range, info.usedBy})
+            EXPECT_TRUE(text && *text) << info.objectName;
+        if (info.kind == PierValueKind::Length || info.kind == PierValueKind::Velocity) {
+            EXPECT_TRUE(std::regex_search(info.range, english)) << info.objectName << ": " << info.range;
+            EXPECT_TRUE(std::regex_search(info.range, metric)) << info.objectName << ": " << info.range;
+        }
+    }
 }

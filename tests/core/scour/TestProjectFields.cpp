@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 using namespace scour;
@@ -91,4 +92,60 @@ TEST(ProjectFields, InputFieldNameTable)
     EXPECT_EQ(inputFieldName(0), "");
     EXPECT_EQ(inputFieldName(118), "");
     EXPECT_EQ(inputErrorMessage(87), "Error in input: x1/x2 larger than 1");
+}
+
+// Every number and every choice of the project explains itself on its help
+// page: what it is, its typical values and the quantities that read it. A
+// field with a help number of its own in the culvert window says what it
+// means there.
+TEST(ProjectFields, EveryNumberAndChoiceHasItsHelpTexts)
+{
+    for (const FieldDescriptor& f : projectFields()) {
+        if (f.unit == UnitKind::Text)
+            continue;
+        std::vector<std::pair<const char*, std::string>> texts = {
+            {"meaning", f.meaning}, {"range", f.range}, {"usedBy", f.usedBy}};
+        if (f.culvertHelp != 0 && f.culvertHelp != f.help) {
+            texts.push_back({"culvertMeaning", f.culvertMeaning});
+            texts.push_back({"culvertRange", f.culvertRange});
+            texts.push_back({"culvertUsedBy", f.culvertUsedBy});
+        }
+        for (const auto& [what, text] : texts) {
+            EXPECT_FALSE(text.empty()) << f.controlName << " " << what;
+            // A zone word pattern left unexpanded would show as typed.
+            EXPECT_EQ(text.find('{'), std::string::npos) << f.controlName << " " << what << ": " << text;
+        }
+    }
+    EXPECT_NE(projectField("QREd").meaningFor(WindowKind::Abutment).find("right overbank"), std::string::npos);
+    // The hint is the meaning of a field without a written one.
+    EXPECT_EQ(projectField("PRNameEd").meaningFor(WindowKind::Abutment), "Name of the project");
+}
+
+// One help number is one page, written by whichever field of either window
+// is built first: the fields that share a number must share its texts.
+TEST(ProjectFields, FieldsSharingAHelpNumberShareTheirTexts)
+{
+    struct Page {
+        std::string field;
+        std::string meaning, range, usedBy;
+    };
+    std::map<int, Page> pages;
+    for (WindowKind kind : {WindowKind::Abutment, WindowKind::Culvert}) {
+        for (const FieldDescriptor& f : projectFields()) {
+            const int help = f.helpFor(kind);
+            if (help == 0 || (kind == WindowKind::Culvert && f.abutmentOnly))
+                continue;
+            const Page page {f.controlName, f.meaningFor(kind), f.rangeFor(kind), f.usedByFor(kind)};
+            const auto [it, first] = pages.emplace(help, page);
+            if (first)
+                continue;
+            const std::string pair = it->second.field + " and " + f.controlName + " at " + std::to_string(help);
+            EXPECT_EQ(it->second.meaning, page.meaning) << pair;
+            EXPECT_EQ(it->second.range, page.range) << pair;
+            EXPECT_EQ(it->second.usedBy, page.usedBy) << pair;
+        }
+    }
+    // The culvert's own pages say what the culvert fields mean.
+    EXPECT_NE(projectField("WSELEd").meaningFor(WindowKind::Culvert).find("datum point"), std::string::npos);
+    EXPECT_NE(projectField("HcCEd").meaningFor(WindowKind::Culvert).find("crown"), std::string::npos);
 }
