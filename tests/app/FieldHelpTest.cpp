@@ -176,6 +176,9 @@ private slots:
         const QString d50 = pressF1(abutment, "D50CEd");
         QVERIFY2(sectionFaults(d50, true).isEmpty(), qPrintable(d50));
         QVERIFY(d50.contains("ft with English units, m with metric SI units."));
+        abutment.findChild<QTabWidget*>("PageControl1")->setCurrentWidget(abutment.findChild<QWidget*>("TabSheet4"));
+        const QString bank = pressF1(abutment, "LeftAPtEd");
+        QVERIFY2(sectionFaults(bank, true).isEmpty(), qPrintable(bank));
 
         TAbutRipForm riprap;
         riprap.show();

@@ -834,12 +834,12 @@ std::vector<FieldDescriptor> buildFields()
         f.range = t.range;
         f.usedBy = t.usedBy;
     };
-    bank(b.one("LeftAPtEd", "Left bank Sta.:", U::Length, 0, "|Station of the left bank point of the approach "
+    bank(b.one("LeftAPtEd", "Left bank Sta.:", U::Length, 4951, "|Station of the left bank point of the approach "
                "section", 100, &S::approachLeftBank), approachBank, 1);
-    bank(b.one("RightAPtEd", "Right bank Sta.:", U::Length, 0, "|Station of the right bank point of the "
+    bank(b.one("RightAPtEd", "Right bank Sta.:", U::Length, 4952, "|Station of the right bank point of the "
                "approach section", 101, &S::approachRightBank), approachBank, 3);
     {
-        auto r = b.row({"nLAEd", "nCAEd", "nRAEd"}, "Manning n", U::None, {0, 0, 0},
+        auto r = b.row({"nLAEd", "nCAEd", "nRAEd"}, "Manning n", U::None, {4953, 4954, 4955},
                        "|Manning n of the approach section {zone}", {112, 113, 114}, &S::approachN);
         each(r, numeric);
         const std::string usedBy
@@ -850,12 +850,12 @@ std::vector<FieldDescriptor> buildFields()
                           ManningOverbankRange, usedBy},
                          {"", ManningChannelRange, usedBy}));
     }
-    bank(b.one("LeftBPtEd", "Left bank Sta.:", U::Length, 0, "|Station of the left bank point of the bridge "
+    bank(b.one("LeftBPtEd", "Left bank Sta.:", U::Length, 4956, "|Station of the left bank point of the bridge "
                "section", 104, &S::bridgeLeftBank), bridgeBank, 1);
-    bank(b.one("RightBPtEd", "Right bank Sta.:", U::Length, 0, "|Station of the right bank point of the bridge "
+    bank(b.one("RightBPtEd", "Right bank Sta.:", U::Length, 4957, "|Station of the right bank point of the bridge "
                "section", 105, &S::bridgeRightBank), bridgeBank, 3);
     {
-        auto r = b.row({"nLBEd", "nCBEd", "nRBEd"}, "Manning n", U::None, {0, 0, 0},
+        auto r = b.row({"nLBEd", "nCBEd", "nRBEd"}, "Manning n", U::None, {4958, 4959, 4960},
                        "|Manning n of the bridge section {zone}", {115, 116, 117}, &S::bridgeN);
         each(r, numeric);
         const std::string usedBy
