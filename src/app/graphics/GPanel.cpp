@@ -45,11 +45,12 @@ TGPanel::TGPanel(QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setMinimumSize(50, 50);
     // The image is as large as the screen, so that resizing the control
-    // normally needs no new one.
+    // normally needs no new one; it has the screen's device pixels (two per
+    // pixel on a 200 % screen), so the drawing is as sharp as the screen.
     QSize size(1280, 1024);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.expandedTo(screen->size());
-    m_bitmap = QImage(size, QImage::Format_RGB32);
+    m_bitmap = backBuffer(size, devicePixelRatioF());
     m_bitmap.fill(m_bgColor);
     scour::CadGlobal().BackgroundColor = coreColor(m_bgColor);
     // The pen contrasts with the background.
@@ -70,14 +71,24 @@ void TGPanel::updateClientSize()
     ensureBitmapSize();
 }
 
+QImage TGPanel::backBuffer(const QSize& logicalSize, qreal ratio)
+{
+    QImage image((QSizeF(logicalSize) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
 void TGPanel::ensureBitmapSize()
 {
-    if (m_bitmap.width() >= width() && m_bitmap.height() >= height())
+    const qreal ratio = devicePixelRatioF();
+    const QSize logical = m_bitmap.deviceIndependentSize().toSize();
+    if (logical.width() >= width() && logical.height() >= height() && m_bitmap.devicePixelRatio() == ratio)
         return;
-    // A control larger than the screen it was created on: a larger image.
-    QImage larger(m_bitmap.size().expandedTo(size()), QImage::Format_RGB32);
+    // A control larger than the screen it was created on, or moved to a
+    // screen of another pixel ratio: a new image, the picture redrawn on it.
+    QImage larger = backBuffer(logical.expandedTo(size()), ratio);
     larger.fill(m_bgColor);
-    {
+    if (m_bitmap.devicePixelRatio() == ratio) {
         QPainter p(&larger);
         p.drawImage(0, 0, m_bitmap);
     }
@@ -251,9 +262,18 @@ void TGPanel::RenderForPlot(QPainter& page, int pageHeight, int pageWidth, doubl
 
 void TGPanel::paintEvent(QPaintEvent* event)
 {
+    // Moved to a screen of another pixel ratio: the picture is rendered
+    // again at the new ratio before it is shown.
+    if (m_bitmap.devicePixelRatio() != devicePixelRatioF()) {
+        ensureBitmapSize();
+        if (!m_view.Drawing().IsEmpty())
+            Redraw(0);
+    }
     QPainter painter(this);
     const QRect r = event->rect();
-    painter.drawImage(r, m_bitmap, r);
+    // The image holds device pixels: its part behind the rectangle.
+    const qreal ratio = m_bitmap.devicePixelRatio();
+    painter.drawImage(QRectF(r), m_bitmap, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
     if (!m_band.Active)
         return;
     // The band inverts what it covers, as a white exclusive-or pen does.

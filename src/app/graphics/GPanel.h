@@ -115,6 +115,8 @@ private:
     // repaint; an error goes to the error box.
     void refresh(const std::function<void()>& change);
     void ensureBitmapSize();
+    // An image of LogicalSize pixels at Ratio device pixels per pixel.
+    static QImage backBuffer(const QSize& logicalSize, qreal ratio);
     void updateArmedCursor();
     QRect bandRect(scour::TPixel a, scour::TPixel b) const;
     void hideBand();
