@@ -367,9 +367,10 @@ void WriteDxf(const TDrawing& drawing, TDxfExportState& state, std::string& out)
         const TGObject& object = drawing.Item(i);
         try {
             object.ExportDxf(context);
-        } catch (const std::exception&) {
-            RaiseError("Error in write DXF for item: " + std::to_string(i)
-                + " ObjectID=" + std::to_string(object.ObjectId) + " Handle=" + std::to_string(object.Handle));
+        } catch (const std::exception& e) {
+            // The object's own reason follows, so the message says why.
+            RaiseError("Error in write DXF for item: " + std::to_string(i) + " ObjectID="
+                + std::to_string(object.ObjectId) + " Handle=" + std::to_string(object.Handle) + ": " + e.what());
         }
     }
     writer.String(0, "ENDSEC");

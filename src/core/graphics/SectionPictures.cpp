@@ -714,6 +714,27 @@ double bridgeTop(const ScourProjectData& p)
     return std::max({ lc.left(), lc.channel(), lc.right() }) - p.dsWS + p.W2.channel() / 30;
 }
 
+// A picture drawn from a result that is not a number would have lines at
+// infinity: a blank or black page, a DXF file CAD programs refuse. Stops with
+// the result named instead.
+void requireFiniteResults(PictureKind picture, const ScourResults* results)
+{
+    if (picture != PictureKind::ScourResults || results == nullptr)
+        return;
+    const ScourResults& r = *results;
+    const std::pair<const char*, double> used[] = {
+        { "contraction scour elevation of the left overbank", r.contractionScourElevation.left() },
+        { "contraction scour elevation of the channel", r.contractionScourElevation.channel() },
+        { "contraction scour elevation of the right overbank", r.contractionScourElevation.right() },
+        { "abutment scour elevation at the left abutment", r.controlScourElevation.left() },
+        { "abutment scour elevation at the right abutment", r.controlScourElevation.right() },
+    };
+    for (const auto& [name, value] : used)
+        if (!std::isfinite(value))
+            RaiseError(std::string("The drawing can not be made: the ") + name + " is not a number (" +
+                       FormatNumber(10, 2, value) + ")");
+}
+
 Span pictureSpan(PictureKind picture, const ScourProjectData& p, const ScourResults* results)
 {
     const auto total = [](const ZoneValues& w) { return w.left() + w.channel() + w.right(); };
@@ -815,11 +836,15 @@ bool PictureHasPoints(PictureKind picture, const ScourProjectData& data)
 PlottingScaleTexts SuggestedScales(
     PictureKind picture, const ScourProjectData& data, const ScourResults* results, const PanelGeometry& panel)
 {
+    requireFiniteResults(picture, results);
     const Span span = pictureSpan(picture, data, results);
     const double f = unitFactor(UnitKind::Length, data.options.unitOption);
     const double p = panel.pixelsPerInch * 13.0 / 15.0;
     const double h = span.x / (panel.width / p) * f;
     const double v = span.y / (panel.height / p) * f;
+    // Never "INF" or "NAN" in the dialog's boxes.
+    if (!std::isfinite(h) || !std::isfinite(v))
+        RaiseError("The drawing can not be made: its extent is not a number");
     return { FormatNumberTrim(10, 4, h), FormatNumberTrim(10, 4, v) };
 }
 
@@ -857,6 +882,7 @@ void BuildPicture(PictureKind picture, WindowKind kind, const ScourProjectData& 
         RaiseError(ScaleNotPositiveText);
     if (picture == PictureKind::ScourResults && results == nullptr)
         RaiseError(NoScourResultsText);
+    requireFiniteResults(picture, results);
     if (!PictureHasPoints(picture, data))
         RaiseError(picture == PictureKind::ApproachSection ? NoApproachPointsText : NoBridgePointsText);
 

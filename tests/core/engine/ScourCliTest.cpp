@@ -176,11 +176,15 @@ TEST_F(ScourCli, InfiniteAndUndefinedResultsFlowThroughEveryOutput)
 
     const std::string dxf = (m_dir / "flat.dxf").string();
     const ScourRun drawn = runScour("draw " + path + " --picture scour --hscale 100 --vscale 10 -o " + dxf, true);
+    // The drawing is refused with the result that is not a number named,
+    // with the scales given or suggested.
+    const std::string refused =
+        "The drawing can not be made: the contraction scour elevation of the left overbank is not a number (-INF)\n";
     EXPECT_EQ(drawn.status, 1) << drawn.out;
-    EXPECT_NE(drawn.out.find("Error in write DXF for item: "), std::string::npos) << drawn.out;
+    EXPECT_EQ(drawn.out, refused);
     EXPECT_FALSE(fs::exists(dxf));
     const ScourRun suggested = runScour("draw " + path + " --picture scour -o " + dxf + "2", true);
     EXPECT_EQ(suggested.status, 1);
-    EXPECT_EQ(suggested.out, "Input error\n");
+    EXPECT_EQ(suggested.out, refused);
     EXPECT_FALSE(fs::exists(dxf + "2"));
 }

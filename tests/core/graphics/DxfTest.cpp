@@ -251,8 +251,9 @@ TEST_F(Dxf, AFailingObjectStopsTheExportAndWritesNoFile)
         WriteDxfFile(d, state, file);
         FAIL() << "no error";
     } catch (const Error& e) {
-        EXPECT_EQ(
-            std::string(e.what()), "Error in write DXF for item: 1 ObjectID=42 Handle=" + std::to_string(bad.Handle));
+        // The object's own reason follows the item.
+        EXPECT_EQ(std::string(e.what()),
+                  "Error in write DXF for item: 1 ObjectID=42 Handle=" + std::to_string(bad.Handle) + ": broken");
     }
     EXPECT_FALSE(std::filesystem::exists(file));
 }
