@@ -714,7 +714,12 @@ HecRasBridge THECRasGeometry::readBridge(int bridgeNumber, bool downstream) cons
     const TVertList& ground = bridge.Section.Points;
     for (const DeckPoint& p : deck) {
         bridge.HighChord.AddVertex(p.station, p.high);
-        const double low = p.low ? *p.low : (ground.Count() >= 2 ? ground.GetYAtX(1, p.station) : 0.0);
+        // A blank low chord: the deck reaches the ground there. The value is
+        // taken down to the hundredth the deck grid shows, never up, so that
+        // the deck still rests on the ground and no sliver between deck and
+        // ground counts as an opening.
+        const double low = p.low ? *p.low
+                                 : (ground.Count() >= 2 ? std::floor(ground.GetYAtX(1, p.station) * 100.0) / 100.0 : 0.0);
         bridge.LowChord.AddVertex(p.station, low);
     }
     return bridge;

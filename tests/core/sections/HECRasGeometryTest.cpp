@@ -374,3 +374,27 @@ TEST(HecRasImport, FillsTheApproachGridAndFields)
     EXPECT_EQ(project.approachRightBank, "1500");
     EXPECT_EQ(project.approachN, (ZoneArray<std::string> {{"0.042", "0.032", "0.042"}}));
 }
+
+// A blank low chord means the deck reaches the ground there. Where the ground
+// is not on a hundredth, the deck grid's two decimals are taken down, never
+// up: the deck still rests on the ground, and no sliver under it counts as an
+// opening (a real model showed a 157 ft wide false opening).
+TEST_F(TempModel, BlankLowChordsRestOnTheGround)
+{
+    std::string geometry = readAll(Data + "handmade/MODEL.g02");
+    const std::string ground = "       0     109      10     105";
+    ASSERT_NE(geometry.find(ground), std::string::npos);
+    geometry.replace(geometry.find(ground), ground.size(), "       0 109.007      10 105.009");
+    const THECRasGeometry g(model(geometry));
+    const HecRasBridge down = g.ReadDownstreamBridge(1);
+    for (int k : {0, 1}) { // stations 0 and 5, their low chords blank
+        const double x = down.LowChord.Vertex(k).X;
+        const double low = down.LowChord.Vertex(k).Y;
+        const double at = down.Section.Points.GetYAtX(1, x);
+        EXPECT_LE(low, at) << x;
+        EXPECT_GT(low, at - 0.01) << x;
+    }
+    const BridgeImportTexts texts = importBridge(g, 1, BridgeSide::Downstream);
+    EXPECT_EQ(texts.deck[0][2], "109.00");
+    EXPECT_EQ(texts.deck[1][2], "107.00");
+}
