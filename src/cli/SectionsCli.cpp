@@ -12,6 +12,7 @@
 #include "support/NumberText.h"
 
 #include <cmath>
+#include <iostream>
 #include <ostream>
 
 namespace scour::cli {
@@ -118,6 +119,7 @@ int runHecras(const Words& words, std::ostream& out)
             = importSection(geometry, sectionIndex(geometry, p[2], args.value("--reach").value_or("")));
         printFields(out, texts);
         printGrid(out, "Point#\tStation\tElevation", texts.points);
+        std::cerr << texts.note;
         return 0;
     }
     const auto number = ParseInteger(p[2]);
@@ -129,6 +131,7 @@ int runHecras(const Words& words, std::ostream& out)
     printFields(out, texts.section);
     printGrid(out, "Stream Section\nPoint#\tStation\tElevation", texts.section.points);
     printGrid(out, "Deck Data\nPoint#\tStation\tHi EL\tLow EL", texts.deck);
+    std::cerr << texts.section.note;
     return 0;
 }
 

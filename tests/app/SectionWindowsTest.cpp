@@ -483,6 +483,21 @@ private slots:
         QCOMPARE(DialogDriver::recorded().last(), "Refused: " + kData + "nothing.prj");
     }
 
+    // A zone whose Manning n varies across it: the import takes the n at its
+    // start and says so.
+    void importNotesManningValuesThatVary()
+    {
+        TScourMainForm window;
+        PickerScript script{1}; // "Fox Creek, Upper: 2000"
+        drivePicker(script);
+        DialogDriver::setNextFileName(kData + "handmade/MODEL.prj");
+        window.findChild<QPushButton*>("ImportApproachButton")->click();
+        QCOMPARE(DialogDriver::recorded().filter("Note"),
+                 QStringList("Note: River station 2000: the Manning n varies across the right overbank (0.06, "
+                             "0.08); the import takes 0.06, the n at the zone's start."));
+        QCOMPARE(text(window, "nRAEd"), QString("0.06"));
+    }
+
     void bridgeImportFillsTheSectionAndDeck()
     {
         struct Case {

@@ -88,6 +88,8 @@ void SectionPageCommands::importApproach()
         showGrids();
         showFields(project, kApproachFields, true);
         emit edited();
+        if (!texts->note.empty())
+            Messages::showInfo(m_window, qs(texts->note).trimmed(), "Note");
     } catch (const scour::Error& e) {
         Messages::showError(m_window, e.what());
     }
@@ -111,6 +113,8 @@ void SectionPageCommands::importBridge()
         if (tabs)
             tabs->setCurrentIndex(0);
         emit edited();
+        if (!texts->section.note.empty())
+            Messages::showInfo(m_window, qs(texts->section.note).trimmed(), "Note");
     } catch (const scour::Error& e) {
         Messages::showError(m_window, e.what());
     }

@@ -173,6 +173,8 @@ void TUpstreamForm::ImportClick()
         reloadGrids();
         showFields();
         m_tabs->setCurrentIndex(0);
+        if (!texts->section.note.empty())
+            Messages::showInfo(this, qs(texts->section.note).trimmed(), "Note");
     } catch (const scour::Error& e) {
         Messages::showError(this, e.what());
     }

@@ -631,9 +631,27 @@ HecRasSection THECRasGeometry::readSectionRecord(const RecordPlace& place, doubl
         return n;
     };
     const double firstStation = section.Points.Count() > 0 ? section.Points.Vertex(0).X : regionStart(0);
+    const double lastStation =
+        section.Points.Count() > 0 ? section.Points.Vertex(section.Points.Count() - 1).X : section.RightBankSta;
+    section.RiverStation = station;
     section.nLeft = nAt(firstStation);
     section.nChannel = nAt(section.LeftBankSta);
     section.nRight = nAt(section.RightBankSta);
+
+    // The regions that reach into each zone: a region runs from its start to
+    // the next region's start (the first from before the section, the last
+    // beyond it).
+    const double zoneEdges[] = {firstStation, section.LeftBankSta, section.RightBankSta, lastStation};
+    for (size_t z = 0; z < 3; ++z) {
+        std::vector<double>& values = section.nInZone[z];
+        values.push_back(nAt(zoneEdges[z]));
+        for (size_t r = 0; r < regionStartN.size(); ++r) {
+            const double start = regionStartN[r].first;
+            if (start > zoneEdges[z] + StationTolerance && start < zoneEdges[z + 1] - StationTolerance &&
+                std::find(values.begin(), values.end(), regionStartN[r].second) == values.end())
+                values.push_back(regionStartN[r].second);
+        }
+    }
     return section;
 }
 

@@ -45,6 +45,7 @@
 #include "support/VertList.h"
 
 #include <cstddef>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,12 +54,18 @@ namespace scour {
 
 // One cross section read from the geometry file.
 struct HecRasSection {
+    double RiverStation = 0.0;
     TVertList Points; // X = station, Y = elevation
     double LeftBankSta = 0.0;
     double RightBankSta = 0.0;
+    // The n of each zone: the n in effect at the zone's start.
     double nLeft = 0.0;
     double nChannel = 0.0;
     double nRight = 0.0;
+    // Every n of the Manning regions that reach into each zone (left
+    // overbank, channel, right overbank), in station order, each once: more
+    // than one where n varies across the zone.
+    std::array<std::vector<double>, 3> nInZone;
 };
 
 // One side of a bridge deck with the cross section beside it.

@@ -76,6 +76,24 @@ SectionImportTexts sectionImportTexts(const HecRasSection& section)
     texts.leftBank = fieldNumber(section.LeftBankSta);
     texts.rightBank = fieldNumber(section.RightBankSta);
     texts.n = {{fieldNumber(section.nLeft), fieldNumber(section.nChannel), fieldNumber(section.nRight)}};
+
+    static const char* zoneNames[] = {"left overbank", "channel", "right overbank"};
+    const std::string station = FormatNumberTrim(12, 4, section.RiverStation);
+    const double used[] = {section.nLeft, section.nChannel, section.nRight};
+    for (size_t z = 0; z < 3; ++z)
+        if (!(used[z] > 0.0))
+            RaiseError("River station " + station + ": the Manning n of the " + zoneNames[z] + " is " +
+                       fieldNumber(used[z]) + "; the import needs an n greater than zero");
+    for (size_t z = 0; z < 3; ++z) {
+        const std::vector<double>& values = section.nInZone[z];
+        if (values.size() < 2)
+            continue;
+        std::string list;
+        for (double v : values)
+            list += (list.empty() ? "" : ", ") + fieldNumber(v);
+        texts.note += "River station " + station + ": the Manning n varies across the " + zoneNames[z] + " (" +
+                      list + "); the import takes " + fieldNumber(used[z]) + ", the n at the zone's start.\n";
+    }
     return texts;
 }
 

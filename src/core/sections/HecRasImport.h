@@ -52,6 +52,10 @@ struct SectionImportTexts {
     std::string leftBank;
     std::string rightBank;
     ZoneArray<std::string> n;
+    // For the user, one line per zone whose Manning n varies across it: its
+    // values and the one taken (the n at the zone's start). Empty when every
+    // zone has one n.
+    std::string note;
 };
 // ... and of one side of a bridge.
 struct BridgeImportTexts {
@@ -59,6 +63,9 @@ struct BridgeImportTexts {
     std::vector<std::array<std::string, 3>> deck; // station, high chord, low chord
 };
 
+// The texts of a section. A zone whose n (the n at its start) is zero or less
+// is refused: "River station RS: the Manning n of the channel is 0; the
+// import needs an n greater than zero".
 SectionImportTexts sectionImportTexts(const HecRasSection& section);
 BridgeImportTexts bridgeImportTexts(const HecRasBridge& bridge);
 

@@ -398,3 +398,31 @@ TEST_F(TempModel, BlankLowChordsRestOnTheGround)
     EXPECT_EQ(texts.deck[0][2], "109.00");
     EXPECT_EQ(texts.deck[1][2], "107.00");
 }
+
+// Each zone takes the n in effect at its start; where n varies across a
+// zone the import says so, and an n of zero or less is refused with the
+// section and the zone named.
+TEST_F(TempModel, ManningValuesAcrossTheZones)
+{
+    // Handmade section 2000 of the upper reach: four regions, the last two
+    // in the right overbank.
+    const THECRasGeometry handmade(Data + "handmade/MODEL.prj");
+    const SectionImportTexts varying = importSection(handmade, 1);
+    EXPECT_EQ(varying.note, "River station 2000: the Manning n varies across the right overbank (0.06, 0.08); the "
+                            "import takes 0.06, the n at the zone's start.\n");
+    EXPECT_EQ(varying.n.right(), "0.06");
+
+    const THECRasGeometry one(model(section("100")));
+    EXPECT_EQ(importSection(one, 0).note, "");
+
+    std::string zero = section("100");
+    zero.replace(zero.find("    .035"), 8, "       0");
+    const THECRasGeometry noN(model(zero));
+    try {
+        importSection(noN, 0);
+        FAIL() << "imported";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "River station 100: the Manning n of the channel is 0; the import needs an n greater "
+                               "than zero");
+    }
+}
