@@ -305,8 +305,11 @@ void PictureBuilder::bridgeBase()
         rR = std::min(w.right() * f, (p.y0.channel() - p.y0.right()) * zR * f);
         rightMiddle = slope(x.xRB, rR, zR, 1.0);
     }
+    // The leader points at the longer slope of a side that exists (a zero
+    // run on the only overbank still has its bank point).
     if (hasLeft || hasRight)
-        leader("ADJUSTED GROUND", false, rL > rR ? leftMiddle : rightMiddle, { 0, -S / 2 }, 0.2 * S);
+        leader("ADJUSTED GROUND", false, hasLeft && (!hasRight || rL > rR) ? leftMiddle : rightMiddle, { 0, -S / 2 },
+               0.2 * S);
 
     // 5. Widths.
     style(PenSolid, 1);

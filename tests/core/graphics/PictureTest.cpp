@@ -235,6 +235,38 @@ TEST_F(Pictures, BridgeWithoutOverbanksHasNoOverbankAnnotations)
     EXPECT_TRUE(objectsInColor<TLine>(d, ColorLime).empty());
 }
 
+// One overbank missing and the other's bank run zero (a vertical bank, or an
+// overbank as deep as the channel): the "ADJUSTED GROUND" leader belongs to
+// the side that exists, and nothing of the bridge or scour picture lies far
+// outside the section (a leader to the world origin shrank the picture into
+// a corner of Fit All and of the DXF extents).
+TEST_F(Pictures, AdjustedGroundLeaderStaysOnTheSideThatExists)
+{
+    const struct {
+        const char* what;
+        double slopeZ, overbankDepth;
+    } cases[] = { { "vertical bank", 0, 2 }, { "overbank as deep as the channel", 2, 6 } };
+    for (const auto& c : cases)
+        for (PictureKind picture : { PictureKind::Bridge, PictureKind::ScourResults })
+            for (bool leftOnly : { true, false }) {
+                Project p = syntheticBridge();
+                const ZoneIndex kept = leftOnly ? ZoneIndex::Left : ZoneIndex::Right;
+                const ZoneIndex gone = leftOnly ? ZoneIndex::Right : ZoneIndex::Left;
+                p.data.W2[gone] = 0;
+                p.data.bankSlopeZ[kept] = c.slopeZ;
+                p.data.y0[kept] = c.overbankDepth;
+                build(picture, p, 10, 1);
+                const TExtent e = drawing().Extents();
+                // Stations within the three zones and a margin; elevations
+                // (times the exaggeration 10) within the scour and the deck.
+                EXPECT_GT(e.MinX, -40) << c.what << leftOnly;
+                EXPECT_LT(e.MaxX, 80) << c.what << leftOnly;
+                EXPECT_GT(e.MinY, 700) << c.what << leftOnly;
+                EXPECT_LT(e.MaxY, 1250) << c.what << leftOnly;
+                EXPECT_TRUE(hasText(drawing(), "ADJUSTED GROUND")) << c.what;
+            }
+}
+
 TEST_F(Pictures, WaterAboveTheLowChordLowersTheBedAndStartsTheDepthAtTheLowChord)
 {
     Project p = syntheticBridge();
