@@ -395,26 +395,42 @@ void PictureBuilder::abutmentStructure()
     const double labelX = hR <= x.xRB + 1e-4 ? x.xRB - (x.xRB - x.xLB) / 3 : hR - (hR - x.xRB) / 3;
     leader("U/S LOW CHORD", true, at(labelX, chord(labelX)), { 0, S / 4 }, 0.1 * S);
 
-    // 4. Spill-through abutments: a wall and a 2:1 slope up to the flow edge.
+    // 4. Spill-through abutments: a wall at the toe (the setback) and a 2:1
+    // slope rising from it away from the channel, up to the deck's low chord
+    // line or the deck's outer end, whichever comes first. (Drawn to the flow
+    // edge instead, a setback that differs from the overbank width would run
+    // the slope far below the section or up through the deck.)
     style(PenSolid, 2);
     color(ColorGray);
-    const auto spillThrough = [&](double side, double setback, double overbankDepth, double edge) {
+    const double chordSlope = chord(1.0) - chord(0.0);
+    const auto spillThrough = [&](double side, double setback, double overbankDepth, double deckEnd) {
         const double depth = setback <= ZeroThreshold ? p.y0.channel() : overbankDepth;
         const double t = f * E * (p.dsWS - p.usWS) - f * E * depth;
         const double m = side * (setback + wC / 2) * f;
-        const double run = side * (edge - m); // > 0 when the edge lies outside the toe
+        // Outward run to the deck's end, and to the low chord line.
+        double run = std::max(0.0, side * (deckEnd - m));
+        const double gap = chord(m) - t;
+        const double closing = E / 2 - side * chordSlope;
+        if (gap <= 0.0)
+            run = 0.0;
+        else if (closing > 0.0)
+            run = std::min(run, gap / closing);
+        const double top = m + side * run;
         outline({ at(m, t), at(m, t - 5 * u * E), at(m + side * u, t - 5 * u * E), at(m + side * u, t - u * E),
-            at(edge, t - u * E + E * (run - u) / 2), at(edge, t + E * run / 2), at(m, t) });
+            at(top, t - u * E + E * (run - u) / 2), at(top, t + E * run / 2), at(m, t) });
     };
     if (p.abutmentType.left() == AbutmentSpillThrough)
-        spillThrough(-1.0, p.setback.left(), p.y0.left(), hL);
+        spillThrough(-1.0, p.setback.left(), p.y0.left(), hL - 3 * u);
     if (p.abutmentType.right() == AbutmentSpillThrough)
-        spillThrough(1.0, p.setback.right(), p.y0.right(), hR);
+        spillThrough(1.0, p.setback.right(), p.y0.right(), hR + 3 * u);
 
     // 5. Piers: a 2-unit column on a 10-unit footing, labelled with its id.
+    // Distances run from the left abutment's toe at its setback, as the
+    // pier scour holes of the scour picture do.
     d.SetTextJustify(1, 2, PictureLayer);
+    const double toeL = -(p.setback.left() + wC / 2) * f;
     for (const PierEntry& pier : p.piers) {
-        const double px = hL + (pier.pierDistance - p.leftAbutmentOffset) * f;
+        const double px = toeL + (pier.pierDistance - p.leftAbutmentOffset) * f;
         const double c = chord(px);
         outline({ at(px - u, c), at(px - u, foot), at(px - 5 * u, foot), at(px - 5 * u, base), at(px + 5 * u, base),
             at(px + 5 * u, foot), at(px + u, foot), at(px + u, c), at(px - u, c) });

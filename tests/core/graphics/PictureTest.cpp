@@ -416,6 +416,42 @@ TEST_F(Pictures, PierHoles)
     EXPECT_TRUE(hasText(drawing(), "EL. 76.00"));
 }
 
+// A spill-through abutment whose setback differs from its overbank width: the
+// 2:1 slope rises from the toe at the setback up to the deck (not through it,
+// nor down below the section), and the piers stand where their scour holes
+// are, measured from the same toe.
+TEST_F(Pictures, SpillThroughSlopeRisesFromItsToeToTheDeck)
+{
+    const std::pair<double, double> cases[] = { { 200, 15 }, { 5, 60 } }; // overbank width, setback
+    for (const auto& [width, setback] : cases) {
+        Project p = syntheticBridge();
+        p.data.W2.left() = width;
+        p.data.setback.left() = setback;
+        p.data.abutmentType.left() = AbutmentSpillThrough;
+        p.data.piers = { { "P", 90, 12 } };
+        p.results.controlScourElevation.left() = 85;
+        build(PictureKind::Bridge, p, 10, 1); // E = 10, the water at 1000
+        const double toe = -(setback + 10);
+        // The structure's lines left of the channel: none above the deck's
+        // top (the low chord line at 1100 and the deck's thickness) nor
+        // below the footings (the channel's upstream depth, 6.5 ft, and six
+        // units more: 1000 - 65 - 60).
+        for (const TLine* line : objectsInColor<TLine>(drawing(), ColorGray))
+            for (const TPoint q : { TPoint { line->X, line->Y }, TPoint { line->X2, line->Y2 } })
+                if (q.X < -10) {
+                    EXPECT_LE(q.Y, 1100 + 20.0 / 3 + 1e-9) << width << " at " << q.X;
+                    EXPECT_GE(q.Y, 875 - 1e-9) << width << " at " << q.X;
+                }
+        EXPECT_NEAR(textNamed(drawing(), "P").X, toe + 12, 1e-9) << width;
+
+        build(PictureKind::ScourResults, p, 10, 1);
+        bool bottomAtThePier = false;
+        for (const TPoint& q : verticesOf(*polylinesInColor(drawing(), ScourLineColor)[0]))
+            bottomAtThePier = bottomAtThePier || (std::fabs(q.X - (toe + 12)) < 1e-9 && std::fabs(q.Y - 900) < 1e-9);
+        EXPECT_TRUE(bottomAtThePier) << width;
+    }
+}
+
 TEST_F(Pictures, ScourPictureNeedsResults)
 {
     const Project p = syntheticBridge();
