@@ -426,8 +426,10 @@ void PictureBuilder::abutmentStructure()
 
     // 5. Piers: a 2-unit column on a 10-unit footing, labelled with its id.
     // Distances run from the left abutment's toe at its setback, as the
-    // pier scour holes of the scour picture do.
-    d.SetTextJustify(1, 2, PictureLayer);
+    // pier scour holes of the scour picture do. The id stands beside its
+    // column, clear of the column's lines (centred on it, a plot in black
+    // wrote it over them).
+    d.SetTextJustify(0, 2, PictureLayer);
     const double toeL = -(p.setback.left() + wC / 2) * f;
     for (const PierEntry& pier : p.piers) {
         const double px = toeL + (pier.pierDistance - p.leftAbutmentOffset) * f;
@@ -435,7 +437,7 @@ void PictureBuilder::abutmentStructure()
         outline({ at(px - u, c), at(px - u, foot), at(px - 5 * u, foot), at(px - 5 * u, base), at(px + 5 * u, base),
             at(px + 5 * u, foot), at(px + u, foot), at(px + u, c), at(px - u, c) });
         if (!IsBlank(pier.pierId))
-            d.AddText(pier.pierId, PictureLayer, true, 0.0, S / 8, X0 + px, Y0 + (B + c) / 2);
+            d.AddText(pier.pierId, PictureLayer, true, 0.0, S / 8, X0 + px + 2 * u, Y0 + (B + c) / 2);
     }
 }
 
@@ -675,7 +677,10 @@ void PictureBuilder::scourPicture(const ScourResults& r)
             line({ X0 + tx - 0.1 * S, Y0 + ty }, { X0 + tx + 0.1 * S, Y0 + ty });
             label({ tx, ty }, elevation, kneeY);
         };
-        ticked(x.xLB / 3, cC, f * r.contractionScourElevation.channel(), -S / 2);
+        // The channel label's knee goes below the channel width dimension
+        // (its line S/2 below the bed) when it would land on it.
+        const double channelKnee = std::min(-S / 2, m_bed.channel() - S - (Y0 + cC));
+        ticked(x.xLB / 3, cC, f * r.contractionScourElevation.channel(), channelKnee);
         if (kL < x.xLB)
             ticked(kL + (x.xLB - kL) * 2 / 3, cL, f * r.contractionScourElevation.left(), S / 2);
         if (kR > x.xRB)

@@ -207,11 +207,18 @@ TEST_F(Pictures, BridgePictureOfTheSurveyedExample)
     EXPECT_EQ(deck[0]->Vertices.Count(), 3);
     EXPECT_DOUBLE_EQ(deck[0]->Vertices.Vertex(1).Y, 114.0 * 10);
     EXPECT_DOUBLE_EQ(deck[1]->Vertices.Vertex(2).Y, 110.5 * 10);
-    // Pier ids are annotation texts centred on their columns.
+    // Pier ids are annotation texts beside their columns, clear of the
+    // column's lines (the column's right side is one unit, f, right of the
+    // pier's station).
     const TText& pier = textNamed(d, "P3");
     EXPECT_EQ(pier.Layer, 61);
-    EXPECT_EQ(pier.JustifyH, 1);
+    EXPECT_EQ(pier.JustifyH, 0);
     EXPECT_EQ(pier.JustifyV, 2);
+    for (const TLine* column : objectsInColor<TLine>(d, ColorGray))
+        if (std::fabs(column->X - column->X2) < 1e-9 && std::min(column->Y, column->Y2) < pier.Y &&
+            std::max(column->Y, column->Y2) > pier.Y) {
+            EXPECT_TRUE(column->X < pier.X - 1e-9 || column->X > pier.X + pier.Length + 1e-9) << column->X;
+        }
 }
 
 TEST_F(Pictures, BridgeWithoutOverbanksHasNoOverbankAnnotations)
@@ -442,7 +449,8 @@ TEST_F(Pictures, SpillThroughSlopeRisesFromItsToeToTheDeck)
                     EXPECT_LE(q.Y, 1100 + 20.0 / 3 + 1e-9) << width << " at " << q.X;
                     EXPECT_GE(q.Y, 875 - 1e-9) << width << " at " << q.X;
                 }
-        EXPECT_NEAR(textNamed(drawing(), "P").X, toe + 12, 1e-9) << width;
+        // The id stands two units (f = 1) right of the pier's station.
+        EXPECT_NEAR(textNamed(drawing(), "P").X, toe + 12 + 2, 1e-9) << width;
 
         build(PictureKind::ScourResults, p, 10, 1);
         bool bottomAtThePier = false;
@@ -777,3 +785,51 @@ TEST(DrawCommand, Errors)
 }
 
 } // namespace
+
+// The box a text covers: its cell from the corner its justification gives,
+// Length wide and Height high, turned with the text about its insertion point.
+TExtent textBox(const TText& t)
+{
+    const std::optional<TPoint> corner = t.CornerFor(t.Height);
+    const double x0 = corner ? corner->X : t.X, y0 = corner ? corner->Y : t.Y;
+    const double c = CosDeg(t.Angle), s = SinDeg(t.Angle);
+    TExtent e { 1e300, 1e300, -1e300, -1e300 };
+    for (const TPoint q : { TPoint { x0, y0 }, TPoint { x0 + t.Length, y0 }, TPoint { x0, y0 - t.Height },
+             TPoint { x0 + t.Length, y0 - t.Height } }) {
+        const double dx = q.X - t.X, dy = q.Y - t.Y;
+        const double x = t.X + dx * c - dy * s, y = t.Y + dx * s + dy * c;
+        e.MinX = std::min(e.MinX, x);
+        e.MinY = std::min(e.MinY, y);
+        e.MaxX = std::max(e.MaxX, x);
+        e.MaxY = std::max(e.MaxY, y);
+    }
+    return e;
+}
+
+// The labels of the examples' pictures do not lie on each other: the text
+// boxes of every two texts of a picture are apart.
+TEST_F(Pictures, LabelsOfTheExamplesDoNotOverlap)
+{
+    for (const char* file : { "abutment-english.scf", "abutment-metric.scf", "abutment-piers-sections.scf",
+             "culvert-arched.csf", "culvert-rectangular.csf" }) {
+        for (const char* name : { "approach", "bridge", "scour", "approach-section", "bridge-section" }) {
+            const PictureKind picture = *PictureKindFromName(name);
+            const Project p = loadExample(file, picture);
+            if (!PictureHasPoints(picture, p.data))
+                continue;
+            const PanelGeometry panel { 800, 600, 96 };
+            const PlottingScaleTexts suggested = SuggestedScales(picture, p.data, &p.results, panel);
+            const PlottingScale scale = ParsePlottingScales(suggested.horizontal, suggested.vertical);
+            build(picture, p, scale.horizontal, scale.vertical);
+            const auto texts = objectsOf<TText>(drawing());
+            for (size_t i = 0; i < texts.size(); ++i)
+                for (size_t j = i + 1; j < texts.size(); ++j) {
+                    const TExtent a = textBox(*texts[i]);
+                    const TExtent b = textBox(*texts[j]);
+                    const bool apart = a.MaxX <= b.MinX || b.MaxX <= a.MinX || a.MaxY <= b.MinY || b.MaxY <= a.MinY;
+                    EXPECT_TRUE(apart) << file << " " << name << ": \"" << texts[i]->Text << "\" / \""
+                                       << texts[j]->Text << "\"";
+                }
+        }
+    }
+}
