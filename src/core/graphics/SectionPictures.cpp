@@ -151,6 +151,33 @@ private:
     {
         const TPoint p2 { p1.X + knee.X, p1.Y + knee.Y };
         d.AddLeader(text, annotated, PictureLayer, S, LabelFactor, p1, p2, { p2.X + run, p2.Y });
+        m_labels.push_back(leaderTextBox(text, p2, run));
+    }
+    // A leader whose knee goes down, a text height at a time, until its text
+    // is clear of the leader texts already placed.
+    void leaderClear(const std::string& text, TPoint p1, TPoint knee, double run)
+    {
+        const double h = LabelFactor * S;
+        for (int step = 0; step < 12; ++step) {
+            const TExtent box = leaderTextBox(text, { p1.X + knee.X, p1.Y + knee.Y }, run);
+            const bool clear = std::none_of(m_labels.begin(), m_labels.end(), [&box](const TExtent& b) {
+                return box.MinX < b.MaxX && b.MinX < box.MaxX && box.MinY < b.MaxY && b.MinY < box.MaxY;
+            });
+            if (clear)
+                break;
+            knee.Y -= 1.2 * h;
+        }
+        leader(text, false, p1, knee, run);
+    }
+    // The box of a leader's text: beside the end of the leader on the side
+    // it runs to, centred on it vertically.
+    TExtent leaderTextBox(const std::string& text, TPoint knee, double run) const
+    {
+        const double h = LabelFactor * S;
+        const double length = TDrawing::TextLength(text, h);
+        const double end = knee.X + run;
+        const double left = run > 0 ? end + S / 32 : end - S / 32 - length;
+        return { left, knee.Y - h / 2, left + length, knee.Y + h / 2 };
     }
     void hDimension(const std::string& text, double y, TPoint p1, TPoint p2)
     {
@@ -193,6 +220,7 @@ private:
     ZoneEdges m_x {};
     double X0 = 0.0, Y0 = 0.0;
     ZoneValues m_bed; // absolute bed heights bL, bC, bR
+    std::vector<TExtent> m_labels; // boxes of the leader texts placed so far
 };
 
 // ---- Approach picture --------------------------------------------------------
@@ -665,8 +693,10 @@ void PictureBuilder::scourPicture(const ScourResults& r)
 
     // Elevation labels.
     style(PenSolid, 1);
+    // Each elevation label keeps clear of the labels placed before it (the
+    // section's title among them).
     const auto label = [&](TPoint at, double elevation, double kneeY) {
-        leader("EL. " + formatted(elevation), false, { X0 + at.X, Y0 + at.Y }, { 0, kneeY }, 0.1 * S);
+        leaderClear("EL. " + formatted(elevation), { X0 + at.X, Y0 + at.Y }, { 0, kneeY }, 0.1 * S);
     };
     label({ xAL, aL }, f * r.controlScourElevation.left(), -S / 2);
     label({ xAR, aR }, f * r.controlScourElevation.right(), -S / 2);

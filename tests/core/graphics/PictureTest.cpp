@@ -810,11 +810,22 @@ TExtent textBox(const TText& t)
 // boxes of every two texts of a picture are apart.
 TEST_F(Pictures, LabelsOfTheExamplesDoNotOverlap)
 {
-    for (const char* file : { "abutment-english.scf", "abutment-metric.scf", "abutment-piers-sections.scf",
-             "culvert-arched.csf", "culvert-rectangular.csf" }) {
+    const std::string examples = std::string(SCOUR_SOURCE_DIR) + "/examples/";
+    const std::string data = std::string(SCOUR_TEST_DATA) + "/";
+    for (const std::string& file : { examples + "abutment-english.scf", examples + "abutment-metric.scf",
+             examples + "abutment-piers-sections.scf", examples + "culvert-arched.csf",
+             examples + "culvert-rectangular.csf", data + "sections/tools.scf", data + "engine/overrides.scf",
+             data + "engine/left-outside.scf", data + "scour/bridge_all_options.scf",
+             data + "scour/culvert_arched.csf", data + "scour/generation_071502.scf",
+             data + "scour/generation_oldest.scf" }) {
         for (const char* name : { "approach", "bridge", "scour", "approach-section", "bridge-section" }) {
             const PictureKind picture = *PictureKindFromName(name);
-            const Project p = loadExample(file, picture);
+            Project p;
+            p.kind = kindOf(file);
+            const ScourProjectText text = loadProject(file, p.kind);
+            p.data = ReadPictureInputs(picture, p.kind, text);
+            if (picture != PictureKind::ApproachSection && picture != PictureKind::BridgeSection)
+                p.results = computeScour(p.data, p.kind);
             if (!PictureHasPoints(picture, p.data))
                 continue;
             const PanelGeometry panel { 800, 600, 96 };
@@ -828,7 +839,8 @@ TEST_F(Pictures, LabelsOfTheExamplesDoNotOverlap)
                     const TExtent b = textBox(*texts[j]);
                     const bool apart = a.MaxX <= b.MinX || b.MaxX <= a.MinX || a.MaxY <= b.MinY || b.MaxY <= a.MinY;
                     EXPECT_TRUE(apart) << file << " " << name << ": \"" << texts[i]->Text << "\" / \""
-                                       << texts[j]->Text << "\"";
+                                       << texts[j]->Text << "\" " << a.MinX << "," << a.MinY << " " << a.MaxX << ","
+                                       << a.MaxY << " / " << b.MinX << "," << b.MinY << " " << b.MaxX << "," << b.MaxY;
                 }
         }
     }
