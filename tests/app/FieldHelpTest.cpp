@@ -8,6 +8,7 @@
 #include "sections/DischargeForm.h"
 #include "sections/FlowDepthForm.h"
 #include "sections/GroundELForm.h"
+#include "sections/UpstreamForm.h"
 #include "shell/HelpSystem.h"
 #include "utilities/AbutRipForm.h"
 #include "utilities/PierRipForm.h"
@@ -118,8 +119,9 @@ private slots:
         QVERIFY(datum.contains("Side wall scour elevation"));
     }
 
-    // Every input of the pier, rock scour, riprap, critical velocity and
-    // section tool windows opens a page with all its sections.
+    // Every input of the pier, rock scour, riprap, critical velocity,
+    // section tool and bridge upstream section windows opens a page with all
+    // its sections.
     void everyInputOfTheOtherWindowsHasAFullPage()
     {
         TPierForm pier;
@@ -130,9 +132,10 @@ private slots:
         TFlowDepthForm flow;
         TDischargeForm discharge;
         TGroundELForm ground;
+        TUpstreamForm upstream;
         int inputs = 0;
         for (QWidget* window : std::initializer_list<QWidget*> {&pier, &rock, &abutmentRiprap, &pierRiprap, &vc, &flow,
-                                                                &discharge, &ground}) {
+                                                                &discharge, &ground, &upstream}) {
             for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
                 if (e->isReadOnly() || qobject_cast<QComboBox*>(e->parentWidget()) ||
                     kTextFields.contains(e->objectName()))
