@@ -31,9 +31,14 @@ Args parseArgs(const std::vector<std::string>& words, const std::vector<std::str
         return std::find(v.begin(), v.end(), s) != v.end();
     };
     Args args;
+    bool namesOnly = false; // after "--": file names, even when they start with a dash
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string& w = words[i];
-        if (w.size() > 1 && w[0] == '-' && !(w.size() > 1 && (std::isdigit(static_cast<unsigned char>(w[1])) || w[1] == '.'))) {
+        if (!namesOnly && w == "--") {
+            namesOnly = true;
+            continue;
+        }
+        if (!namesOnly && w.size() > 1 && w[0] == '-' && !(w.size() > 1 && (std::isdigit(static_cast<unsigned char>(w[1])) || w[1] == '.'))) {
             std::string name = w;
             std::string val;
             bool hasInline = false;

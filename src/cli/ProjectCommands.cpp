@@ -3,6 +3,7 @@
 
 #include "Commands.h"
 #include "support/Error.h"
+#include "support/NumberText.h"
 #include "support/TextFile.h"
 
 #include <iostream>
@@ -99,7 +100,18 @@ int runBatch(const Words& words, std::ostream& out)
                 row.values.clear();
             }
         }
-        if (row.status != "ok")
+        // A result that is not a number is no "ok": the row says which.
+        if (row.status == "ok") {
+            std::string notNumbers;
+            for (const auto& [name, text] : row.values) {
+                const std::string value = Trim(text);
+                if (value == "INF" || value == "-INF" || value == "NAN")
+                    notNumbers += (notNumbers.empty() ? "" : ", ") + name;
+            }
+            if (!notNumbers.empty())
+                row.status = "warning: not a number: " + notNumbers;
+        }
+        if (row.status != "ok" && row.status.rfind("warning: ", 0) != 0)
             ++failed;
         csv += csvField(row.file) + "," + csvField(row.kind) + "," + csvField(row.status);
         for (const auto& c : kBatchColumns) {

@@ -7,6 +7,9 @@
 
 #include <cstdio>
 #include <iostream>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -46,8 +49,10 @@ Commands:
   --help     This text.
   --version  The program's version.
 
+  --         Ends the options: the words after it are file names.
+
 Exit status: 0 success, 1 the program's own error (its message on standard
-error), 2 a usage error.
+error) or output that could not be written, 2 a usage error.
 )";
 
 // The usage of one command, for `scour COMMAND --help`: the lines of the
@@ -80,16 +85,24 @@ const std::map<std::string, const char*>& commandUsage()
 
 } // namespace
 
-int main(int argc, char** argv)
+namespace {
+
+// The command's status, unless its output could not be written (a full disk,
+// a closed pipe, /dev/full): then the output is cut, which is said on
+// standard error with status 1.
+int finished(int status)
+{
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "scour: could not write the output: " << std::strerror(errno ? errno : EIO) << "\n";
+        return 1;
+    }
+    return status;
+}
+
+int run(const std::string& command, std::vector<std::string> words)
 {
     using namespace scour::cli;
-    std::vector<std::string> words(argv + 1, argv + argc);
-    if (words.empty()) {
-        std::cerr << kUsage;
-        return 2;
-    }
-    const std::string command = words.front();
-    words.erase(words.begin());
     if (command == "--help" || command == "-h" || command == "help") {
         std::cout << kUsage;
         return 0;
@@ -109,13 +122,17 @@ int main(int argc, char** argv)
         std::cerr << "scour: unknown command '" << command << "'\nTry 'scour --help'.\n";
         return 2;
     }
-    // --help after a command prints its usage (riprap has a text of its own).
+    // --help after a command prints its usage (riprap has a text of its own);
+    // after "--" every word is a file name.
     if (auto usage = commandUsage().find(command); usage != commandUsage().end())
-        for (const std::string& w : words)
+        for (const std::string& w : words) {
+            if (w == "--")
+                break;
             if (w == "--help" || w == "-h") {
                 std::cout << usage->second;
                 return 0;
             }
+        }
     try {
         return it->second(words, std::cout);
     } catch (const UsageError& e) {
@@ -129,4 +146,22 @@ int main(int argc, char** argv)
         std::cerr << "scour: " << e.what() << "\n";
         return 1;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A closed pipe or the file-size limit makes a write fail with an error
+    // the command reports, instead of ending the program without a word.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::vector<std::string> words(argv + 1, argv + argc);
+    if (words.empty()) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const std::string command = words.front();
+    words.erase(words.begin());
+    return finished(run(command, std::move(words)));
 }

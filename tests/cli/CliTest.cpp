@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <sys/wait.h>
+#include <string>
+#include <cstdlib>
+#include <cstdio>
 
 TEST(ScourCommand, VersionAndHelp)
 {
@@ -22,6 +26,49 @@ TEST(ScourCommand, VersionAndHelp)
         EXPECT_EQ(usage.status, 0) << command;
         EXPECT_EQ(usage.out.rfind(std::string("Usage: scour ") + command, 0), 0u) << usage.out;
     }
+}
+
+namespace {
+
+// Runs a shell command line; its standard output and status.
+ScourRun shell(const std::string& line)
+{
+    ScourRun run;
+    FILE* pipe = popen(line.c_str(), "r");
+    if (!pipe)
+        return run;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0)
+        run.out.append(buf, n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+} // namespace
+
+// Output that cannot be written (a full disk) is not a success: the message
+// goes to standard error and the status is 1.
+TEST(ScourCommand, AFailedWriteOfTheOutputExitsOne)
+{
+    for (const std::string args : {"--version", "report '" SCOUR_SOURCE_DIR "/examples/abutment-english.scf'"}) {
+        const ScourRun r = shell(std::string(SCOUR_EXE) + " " + args + " 2>&1 >/dev/full");
+        EXPECT_EQ(r.status, 1) << args;
+        EXPECT_EQ(r.out, "scour: could not write the output: No space left on device\n") << args;
+    }
+}
+
+// "--" ends the options: a file name may then start with a dash.
+TEST(ScourCommand, FileNamesAfterTheDoubleDash)
+{
+    const std::string dir = ::testing::TempDir();
+    std::system(("cp '" SCOUR_SOURCE_DIR "/examples/pier-option1.psf' '" + dir + "/-pier.psf'").c_str());
+    const ScourRun dashed = shell("cd '" + dir + "' && " + SCOUR_EXE + " report --timestamp T -- -pier.psf");
+    EXPECT_EQ(dashed.status, 0);
+    EXPECT_EQ(dashed.out, runScour("report --timestamp T '" SCOUR_SOURCE_DIR "/examples/pier-option1.psf'").out);
+    EXPECT_EQ(shell("cd '" + dir + "' && " + SCOUR_EXE + " report -pier.psf 2>/dev/null").status, 2);
+    std::remove((dir + "/-pier.psf").c_str());
 }
 
 TEST(ScourCommand, UsageErrorsExitTwo)

@@ -169,6 +169,14 @@ TEST_F(ScourCli, InfiniteAndUndefinedResultsFlowThroughEveryOutput)
     EXPECT_EQ(printed.out, text.substr(0, text.find("now")) + "1/6/2006 3:04:05 PM" +
                                text.substr(text.find("now") + 3));
     EXPECT_EQ(runScour("report " + path + " --format rtf " + Stamp).status, 0);
+    // The batch row says which results are not numbers instead of "ok".
+    const ScourRun batch = runScour("batch " + path);
+    EXPECT_EQ(batch.status, 0);
+    EXPECT_NE(batch.out.find(",abutment,\"warning: not a number: contraction_scour_elevation_left, "
+                             "contraction_scour_elevation_channel, contraction_scour_elevation_right, "
+                             "abutment_scour_elevation_left, abutment_scour_elevation_right\",ft,-INF,"),
+              std::string::npos)
+        << batch.out;
     const ScourRun json = runScour("results " + path);
     EXPECT_EQ(json.status, 0);
     EXPECT_NE(json.out.find("\"inf\""), std::string::npos);
