@@ -594,6 +594,13 @@ HecRasSection THECRasGeometry::readSectionRecord(const RecordPlace& place, doubl
         }
     }
 
+    // A record that ends before its points (a file cut off) is refused, never
+    // imported as a partial section.
+    if (section.Points.Count() < count)
+        RaiseError(m_geometryFileName + ": the cross section at river station " + FormatNumberTrim(12, 4, station) +
+                   " holds " + std::to_string(section.Points.Count()) + " of its " + std::to_string(count) +
+                   " points");
+
     // Manning regions: (start station, n, 0), three regions to a line.
     const std::string_view header = lines.nextOrEmpty();
     const int regions = containsKey(header, mannKey) ? countOf(header, 2) : 3;

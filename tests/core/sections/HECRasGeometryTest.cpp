@@ -426,3 +426,19 @@ TEST_F(TempModel, ManningValuesAcrossTheZones)
                                "than zero");
     }
 }
+
+// A geometry file cut off inside a cross section: the section is refused with
+// the file and the river station named, never imported with fewer points.
+TEST_F(TempModel, ATruncatedSectionIsRefused)
+{
+    const std::string cut = "Type RM Length L Ch R = 1 ,100 ,100,100,100\n#Sta/Elev= 5 \n"
+                            "       0      10      10       0      20      10\n";
+    const THECRasGeometry g(model(cut));
+    try {
+        importSection(g, 0);
+        FAIL() << "imported";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  (dir / "MODEL.g01").string() + ": the cross section at river station 100 holds 3 of its 5 points");
+    }
+}
