@@ -2,6 +2,7 @@
 // the message loop. Closing the launcher ends the program.
 
 #include "shell/HelpSystem.h"
+#include "shell/ScourApplication.h"
 #include "shell/ScourForm.h"
 
 #include <QtCore/QLocale>
@@ -10,10 +11,15 @@
 #include <QtWidgets/QApplication>
 
 #include <clocale>
+#include <csignal>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    ScourApplication app(argc, argv);
+    // A save stopped by the file-size limit fails with an error that the
+    // save reports (and the temporary file is removed) instead of ending
+    // the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication::setApplicationName("QuenmarkScour");
     QApplication::setOrganizationName("Quenmark");
     QApplication::setWindowIcon(QIcon(":/icons/quenmark-scour.png"));

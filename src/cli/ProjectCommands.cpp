@@ -98,6 +98,9 @@ int runBatch(const Words& words, std::ostream& out)
             } catch (const UsageError& e) {
                 row.status = e.what();
                 row.values.clear();
+            } catch (const std::exception& e) {
+                row.status = describeFailure(e, "read " + path);
+                row.values.clear();
             }
         }
         // A result that is not a number is no "ok": the row says which.

@@ -100,6 +100,18 @@ int finished(int status)
     return status;
 }
 
+// The first word that names a file: not an option, or any word after "--".
+std::string firstFileWord(const std::vector<std::string>& words)
+{
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == "--")
+            return i + 1 < words.size() ? words[i + 1] : std::string();
+        if (!words[i].empty() && words[i][0] != '-')
+            return words[i];
+    }
+    return {};
+}
+
 int run(const std::string& command, std::vector<std::string> words)
 {
     using namespace scour::cli;
@@ -138,12 +150,12 @@ int run(const std::string& command, std::vector<std::string> words)
     } catch (const UsageError& e) {
         std::cerr << "scour " << command << ": " << e.what() << "\nTry 'scour --help'.\n";
         return 2;
-    } catch (const scour::Error& e) {
-        std::cout.flush();
-        std::cerr << e.what() << "\n";
-        return 1;
     } catch (const std::exception& e) {
-        std::cerr << "scour: " << e.what() << "\n";
+        // The program's own errors, and running out of memory or any other
+        // failure, end the command with a message, never with an abort.
+        std::cout.flush();
+        const std::string file = command == "vc" || command == "riprap" ? std::string() : firstFileWord(words);
+        std::cerr << scour::describeFailure(e, file.empty() ? "finish the command" : "read " + file) << "\n";
         return 1;
     }
 }

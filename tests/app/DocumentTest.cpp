@@ -199,6 +199,35 @@ private slots:
         }
     }
 
+    // A file larger than the memory the program can have is refused in
+    // words; the window keeps its project and its edits. (A sparse file: it
+    // takes no room on the disk.)
+    void aFileLargerThanMemoryIsRefusedInWords()
+    {
+        for (const auto& c : windowCases()) {
+            QTemporaryDir dir;
+            const QString huge = dir.filePath("huge." + c.extension);
+            QFile file(huge);
+            if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(8) << 40))
+                QSKIP("the file system takes no sparse file of 8 TB");
+            file.close();
+            std::unique_ptr<QMainWindow> window(c.make());
+            window->show();
+            openThroughMenu(*window, kExamples + c.example);
+            type(*window, c.field, "Edited");
+            const QString title = window->windowTitle();
+            const auto texts = fieldTexts(*window);
+
+            DialogDriver::recorded().clear();
+            DialogDriver::setNextAnswer(QMessageBox::No);
+            openThroughMenu(*window, huge);
+            QVERIFY2(DialogDriver::recorded().contains("Error Message: Not enough memory to read " + huge),
+                     qPrintable(DialogDriver::recorded().join('|')));
+            QCOMPARE(window->windowTitle(), title);
+            QCOMPARE(fieldTexts(*window), texts);
+        }
+    }
+
     // Yes to "has changed, save?" followed by a save that is cancelled or
     // fails stops the New, Open or Close; Cancel stops it too.
     void unsavedInputIsNeverLostToAFailedSave()
@@ -244,7 +273,7 @@ private slots:
             DialogDriver::setNextAnswer(QMessageBox::Yes);
             openThroughMenu(*window, kExamples + c.example);
             QCOMPARE(DialogDriver::recorded().mid(0, 2),
-                     QStringList({"Confirm: " + mine + " has changed, save?", "Error Message: Could not save file " + mine}));
+                     QStringList({"Confirm: " + mine + " has changed, save?", "Error Message: Could not save file " + mine + ": No such file or directory"}));
             QVERIFY2(window->windowTitle().endsWith(mine), qPrintable(window->windowTitle()));
             QCOMPARE(window->findChild<QLineEdit*>(c.field)->text(), QString("Edited"));
         }

@@ -460,7 +460,7 @@ private slots:
         DialogDriver::recorded().clear();
         DialogDriver::setNextFileName(missing);
         child<QAction>("SaveasPDF1")->trigger();
-        QCOMPARE(DialogDriver::recorded().last(), "Error Message: Could not write the PDF file " + missing);
+        QCOMPARE(DialogDriver::recorded().last(), "Error Message: Could not save file " + missing + ": No such file or directory");
         QVERIFY(!QFileInfo::exists(missing));
         // The preview is as it was.
         QCOMPARE(printer()->pageCount(), 1);

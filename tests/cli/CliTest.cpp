@@ -1,5 +1,6 @@
 #include "Json.h"
 #include "RunScour.h"
+#include "../core/support/WriteFailure.h"
 
 #include <gtest/gtest.h>
 
@@ -95,4 +96,39 @@ TEST(JsonWriter, NumbersRoundTripAndNonFinite)
                         "  \"liveBed\": true,\n"
                         "  \"note\": \"a \\\"b\\\"\\n\"\n"
                         "}");
+}
+
+// Running out of memory ends a command in words, never in an abort; a batch
+// goes on with the next file. (A sparse file: it takes no room on the disk.)
+TEST(ScourCommand, NotEnoughMemoryIsSaidInWords)
+{
+    if (!scour_test::kAddressSpaceLimitsWork)
+        GTEST_SKIP() << "address-space limits do not apply under AddressSanitizer";
+    const scour_test::ScratchFolder folder("scour_cli_memory");
+    const std::string big = folder.file("big.scf");
+    scour_test::writeBytes(big, "");
+    std::filesystem::resize_file(big, size_t {2} << 30);
+    const std::string limited = "ulimit -v 1000000; " + std::string(SCOUR_EXE);
+
+    const ScourRun report = shell(limited + " report '" + big + "' 2>&1");
+    EXPECT_EQ(report.status, 1);
+    EXPECT_EQ(report.out, "Not enough memory to read " + big + "\n");
+
+    const ScourRun batch =
+        shell(limited + " batch '" + big + "' '" SCOUR_SOURCE_DIR "/examples/abutment-english.scf' 2>&1");
+    EXPECT_NE(batch.out.find(big + ",abutment,Not enough memory to read " + big), std::string::npos) << batch.out;
+    EXPECT_NE(batch.out.find("abutment-english.scf,abutment,ok"), std::string::npos) << batch.out;
+}
+
+// A save stopped by the file-size limit says why and leaves no temporary
+// file beside the target.
+TEST(ScourCommand, ASaveStoppedByTheFileSizeLimitSaysWhy)
+{
+    const scour_test::ScratchFolder folder("scour_cli_fsize");
+    const std::string csv = folder.file("summary.csv");
+    const ScourRun r = shell("ulimit -f 0; " + std::string(SCOUR_EXE) + " batch '" SCOUR_SOURCE_DIR
+                             "/examples/abutment-english.scf' --csv '" + csv + "' 2>&1 >/dev/null; echo status $?");
+    EXPECT_NE(r.out.find("Could not save file " + csv + ": File too large"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("status 1"), std::string::npos) << r.out;
+    EXPECT_EQ(scour_test::folderEntries(folder.path()), std::vector<std::string>{});
 }

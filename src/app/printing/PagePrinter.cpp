@@ -1,8 +1,10 @@
 #include "printing/PagePrinter.h"
 
 #include "support/Error.h"
+#include "support/TextFile.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QTemporaryFile>
@@ -12,7 +14,6 @@
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QScrollBar>
 
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -452,9 +453,11 @@ void TPagePrinter::savePdf(const QString& fileName, int from, int to) const
     if (m_pages.empty())
         scour::RaiseError(kNothingToPrint);
     const std::string failed = "Could not write the PDF file " + fileName.toStdString();
-    // Written beside the target under a temporary name and renamed when
-    // complete, so a failure leaves no half-written PDF.
-    QTemporaryFile part(QFileInfo(fileName).absolutePath() + "/.scour-XXXXXX.pdf");
+    // The pages are printed into a scratch file of the system's temporary
+    // folder, then written in place of the target the way every file of the
+    // program is: a failure leaves no half-written PDF and the old one as it
+    // was; a link is followed; an existing PDF keeps its permissions.
+    QTemporaryFile part(QDir::tempPath() + "/scour-XXXXXX.pdf");
     if (!part.open())
         scour::RaiseError(failed);
     part.close();
@@ -468,16 +471,8 @@ void TPagePrinter::savePdf(const QString& fileName, int from, int to) const
     } catch (const scour::Error&) {
         scour::RaiseError(failed);
     }
-    // The temporary file is private (0600); the PDF gets the mode every file
-    // the program writes gets: read and write as the user's umask allows.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    const QByteArray partPath = QFile::encodeName(part.fileName());
-    if (::chmod(partPath.constData(), 0666 & ~mask) != 0)
+    if (!part.open())
         scour::RaiseError(failed);
-    // The rename replaces an existing PDF in one step: the old one stays
-    // until the new one is complete.
-    if (::rename(partPath.constData(), QFile::encodeName(fileName).constData()) != 0)
-        scour::RaiseError(failed);
-    part.setAutoRemove(false);
+    const QByteArray bytes = part.readAll();
+    scour::writeFileReplacing(QFile::encodeName(fileName).toStdString(), bytes.toStdString());
 }

@@ -90,8 +90,8 @@ void SectionPageCommands::importApproach()
         emit edited();
         if (!texts->note.empty())
             Messages::showInfo(m_window, qs(texts->note).trimmed(), "Note");
-    } catch (const scour::Error& e) {
-        Messages::showError(m_window, e.what());
+    } catch (const std::exception& e) {
+        Messages::showError(m_window, qs(scour::describeFailure(e, "read the HEC-RAS model")));
     }
 }
 
@@ -115,8 +115,8 @@ void SectionPageCommands::importBridge()
         emit edited();
         if (!texts->section.note.empty())
             Messages::showInfo(m_window, qs(texts->section.note).trimmed(), "Note");
-    } catch (const scour::Error& e) {
-        Messages::showError(m_window, e.what());
+    } catch (const std::exception& e) {
+        Messages::showError(m_window, qs(scour::describeFailure(e, "read the HEC-RAS model")));
     }
 }
 

@@ -160,8 +160,10 @@ bool ProjectDocument::openFile(const QString& chosen)
         scour::requireExistingFile(name.toStdString());
         Messages::BusyCursor busy;
         m_ops.read(name.toStdString());
-    } catch (const scour::Error& e) {
-        Messages::showError(m_window, QString::fromStdString(e.what()));
+    } catch (const std::exception& e) {
+        // The window keeps what it held: the project is read in full before
+        // anything is shown.
+        Messages::showError(m_window, QString::fromStdString(scour::describeFailure(e, "read " + name.toStdString())));
         return false;
     }
     FileDialogs::rememberFolder(m_kind.file, name);
@@ -182,8 +184,8 @@ bool ProjectDocument::writeTo(const QString& name)
 {
     try {
         m_ops.write(name.toStdString());
-    } catch (const scour::Error& e) {
-        Messages::showError(m_window, QString::fromStdString(e.what()));
+    } catch (const std::exception& e) {
+        Messages::showError(m_window, QString::fromStdString(scour::describeFailure(e, "save " + name.toStdString())));
         return false;
     }
     return true;

@@ -335,8 +335,8 @@ void TAbutRipForm::ImportClick()
     QString error;
     try {
         scour::ImportProjectValues(ss(name), m_atAbutment, m_text);
-    } catch (const scour::Error& e) {
-        error = qs(e.what()); // the fields filled before the failure stay
+    } catch (const std::exception& e) {
+        error = qs(scour::describeFailure(e, "read " + ss(name))); // the fields filled before the failure stay
     }
     showRiprapText(m_text);
     if (!error.isEmpty())

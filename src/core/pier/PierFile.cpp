@@ -4,11 +4,8 @@
 #include "support/TextFile.h"
 #include "support/NumberText.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace scour {
@@ -16,6 +13,10 @@ namespace scour {
 namespace {
 
 using F = PierField;
+
+// More lines than any option's records take (header, four project lines,
+// the switches and at most a dozen value lines).
+constexpr size_t kPierFileMaxLines = 32;
 
 // One line of an option block: its fields, word by word, and whether it is
 // written only with one of the override flags.
@@ -97,7 +98,12 @@ std::string WritePierText(const PierText& source)
 
 void ReadPierText(const std::string& content, PierText& text)
 {
-    const std::vector<std::string> lines = splitLines(content);
+    // The records are the first few lines; whatever follows them is never
+    // read, so a long file costs nothing beyond its bytes.
+    std::vector<std::string> lines;
+    TextLines reader(content);
+    for (std::string_view line; lines.size() < kPierFileMaxLines && reader.next(line);)
+        lines.emplace_back(line);
     auto lineAt = [&](size_t n) { return n <= lines.size() ? lines[n - 1] : std::string(); }; // 1-based
 
     const std::string first = lineAt(1);
@@ -149,14 +155,7 @@ void ReadPierFile(const std::string& path, PierText& text)
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
         RaiseError("File " + path + " does not exists!");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        RaiseError(std::strerror(errno));
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        RaiseError(std::strerror(errno));
-    ReadPierText(content.str(), text);
+    ReadPierText(readTextFile(path), text);
 }
 
 void WritePierFile(const std::string& path, const PierText& text)

@@ -31,8 +31,10 @@ public:
 
     int count(PierField field) const
     {
+        // A count below zero would wrap around in the pile group's widths
+        // (count - 1); it is the field's error.
         const auto value = ParseInteger(m_text[field]);
-        if (!value)
+        if (!value || *value < 0)
             fail(field);
         return *value;
     }

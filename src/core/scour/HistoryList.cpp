@@ -29,9 +29,11 @@ void HistoryList::load()
 {
     m_entries.clear();
     try {
-        for (const std::string& line : splitLines(readTextFile(filePath())))
-            if (!IsBlank(line))
-                m_entries.push_back(line);
+        const std::string content = readTextFile(filePath());
+        TextLines lines(content);
+        for (std::string_view line; m_entries.size() < static_cast<size_t>(MenuEntries) && lines.next(line);)
+            if (!IsBlank(std::string(line)))
+                m_entries.emplace_back(line);
     } catch (const Error&) {
         m_entries.clear();
     }

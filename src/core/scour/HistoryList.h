@@ -30,8 +30,9 @@ public:
     const std::vector<std::string>& entries() const { return m_entries; }
     std::string filePath() const;
 
-    // Reads the history file; a missing or unreadable file gives an empty
-    // list (the program starts without history).
+    // Reads the first six entries of the history file (the menu shows no
+    // more); a missing or unreadable file gives an empty list (the program
+    // starts without history).
     void load();
     // Writes the list, one name a line (CR LF), creating the folder when
     // needed. Throws "Could not save history list" on failure.

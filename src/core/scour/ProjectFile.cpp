@@ -59,25 +59,46 @@ int switchValue(OptionSource s)
 
 class LineReader {
 public:
-    // A carriage return inside a line (not before its line feed) reads as a
-    // blank, as the writer writes it: a field never holds one.
-    explicit LineReader(const std::string& content) : m_lines(splitLines(content))
+    explicit LineReader(const std::string& content) : m_lines(content) {}
+    bool atEnd() const { return m_lines.atEnd(); }
+    // The next line. A carriage return inside a line (not before its line
+    // feed) reads as a blank, as the writer writes it: a field never holds
+    // one.
+    std::string next()
     {
-        for (std::string& line : m_lines)
-            std::replace(line.begin(), line.end(), '\r', ' ');
-    }
-    bool atEnd() const { return m_next >= m_lines.size(); }
-    const std::string& next()
-    {
-        if (atEnd())
+        std::string_view view;
+        if (!m_lines.next(view))
             RaiseError("Read beyond end of file");
-        return m_lines[m_next++];
+        std::string line(view);
+        std::replace(line.begin(), line.end(), '\r', ' ');
+        return line;
+    }
+    // A block of Count lines must still be in the file: a count that the
+    // rest of the file cannot hold ends the reading before anything is
+    // filled or allocated for it.
+    void requireLines(long long count) const
+    {
+        if (count > static_cast<long long>(m_lines.remaining()))
+            RaiseError("Read beyond end of file");
     }
 
 private:
-    std::vector<std::string> m_lines;
-    size_t m_next = 0;
+    TextLines m_lines;
 };
+
+// A count of grid rows from the file: a negative one is refused with the
+// name of what it counts; one that the rest of the file cannot hold ends the
+// reading at once; the grids take at most MaxGridRows rows.
+int rowCount(const LineReader& in, int value, const std::string& what)
+{
+    if (value < 0)
+        RaiseError("Invalid number of " + what + ": " + std::to_string(value));
+    in.requireLines(value);
+    if (value > MaxGridRows)
+        RaiseError("The file holds " + std::to_string(value) + " " + what + "; a grid takes at most " +
+                   std::to_string(MaxGridRows));
+    return value;
+}
 
 OptionSource sourceFrom(int value)
 {
@@ -106,8 +127,9 @@ std::string restFromWord(const std::string& line, int n)
 // Count lines of ground points (station, elevation) into Grid.
 void readPointLines(LineReader& in, int count, int cols, TextGrid& grid)
 {
+    in.requireLines(count);
     for (int r = 1; r <= count; ++r) {
-        const std::string& line = in.next();
+        const std::string line = in.next();
         for (int c = 1; c < cols; ++c)
             grid.setCell(r, c, ExtractWord(line, c));
     }
@@ -116,7 +138,7 @@ void readPointLines(LineReader& in, int count, int cols, TextGrid& grid)
 
 void readBankLine(LineReader& in, std::string& left, std::string& right, ZoneTexts& n)
 {
-    const std::string& line = in.next();
+    const std::string line = in.next();
     left = ExtractWord(line, 1);
     right = ExtractWord(line, 2);
     zoneWords(line, n, 3);
@@ -246,7 +268,7 @@ void parseProjectFile(const std::string& content, WindowKind kind, ScourProjectT
     p.description2 = in.next();
 
     // Options and point counts
-    const std::string& options = in.next();
+    const std::string options = in.next();
     ScourOptions& o = p.options;
     o.shearSource = sourceFrom(WordAsInteger(options, 1));
     o.scourTypeSource = sourceFrom(WordAsInteger(options, 2));
@@ -264,13 +286,13 @@ void parseProjectFile(const std::string& content, WindowKind kind, ScourProjectT
         o.twoDVelocity = sourceFrom(WordAsInteger(options, 9));
         o.orientation = WordAsInteger(options, 10) == 2 ? SectionOrientation::LookingUpstream
                                                         : SectionOrientation::LookingDownstream;
-        approachPoints = WordAsInteger(options, 11);
-        bridgePoints = WordAsInteger(options, 12);
-        deckPoints = WordAsInteger(options, 13);
+        approachPoints = rowCount(in, WordAsInteger(options, 11), "approach section points");
+        bridgePoints = rowCount(in, WordAsInteger(options, 12), "bridge section points");
+        deckPoints = rowCount(in, WordAsInteger(options, 13), "deck points");
     }
 
     // Water surfaces, discharges under the bridge, safety factor
-    const std::string& line7 = in.next();
+    const std::string line7 = in.next();
     p.dsWS = ExtractWord(line7, 1);
     ZoneValues overtopping;
     if (current)
@@ -286,7 +308,7 @@ void parseProjectFile(const std::string& content, WindowKind kind, ScourProjectT
         p.approachWS = ExtractWord(line7, 7);
 
     if (current) {
-        const std::string& line8 = in.next();
+        const std::string line8 = in.next();
         for (int z = 1; z <= 3; ++z) {
             const std::string word = ExtractWord(line8, z);
             const size_t colon = word.find(':');
@@ -294,7 +316,7 @@ void parseProjectFile(const std::string& content, WindowKind kind, ScourProjectT
         }
     }
 
-    const std::string& q1Line = in.next();
+    const std::string q1Line = in.next();
     zoneWords(q1Line, p.Q1);
     if (!current)
         // The older files stored the discharge over the road; what passes
@@ -304,7 +326,7 @@ void parseProjectFile(const std::string& content, WindowKind kind, ScourProjectT
 
     zoneWords(in.next(), p.W1);
     zoneWords(in.next(), p.y1);
-    const std::string& d50Line = in.next();
+    const std::string d50Line = in.next();
     zoneWords(d50Line, p.D50approach);
     if (WordCount(d50Line) > 3)
         sideWords(d50Line, p.bankSlopeZ, 4);
@@ -324,7 +346,7 @@ void parseProjectFile(const std::string& content, WindowKind kind, ScourProjectT
     p.abutmentType.left() = in.next();
     p.abutmentType.right() = in.next();
 
-    const std::string& setbackLine = in.next();
+    const std::string setbackLine = in.next();
     sideWords(setbackLine, p.setback, 1);
     if (kind == WindowKind::Abutment) {
         sideWords(setbackLine, p.X1, 3);
@@ -369,7 +391,7 @@ void parseProjectFile(const std::string& content, WindowKind kind, ScourProjectT
         }
     }
 
-    const std::string& d50BridgeLine = in.next();
+    const std::string d50BridgeLine = in.next();
     zoneWords(d50BridgeLine, p.D50bridge);
     p.lateralMigration = WordCount(d50BridgeLine) < 4 ? std::string("No") : ExtractWord(d50BridgeLine, 4);
 
@@ -382,11 +404,12 @@ void parseProjectFile(const std::string& content, WindowKind kind, ScourProjectT
         sideWords(in.next(), p.Vave, 1);
     }
 
-    const std::string& pierLine = in.next();
-    const int pierCount = WordAsInteger(pierLine, 1);
+    const std::string pierLine = in.next();
+    const int pierCount = rowCount(in, WordAsInteger(pierLine, 1), "piers");
     p.leftAbutmentOffset = ExtractWord(pierLine, 2);
+    in.requireLines(pierCount);
     for (int r = 1; r <= pierCount; ++r) {
-        const std::string& line = in.next();
+        const std::string line = in.next();
         p.pierGrid.setCell(r, PierElevationColumn, ExtractWord(line, 1));
         p.pierGrid.setCell(r, PierDistanceColumn, ExtractWord(line, 2));
         if (WordCount(line) >= 3)

@@ -135,7 +135,7 @@ void RenumberGrid(TextGrid& grid, bool zeroBased)
 
 void InsertGridRow(TextGrid& grid, int currentRow, bool renumber, bool zeroBased)
 {
-    if (currentRow < 1 || currentRow >= grid.rowCount())
+    if (currentRow < 1 || currentRow >= grid.rowCount() || grid.rowCount() > MaxGridRows)
         return;
     grid.setRowCount(grid.rowCount() + 1);
     for (int r = grid.rowCount() - 1; r > currentRow; --r)
@@ -204,6 +204,9 @@ void PasteIntoGrid(TextGrid& grid, int row, int col, const std::vector<std::vect
 {
     row = std::max(row, 1);
     col = std::max(col, 1);
+    if (static_cast<long long>(row) + static_cast<long long>(table.size()) - 1 > MaxGridRows)
+        RaiseError("The pasted rows would reach beyond row " + std::to_string(MaxGridRows) +
+                   ", the last a grid takes. Nothing was pasted.");
     // Every cell is checked before the first one is written.
     for (size_t i = 0; i < table.size(); ++i) {
         const int r = row + static_cast<int>(i);

@@ -9,6 +9,11 @@
 
 namespace scour {
 
+// The data rows a grid takes at most: hundreds of times the points of any
+// surveyed section, and a bound on the memory a file or a paste can claim
+// (every cell is a text of its own).
+constexpr int MaxGridRows = 100000;
+
 class TextGrid {
 public:
     TextGrid() = default;
@@ -62,7 +67,7 @@ void RenumberGrid(TextGrid& grid, bool zeroBased = false);
 
 // Adds one row: the rows from CurrentRow to the last move one row down and
 // CurrentRow is cleared; renumbers when Renumber is set. A CurrentRow outside
-// the data rows does nothing.
+// the data rows, or a grid of MaxGridRows data rows, does nothing.
 void InsertGridRow(TextGrid& grid, int currentRow, bool renumber, bool zeroBased);
 // Moves every row below CurrentRow one row up and removes the last row;
 // renumbers when Renumber is set. The only data row of a grid is cleared
@@ -86,8 +91,9 @@ std::vector<std::vector<std::string>> ParseClipboardTable(const std::string& tex
 // needed and renumbering them. Every cell that lands in one of
 // NumericColumns must be a number with a point as decimal separator, or
 // blank. Nothing is pasted when a cell is not a number ("Row R, column
-// "Heading": "text" is not a number") or a row reaches past the last column;
-// the message is thrown (scour::Error).
+// "Heading": "text" is not a number"), a row reaches past the last column or
+// the rows would reach beyond MaxGridRows; the message is thrown
+// (scour::Error).
 void PasteIntoGrid(TextGrid& grid, int row, int col, const std::vector<std::vector<std::string>>& table,
                    const std::vector<int>& numericColumns);
 

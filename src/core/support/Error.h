@@ -3,6 +3,7 @@
 // desktop program shows in its error box and that `scour` prints before it
 // exits with status 1.
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -15,5 +16,11 @@ public:
 
 // Raises the program's general error carrying Text.
 [[noreturn]] void RaiseError(const std::string& text);
+
+// The words for an exception that ended a command, for the command's
+// boundary (a window's menu command, a command of `scour`): the program's own
+// message as it stands; running out of memory as "Not enough memory to " +
+// Action (e.g. "read bridge.scf"); any other failure in the library's words.
+std::string describeFailure(const std::exception& e, const std::string& action);
 
 } // namespace scour

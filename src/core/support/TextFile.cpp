@@ -2,95 +2,216 @@
 
 #include "support/Error.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <new>
+#include <stdexcept>
 #include <random>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace scour {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string reasonOf(int error)
+{
+    return std::strerror(error);
+}
+
+// Closes a file descriptor when it goes out of scope.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return m_fd; }
+    // Closes now; the error number of a failed close, else 0.
+    int close()
+    {
+        const int result = ::close(m_fd);
+        m_fd = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int m_fd;
+};
+
+// Reads everything from Fd into Content; 0 or the error number.
+int readAll(int fd, std::string& content)
+{
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            return 0;
+        content.append(buffer, static_cast<size_t>(got));
+    }
+}
+
+// Writes all of Bytes to Fd; 0 or the error number.
+int writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0)
+            return errno;
+        bytes.remove_prefix(static_cast<size_t>(put));
+    }
+    return 0;
+}
+
+// The file a save of Name really writes: symbolic links are followed to
+// their end (a link to a missing file writes that file, as a shell would).
+fs::path fileToWrite(const fs::path& name, int& error)
+{
+    fs::path path = name;
+    for (int links = 0; links < 40; ++links) {
+        std::error_code ec;
+        if (!fs::is_symlink(path, ec))
+            return path;
+        const fs::path target = fs::read_symlink(path, ec);
+        if (ec) {
+            error = ec.value();
+            return path;
+        }
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    error = ELOOP;
+    return path;
+}
+
+} // namespace
+
 std::string readTextFile(const std::string& fileName)
 {
-    std::error_code ec;
-    if (fs::is_directory(fileName, ec))
-        RaiseError("Can not open file " + fileName);
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
-        RaiseError("Can not open file " + fileName);
+    auto fail = [&](int error) { RaiseError("Can not open file " + fileName + ": " + reasonOf(error)); };
+    FileDescriptor fd(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.get() < 0)
+        fail(errno);
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0)
+        fail(errno);
+    if (S_ISDIR(info.st_mode))
+        fail(EISDIR);
+    if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode))
+        RaiseError("Can not open file " + fileName + ": not a regular file");
+    // Reading blocks as usual (the open did not, so that a fifo without a
+    // writer is not waited for at the open).
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+
     std::string content;
-    // A regular file is read in one piece; anything without a size (a pipe)
-    // character by character.
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size > 0) {
-        in.seekg(0, std::ios::beg);
-        content.resize(static_cast<size_t>(size));
-        in.read(content.data(), size);
-        content.resize(static_cast<size_t>(in.gcount()));
-        if (in.bad())
-            RaiseError("Can not open file " + fileName);
-        if (in.peek() == std::ifstream::traits_type::eof())
-            return content;
-        in.clear();
-    } else {
-        in.clear();
-        in.seekg(0, std::ios::beg);
+    try {
+        // A regular file is read into room for its size; files that report
+        // no size (those of /proc) and pipes grow as they are read.
+        if (S_ISREG(info.st_mode) && info.st_size > 0)
+            content.reserve(static_cast<size_t>(info.st_size));
+        if (const int error = readAll(fd.get(), content))
+            fail(error);
+    } catch (const std::bad_alloc&) {
+        RaiseError("Not enough memory to read " + fileName);
+    } catch (const std::length_error&) {
+        RaiseError("Not enough memory to read " + fileName);
     }
-    content.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad())
-        RaiseError("Can not open file " + fileName);
     return content;
 }
 
-std::vector<std::string> splitLines(const std::string& content)
+TextLines::TextLines(std::string_view text) : m_text(text)
 {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < content.size()) {
-        size_t end = content.find('\n', start);
-        const bool last = end == std::string::npos;
-        if (last)
-            end = content.size();
-        size_t stop = end;
-        if (stop > start && content[stop - 1] == '\r')
-            --stop;
-        lines.push_back(content.substr(start, stop - start));
-        if (last)
-            break;
-        start = end + 1;
+    m_total = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    if (!text.empty() && text.back() != '\n')
+        ++m_total;
+}
+
+bool TextLines::next(std::string_view& line)
+{
+    if (atEnd()) {
+        line = {};
+        return false;
     }
-    return lines;
+    size_t end = m_text.find('\n', m_pos);
+    const size_t after = end == std::string_view::npos ? m_text.size() : end + 1;
+    if (end == std::string_view::npos)
+        end = m_text.size();
+    size_t stop = end;
+    if (stop > m_pos && m_text[stop - 1] == '\r')
+        --stop;
+    line = m_text.substr(m_pos, stop - m_pos);
+    m_pos = after;
+    ++m_read;
+    return true;
 }
 
 void writeFileReplacing(const std::string& fileName, const std::string& content)
 {
-    const fs::path target(fileName);
+    auto fail = [&](const std::string& reason) { RaiseError("Could not save file " + fileName + ": " + reason); };
+
+    int linkError = 0;
+    const fs::path target = fileToWrite(fileName, linkError);
+    if (linkError)
+        fail(reasonOf(linkError));
+
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        fail(reasonOf(errno));
+    if (exists && S_ISDIR(old.st_mode))
+        fail(reasonOf(EISDIR));
+    if (exists && !S_ISREG(old.st_mode))
+        fail("not a regular file");
+
+    // A new name next to the target, created exclusively: an existing file
+    // (or a link planted there) is never written through.
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::random_device seed;
-    const fs::path temp = folder / (target.filename().string() + ".~" + std::to_string(seed() % 1000000) + ".tmp");
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = folder / ("." + target.filename().string() + ".~" + std::to_string(seed() % 1000000) + ".tmp");
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST)
+            fail(reasonOf(errno));
+    }
+    if (fd < 0)
+        fail(reasonOf(EEXIST));
+    FileDescriptor file(fd);
 
-    std::error_code ec;
-    bool ok = false;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out.write(content.data(), static_cast<std::streamsize>(content.size()));
-            out.flush();
-            ok = static_cast<bool>(out);
-        }
-        out.close();
-        ok = ok && !out.fail();
+    int error = writeAll(file.get(), content);
+    if (!error && exists && ::fchmod(file.get(), old.st_mode & 07777) != 0)
+        error = errno;
+    if (!error && ::fsync(file.get()) != 0)
+        error = errno;
+    if (const int closeError = file.close(); !error)
+        error = closeError;
+    if (!error && ::rename(temp.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error) {
+        ::unlink(temp.c_str());
+        fail(reasonOf(error));
     }
-    if (ok) {
-        fs::rename(temp, target, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        fs::remove(temp, ec);
-        RaiseError("Could not save file " + fileName);
+    // The new name itself reaches the disk with the folder.
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
 }
 

@@ -9,8 +9,9 @@ namespace scour {
 
 void ImportProjectContent(const std::string& content, bool riprapAtAbutmentMode, AbutRipText& text)
 {
-    const std::vector<std::string> lines = splitLines(content);
-    const std::string first = lines.empty() ? std::string() : lines.front();
+    std::string_view firstLine;
+    TextLines(content).next(firstLine);
+    const std::string first(firstLine);
     if (first.substr(0, 9) != "KORVALDIN")
         RaiseError("Not a ABUTMENT/CULVERT SCOUR file");
     const bool current = first.size() > 11 && first.substr(11, 6) == "033004";

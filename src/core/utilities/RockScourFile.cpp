@@ -38,7 +38,11 @@ std::string RockScourFileText(const RockScourText& text)
 
 RockScourText ParseRockScourFile(const std::string& content)
 {
-    const std::vector<std::string> lines = splitLines(content);
+    // Fifteen records; whatever follows them is never read.
+    std::vector<std::string> lines;
+    TextLines reader(content);
+    for (std::string_view text; lines.size() < 15 && reader.next(text);)
+        lines.emplace_back(text);
     auto line = [&](size_t n) { return n <= lines.size() ? lines[n - 1] : std::string(); };
 
     RockScourText t;

@@ -188,7 +188,7 @@ TEST(PierFile, WriteIsAllOrNothing)
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 
     const std::string missing = (dir / "no-such-folder" / "x.psf").string();
-    EXPECT_EQ(errorOf([&] { WritePierFile(missing, text); }), "Could not save file " + missing);
+    EXPECT_EQ(errorOf([&] { WritePierFile(missing, text); }), "Could not save file " + missing + ": No such file or directory");
     EXPECT_FALSE(std::filesystem::exists(missing));
     std::filesystem::remove_all(dir);
 }
@@ -199,7 +199,7 @@ TEST(PierFile, SaveOnAFullDiskKeepsTheOldFile)
     const std::string path = folder.file("saved.psf");
     scour_test::writeBytes(path, "old");
     EXPECT_EQ(scour_test::messageOfSaveOnFullDisk([&] { WritePierFile(path, makeText(PierOption::WidePier)); }),
-              "Could not save file " + path);
+              "Could not save file " + path + ": File too large");
     EXPECT_EQ(readBytes(path), "old");
     EXPECT_EQ(scour_test::folderEntries(folder.path()), std::vector<std::string>{"saved.psf"});
 }

@@ -79,11 +79,19 @@ TEST(PierInput, FieldsParseInTheWindowOrderWithTheirNames)
     }
 }
 
-TEST(PierInput, PileCountsMustBeWholeNumbers)
+TEST(PierInput, PileCountsMustBeWholeNumbersNotBelowZero)
 {
     EXPECT_EQ(parseError(makeText(PierOption::PileGroup, {{F::Na, "2.5"}})),
               "Input data error: Number of pile column in pier width directon");
     EXPECT_EQ(parseError(makeText(PierOption::PileGroup, {{F::Na, " 2 "}})), "");
+    // A negative count is the field's error, not a count that wraps around
+    // in the pile group's widths.
+    for (const char* count : {"-1", "-2147483648"}) {
+        EXPECT_EQ(parseError(makeText(PierOption::PileGroup, {{F::Na, count}})),
+                  "Input data error: Number of pile column in pier width directon");
+        EXPECT_EQ(parseError(makeText(PierOption::PileGroup, {{F::NL, count}})).rfind("Input data error: Number of pile row", 0),
+                  0u);
+    }
 }
 
 TEST(PierInput, UnitsAndAngle)

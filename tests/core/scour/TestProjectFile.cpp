@@ -30,6 +30,15 @@ std::string dataFile(const std::string& name)
     return readTextFile(DataDir + name);
 }
 
+std::vector<std::string> splitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    TextLines reader(text);
+    for (std::string_view line; reader.next(line);)
+        lines.emplace_back(line);
+    return lines;
+}
+
 // A fresh folder for one test.
 class ProjectFileTest : public ::testing::Test {
 protected:
@@ -247,6 +256,9 @@ TEST(ProjectFile, BrokenFiles)
         std::string content;
         const char* message;
     };
+    // A file without piers and sections, cut before its pier line.
+    const std::string plain = formatProjectFile(englishBridge(), WindowKind::Abutment);
+    const std::string noPiers = plain.substr(0, plain.rfind("0 \r\n"));
     auto replaceLine = [&](int index, const std::string& text) {
         std::vector<std::string> lines = splitLines(good);
         lines[static_cast<size_t>(index)] = text;
@@ -263,6 +275,15 @@ TEST(ProjectFile, BrokenFiles)
         {replaceLine(5, "1 1 1 1 1 1 1 1 1 1 7 8 3.5"), "Can not assign an interger from 3.5 "},
         {std::string("KORVALDIN:V071502\r\na\r\nb\r\nc\r\nd\r\n2 2 2 2 2 1 1 1\r\n104.6 12O 0 0 1 105.1\r\n"),
          "Can not assign a double from 12O "},
+        // Counts of grid rows: a negative one is named; one that the rest of
+        // the file cannot hold stops the reading before any row is made.
+        {replaceLine(5, "1 1 1 1 1 1 1 1 1 1 -7 8 3"), "Invalid number of approach section points: -7"},
+        {replaceLine(5, "1 1 1 1 1 1 1 1 1 1 7 -2147483648 3"), "Invalid number of bridge section points: -2147483648"},
+        {replaceLine(5, "1 1 1 1 1 1 1 1 1 1 7 8 -1"), "Invalid number of deck points: -1"},
+        {replaceLine(5, "1 1 1 1 1 1 1 1 1 1 7 8 2147483647"), "Read beyond end of file"},
+        {noPiers + "-3 \r\n", "Invalid number of piers: -3"},
+        {noPiers + "2147483647 \r\n", "Read beyond end of file"},
+        {noPiers + "100001 \r\n" + std::string(100001, '\n'), "The file holds 100001 piers; a grid takes at most 100000"},
     };
     for (const Case& c : cases)
         expectError([&] { parse(c.content, WindowKind::Abutment); }, c.message);
@@ -302,6 +323,24 @@ TEST(ProjectFile, LoadingClearsThePreviousProjectAsNewDoes)
     EXPECT_EQ(p.approachLeftBank, "250");
 }
 
+// Reading costs memory in proportion to the file: the millions of empty
+// lines after the last record are never held line by line.
+TEST(ProjectFile, MemoryStaysInProportionToTheFile)
+{
+    if (!scour_test::kAddressSpaceLimitsWork)
+        GTEST_SKIP() << "address-space limits do not apply under AddressSanitizer";
+    std::string content = formatProjectFile(englishBridge(), WindowKind::Abutment);
+    content.append(size_t {24} << 20, '\n');
+    const rlim_t limit = scour_test::addressSpaceInUse() + 4 * content.size() + (32u << 20);
+    EXPECT_EQ(scour_test::messageInChildUnderLimit(
+                  [&] {
+                      ScourProjectText p = newProjectText(WindowKind::Abutment);
+                      parseProjectFile(content, WindowKind::Abutment, p);
+                  },
+                  RLIMIT_AS, limit),
+              "no error");
+}
+
 TEST_F(ProjectFileTest, SaveAndLoadThroughFiles)
 {
     ScourProjectText p = englishBridge();
@@ -311,8 +350,9 @@ TEST_F(ProjectFileTest, SaveAndLoadThroughFiles)
     EXPECT_EQ(loadProject(name, WindowKind::Abutment), p);
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"mill.scf"});
     expectError([&] { loadProject(path("none.scf"), WindowKind::Abutment); },
-                "Can not open file " + path("none.scf"));
-    expectError([&] { loadProject(m_dir.string(), WindowKind::Abutment); }, "Can not open file " + m_dir.string());
+                "Can not open file " + path("none.scf") + ": No such file or directory");
+    expectError([&] { loadProject(m_dir.string(), WindowKind::Abutment); },
+                "Can not open file " + m_dir.string() + ": Is a directory");
 }
 
 TEST_F(ProjectFileTest, InvalidInputWritesNothing)
@@ -333,13 +373,13 @@ TEST_F(ProjectFileTest, FailedSaveLeavesTheOldFileAndNoTemporary)
     const std::string blocked = path("blocked.scf");
     fs::create_directories(fs::path(blocked) / "inside");
     expectError([&] { saveProject(blocked, englishBridge(), WindowKind::Abutment); },
-                "Could not save file " + blocked);
+                "Could not save file " + blocked + ": Is a directory");
     EXPECT_TRUE(fs::is_directory(fs::path(blocked) / "inside"));
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"blocked.scf"});
     // A folder that does not exist.
     const std::string missing = path("no/such/folder/x.scf");
     expectError([&] { saveProject(missing, englishBridge(), WindowKind::Abutment); },
-                "Could not save file " + missing);
+                "Could not save file " + missing + ": No such file or directory");
 }
 
 TEST_F(ProjectFileTest, FileNameHelpers)
@@ -357,7 +397,7 @@ TEST_F(ProjectFileTest, SaveOnAFullDiskKeepsTheOldProject)
     const std::string name = path("mill.scf");
     writeFile(name, "old contents");
     EXPECT_EQ(scour_test::messageOfSaveOnFullDisk([&] { saveProject(name, englishBridge(), WindowKind::Abutment); }),
-              "Could not save file " + name);
+              "Could not save file " + name + ": File too large");
     EXPECT_EQ(readTextFile(name), "old contents");
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"mill.scf"});
 }

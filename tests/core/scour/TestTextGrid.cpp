@@ -44,6 +44,12 @@ TEST(TextGrid, InsertInAFullGridGrowsItBeyondFiveHundredRows)
     EXPECT_EQ(grid.cell(501, 0), "501");
     EXPECT_EQ(grid.cell(501, 1), "s500");
     EXPECT_EQ(grid.cell(500, 1), "");
+
+    // Up to the last row a grid takes.
+    TextGrid full = numberedGrid(MaxGridRows);
+    InsertGridRow(full, 1, true, false);
+    EXPECT_EQ(full.rowCount(), MaxGridRows + 1);
+    EXPECT_EQ(full.cell(1, 1), "s1");
 }
 
 TEST(TextGrid, DeleteMovesRowsUpAndShrinks)
@@ -181,6 +187,15 @@ TEST(TextGrid, PasteFillsFromTheCurrentCellAndAddsRows)
         }
         EXPECT_TRUE(grid == before) << c.text;
     }
+    // Rows beyond the last a grid takes.
+    try {
+        PasteIntoGrid(grid, MaxGridRows - 1, 1, ParseClipboardTable("1\t2\n3\t4\n5\t6\n"), {1, 2});
+        ADD_FAILURE() << "pasted beyond the last row";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "The pasted rows would reach beyond row 100000, the last a grid takes. Nothing was pasted.");
+    }
+    EXPECT_TRUE(grid == before);
     // A column of text (a pier id) takes any text.
     PasteIntoGrid(grid, 1, 1, ParseClipboardTable("Pier 1\t96.3\n"), {2});
     EXPECT_EQ(grid.cell(1, 1), "Pier 1");

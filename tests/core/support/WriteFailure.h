@@ -21,9 +21,10 @@
 
 namespace scour_test {
 
-// Runs Save in a child process whose files may not grow beyond LimitBytes.
-// Returns the what() of the exception Save threw, or "no error".
-inline std::string messageOfSaveOnFullDisk(const std::function<void()>& save, rlim_t limitBytes = 8)
+// Runs Work in a child process under the limit Resource = LimitBytes (files
+// no larger, or no more address space). Returns the what() of the exception
+// Work threw, or "no error"; "child failed" when the child did not finish.
+inline std::string messageInChildUnderLimit(const std::function<void()>& work, int resource, rlim_t limitBytes)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -33,10 +34,10 @@ inline std::string messageOfSaveOnFullDisk(const std::function<void()>& save, rl
         close(fds[0]);
         std::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead
         const rlimit limit{limitBytes, limitBytes};
-        setrlimit(RLIMIT_FSIZE, &limit);
+        setrlimit(resource, &limit);
         std::string message = "no error";
         try {
-            save();
+            work();
         } catch (const std::exception& e) {
             message = e.what();
         }
@@ -57,6 +58,42 @@ inline std::string messageOfSaveOnFullDisk(const std::function<void()>& save, rl
         return "child failed";
     return message;
 }
+
+// Runs Save in a child process whose files may not grow beyond LimitBytes.
+// Returns the what() of the exception Save threw, or "no error".
+inline std::string messageOfSaveOnFullDisk(const std::function<void()>& save, rlim_t limitBytes = 8)
+{
+    return messageInChildUnderLimit(save, RLIMIT_FSIZE, limitBytes);
+}
+
+// The address space this process uses now (VmSize), in bytes: the base to
+// which a memory test adds what its input may cost.
+inline rlim_t addressSpaceInUse()
+{
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word)
+        if (word == "VmSize:") {
+            rlim_t kb = 0;
+            status >> kb;
+            return kb * 1024;
+        }
+    return 0;
+}
+
+// Address-space limits mean nothing under AddressSanitizer, which reserves
+// terabytes of shadow memory up front.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAddressSpaceLimitsWork = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kAddressSpaceLimitsWork = false;
+#else
+inline constexpr bool kAddressSpaceLimitsWork = true;
+#endif
+#else
+inline constexpr bool kAddressSpaceLimitsWork = true;
+#endif
 
 inline std::string fileBytes(const std::filesystem::path& path)
 {

@@ -374,5 +374,5 @@ TEST(RiprapImport, ShortAndForeignFiles)
     EXPECT_EQ(errorOf([&] { ImportProjectContent("KORVALDI:V033004\r\n", true, t); }),
               "Not a ABUTMENT/CULVERT SCOUR file");
     EXPECT_EQ(errorOf([&] { ImportProjectContent("", false, t); }), "Not a ABUTMENT/CULVERT SCOUR file");
-    EXPECT_EQ(errorOf([&] { ImportProjectValues("/nonexistent.scf", true, t); }), "Can not open file /nonexistent.scf");
+    EXPECT_EQ(errorOf([&] { ImportProjectValues("/nonexistent.scf", true, t); }), "Can not open file /nonexistent.scf: No such file or directory");
 }

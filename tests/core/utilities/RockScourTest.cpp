@@ -267,7 +267,7 @@ TEST(RockScourFile, ShortAndOddFiles)
     EXPECT_EQ(c.unitOption, 2);
 
     EXPECT_EQ(errorOf([] { ParseRockScourFile("P\r\nabutment\r\n"); }), "Invalid numeric input");
-    EXPECT_EQ(errorOf([] { ReadRockScourFile("/nonexistent/x.rsf"); }), "Can not open file /nonexistent/x.rsf");
+    EXPECT_EQ(errorOf([] { ReadRockScourFile("/nonexistent/x.rsf"); }), "Can not open file /nonexistent/x.rsf: No such file or directory");
 }
 
 TEST(RockScourFile, FailedSavesLeaveNoFile)
@@ -281,7 +281,7 @@ TEST(RockScourFile, FailedSavesLeaveNoFile)
 
     // A folder that does not exist.
     EXPECT_EQ(errorOf([&] { WriteRockScourFile("/nonexistent/dir/x.rsf", squarePier()); }),
-              "Could not save file /nonexistent/dir/x.rsf");
+              "Could not save file /nonexistent/dir/x.rsf: No such file or directory");
 }
 
 TEST(RockScourFile, NewClearsFieldsButKeepsBoxes)
@@ -346,7 +346,7 @@ TEST(RockScourFile, SaveOnAFullDiskKeepsTheOldFile)
     const std::string path = folder.file("saved.rsf");
     scour_test::writeBytes(path, "old");
     EXPECT_EQ(scour_test::messageOfSaveOnFullDisk([&] { WriteRockScourFile(path, squarePier()); }),
-              "Could not save file " + path);
+              "Could not save file " + path + ": File too large");
     EXPECT_EQ(readFile(path), "old");
     EXPECT_EQ(scour_test::folderEntries(folder.path()), std::vector<std::string>{"saved.rsf"});
 }
