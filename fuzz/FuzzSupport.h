@@ -3,7 +3,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -16,13 +18,17 @@ namespace scour_fuzz {
     std::abort();
 }
 
-// A folder of this process under /tmp for readers that take file names.
+// A folder of this process for readers that take file names: in memory
+// (/dev/shm) where there is one, so that the writers' sync to the disk costs
+// nothing per input, else under /tmp.
 inline std::string scratchFolder()
 {
     static const std::string folder = [] {
-        std::string name = "/tmp/scour-fuzz-" + std::to_string(getpid());
-        std::string command = "mkdir -p " + name;
-        if (std::system(command.c_str()) != 0)
+        std::error_code ec;
+        const std::string base = std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : "/tmp";
+        std::string name = base + "/scour-fuzz-" + std::to_string(getpid());
+        std::filesystem::create_directories(name, ec);
+        if (ec)
             fail("cannot create", name);
         return name;
     }();

@@ -71,6 +71,10 @@ seeds() { # target folder
         printf 'C:\\Projects\\bridge.scf\n\n   \n/p/x.csf' > "$d/seed1" ;;
     fuzz_hecras)
         # Project, plan and geometry joined by "@@" lines, renamed to p01/g01.
+        # Each model is cut small: the title and key lines of the project and
+        # the plan, and of the geometry its titles and the records from the
+        # cross section before its first bridge to the one after (or its
+        # first three records) with their reach line.
         local prj plan geo model
         for model in "$root"/tests/data/sections/*/; do
             prj=$(ls "$model" | grep -i '\.prj$' | head -1 || true)
@@ -78,13 +82,46 @@ seeds() { # target folder
             plan=$(ls "$model" | grep -i '\.p[0-9][0-9]$' | head -1 || true)
             geo=$(ls "$model" | grep -i '\.g[0-9][0-9]$' | head -1 || true)
             {
-                sed 's/^Current Plan=.*/Current Plan=p01\r/' "$model/$prj"
-                printf '\n@@\n'
-                sed 's/^Geom File=.*/Geom File=g01\r/' "$model/$plan"
-                printf '\n@@\n'
-                cat "$model/$geo"
+                grep -i -E '^(Proj Title|Current Plan)=' "$model/$prj" | sed 's/^Current Plan=.*/Current Plan=p01\r/'
+                printf '@@\n'
+                grep -i -E '^(Plan Title|Geom File)=' "$model/$plan" | sed 's/^Geom File=.*/Geom File=g01\r/'
+                printf '@@\n'
+                awk '{ line[NR] = $0; low = tolower($0) }
+                     low ~ /^(geom title|program version)=/ && !n { print }
+                     low ~ /type rm length/ { t = $0; sub(/^[^=]*= */, "", t); n++; start[n] = NR; type[n] = t + 0 }
+                     low ~ /river reach=/ { reach[NR] = 1 }
+                     END {
+                         if (n == 0) exit
+                         for (k = 1; k <= n && !b; k++) if (type[k] == 2 || type[k] == 3) b = k
+                         from = b > 1 ? b - 1 : 1
+                         to = b ? b + 1 : 3
+                         if (to > n) to = n
+                         for (l = start[from] - 1; l > 0; l--) if (reach[l]) { print line[l]; break }
+                         last = to < n ? start[to + 1] - 1 : NR
+                         for (l = start[from]; l <= last; l++) print line[l]
+                     }' "$model/$geo"
             } > "$d/seed$((i++))"
-        done ;;
+        done
+        # Hand-written models with counts far beyond their records, negative
+        # counts and a last line cut in a number.
+        local section='Type RM Length L Ch R = 1 ,10 ,100,100,100\n%s\n       0      10      10       0      20      10\n%s\n       0     .05       0       5    .035       0      15     .05       0\nBank Sta=5,15\n\n'
+        local side='       0      20\n      12      12\n       8       8\n'
+        local deck="Type RM Length L Ch R = 3 ,9 ,,,\nBridge Culvert--1,-1,-1,-1, 0 \nDeck Dist Width WeirC Skew NumUp NumDn MinLoCord MaxHiCord MaxSubmerge Is_Ogee\n10,50,2.6,0,%s, , , 0.95, 0, ,,,\n$side$side\n"
+        local points mann counts
+        hecras_seed() { # geometry
+            { printf 'Current Plan=p01\n@@\nGeom File=g01\n@@\n'; printf '%s' "$1"; } > "$d/seed$((i++))"
+        }
+        for points in '#Sta/Elev= 2147483647 ' '#Sta/Elev=-5' '#Sta/Elev= -2147483648' '#Sta/Elev= 3 '; do
+            for mann in '#Mann= 3 , 0 , 0 ' '#Mann= 99999999 , 0 , 0 ' '#Mann=-1 , 0 , 0 '; do
+                hecras_seed "$(printf "$section" "$points" "$mann")"
+            done
+        done
+        for counts in ' 2, 2' ' -1, 2' ' 2147483647, 2' ' 2, 2147483647' ' 2, -1'; do
+            hecras_seed "$(printf "$section$deck$section" '#Sta/Elev= 3 ' '#Mann= 3 , 0 , 0 ' "$counts" \
+                '#Sta/Elev= 3 ' '#Mann= 3 , 0 , 0 ')"
+        done
+        hecras_seed "$(printf "$section" '#Sta/Elev= 3 ' '#Mann= 3 , 0 , 0 ' | head -c 130)"
+        hecras_seed "$(printf "$section$deck" '#Sta/Elev= 3 ' '#Mann= 3 , 0 , 0 ' ' 2, 2' | head -c -8)" ;;
     fuzz_number_text)
         for s in "12.5" " -0.125E+02 " "1e-400" "9e999" ".5" "5." "0x1A" "inf" "  12  abc 0FF " "2147483648" \
                  "-2147483648" "Not a number" "1.23456789012345678901234567890"; do
@@ -104,8 +141,10 @@ for t in "${targets[@]}"; do
     seeds "$t" "$work/$t/seeds"
     log="$work/$t/log.txt"
     set +e
+    options=()
+    [ "$t" = fuzz_hecras ] && options=(-dict="$here/hecras.dict")
     "$build/$t" "$corpus" "$work/$t/seeds" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -max_len=131072 -print_final_stats=1 -artifact_prefix="$findings/" > "$log" 2>&1
+        -max_len=131072 -print_final_stats=1 -artifact_prefix="$findings/" "${options[@]}" > "$log" 2>&1
     rc=$?
     set -e
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)

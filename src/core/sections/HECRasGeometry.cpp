@@ -8,10 +8,15 @@
 #include <cmath>
 #include <cctype>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 
 namespace scour {
 
@@ -23,8 +28,22 @@ constexpr double StationTolerance = 0.0005;
 constexpr int PointFieldsPerLine = 5;  // station/elevation pairs
 constexpr int DeckFieldsPerLine = 10;
 constexpr int MannFieldsPerLine = 9;   // three regions of (station, n, 0)
+constexpr int RegionsPerLine = 3;
 constexpr int FieldWidth = 8;
 constexpr size_t ScanChunk = size_t {1} << 18;
+constexpr size_t ReadChunk = size_t {1} << 16;
+
+// A file open for reading, closed however its reader leaves (an error of the
+// scan is raised with the file open).
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using InputFile = std::unique_ptr<std::FILE, FileCloser>;
+
+InputFile openInput(const std::string& name)
+{
+    return InputFile(std::fopen(name.c_str(), "rb"));
+}
 
 char upperChar(char c)
 {
@@ -139,27 +158,44 @@ bool containsKey(std::string_view line, const KeyFinder& key)
 // Lines of a stretch of text, without their CR LF or LF.
 class LineCursor {
 public:
+    explicit LineCursor(std::string_view text) : m_text(text) {}
     LineCursor(std::string_view text, size_t begin, size_t end) : m_text(text.substr(0, end)), m_pos(begin) {}
 
     bool next(std::string_view& line)
     {
         if (m_pos >= m_text.size())
             return false;
+        const size_t start = m_pos;
         size_t stop = m_text.find('\n', m_pos);
-        const size_t after = stop == std::string_view::npos ? m_text.size() : stop + 1;
-        if (stop == std::string_view::npos)
+        m_ended = stop != std::string_view::npos;
+        if (!m_ended)
             stop = m_text.size();
-        if (stop > m_pos && m_text[stop - 1] == '\r')
+        m_pos = m_ended ? stop + 1 : stop;
+        if (stop > start && m_text[stop - 1] == '\r') {
             --stop;
-        line = m_text.substr(m_pos, stop - m_pos);
-        m_pos = after;
+            m_ended = true; // a file cut between CR and LF: the line itself is whole
+        }
+        line = m_text.substr(start, stop - start);
         return true;
     }
-    // The next line, or an empty one at the end.
+    // The next line, or an empty one at the end (placed at the end of the
+    // text, so that an error can still say where it is).
     std::string_view nextOrEmpty()
     {
         std::string_view line;
-        return next(line) ? line : std::string_view {};
+        if (next(line))
+            return line;
+        m_ended = true;
+        return m_text.substr(m_text.size());
+    }
+    // Passes over N lines; false when the text ends first.
+    bool skip(size_t n)
+    {
+        std::string_view line;
+        for (size_t i = 0; i < n; ++i)
+            if (!next(line))
+                return false;
+        return true;
     }
     // Moves to the line after the first one containing Key; false at the end.
     bool skipTo(const KeyFinder& key, std::string_view& line)
@@ -169,10 +205,27 @@ public:
                 return true;
         return false;
     }
+    // Whether the text still holds N lines (the last one counted without its
+    // line end too). Looks at no more than those N lines.
+    bool holdsLines(std::uint64_t n) const
+    {
+        size_t pos = m_pos;
+        for (std::uint64_t i = 0; i < n; ++i) {
+            if (pos >= m_text.size())
+                return false;
+            const void* nl = std::memchr(m_text.data() + pos, '\n', m_text.size() - pos);
+            pos = nl ? static_cast<size_t>(static_cast<const char*>(nl) - m_text.data()) + 1 : m_text.size();
+        }
+        return true;
+    }
+    // Whether the last line read had its line end: only the last line of a
+    // file that was cut off has none.
+    bool lineEnded() const { return m_ended; }
 
 private:
     std::string_view m_text;
-    size_t m_pos;
+    size_t m_pos = 0;
+    bool m_ended = true;
 };
 
 // The 8-character field starting at 0-based column Column (shorter at the
@@ -184,55 +237,181 @@ std::string_view fieldAt(std::string_view line, size_t column)
     return line.substr(column, FieldWidth);
 }
 
-double parseField(std::string_view field)
+bool isBlank(std::string_view s)
 {
-    const auto value = ParseDouble(field);
-    if (!value)
-        RaiseError("'" + std::string(field) + "' is not a valid floating point value");
-    return *value;
+    return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
 }
 
-// A blank field reads as Blank.
-std::optional<double> parseOptionalField(std::string_view field)
-{
-    if (IsBlank(std::string(field)))
-        return std::nullopt;
-    return parseField(field);
-}
-
-// Count word N of a key line such as "#Sta/Elev= 17" or "#Mann= 3 , 0 , 0".
-int countOf(std::string_view line, int word)
+// A count line such as "#Sta/Elev= 17" or "#Mann= 3 , 0 , 0" as words: "="
+// and "," are spaces.
+std::string countWords(std::string_view line)
 {
     std::string s(line);
     std::replace(s.begin(), s.end(), '=', ' ');
     std::replace(s.begin(), s.end(), ',', ' ');
-    return WordAsInteger(s, word);
+    return s;
 }
 
-// Lines of a block of Count fields, Perline to a line (at least one line, as
-// HEC-RAS writes an empty block as one line).
-int blockLines(int count, int perLine)
+// The deck values line "20,40,2.6,,11,11,,," as words: an empty field
+// between two commas reads 0, every comma is a space.
+std::string deckValueWords(std::string_view line)
 {
-    return (count - 1) / perLine + 1;
+    std::string s;
+    s.reserve(line.size() * 2);
+    for (size_t i = 0; i < line.size(); ++i) {
+        s += line[i] == ',' ? ' ' : line[i];
+        if (line[i] == ',' && i + 1 < line.size() && line[i + 1] == ',')
+            s += '0';
+    }
+    return s;
 }
+
+// Lines of a block of Count fields, PerLine to a line (at least one line, as
+// HEC-RAS writes an empty block as one line). Count is not negative.
+std::uint64_t blockLines(std::int64_t count, int perLine)
+{
+    return count <= 0 ? 1 : static_cast<std::uint64_t>((count - 1) / perLine + 1);
+}
+
+// Lines that Count fields fill, PerLine to a line (none for none).
+std::uint64_t filledLines(std::int64_t count, int perLine)
+{
+    return count <= 0 ? 0 : static_cast<std::uint64_t>((count - 1) / perLine + 1);
+}
+
+// The fields of a block of Count expected in its line L (0-based).
+size_t fieldsInLine(std::int64_t count, int perLine, std::uint64_t l)
+{
+    const std::int64_t before = static_cast<std::int64_t>(l) * perLine;
+    return count <= before ? 0 : static_cast<size_t>(std::min<std::int64_t>(perLine, count - before));
+}
+
+// Line number (from 1) of the byte at Offset of a file: counted only when an
+// error names it.
+std::size_t lineNumberAt(const std::string& fileName, std::size_t offset)
+{
+    std::size_t line = 1;
+    const InputFile file = openInput(fileName);
+    std::FILE* f = file.get();
+    if (!f)
+        return line;
+    std::vector<char> buffer(std::min(offset, ReadChunk));
+    std::size_t read = 0;
+    while (read < offset) {
+        const size_t got = std::fread(buffer.data(), 1, std::min(buffer.size(), offset - read), f);
+        if (got == 0)
+            break;
+        line += static_cast<std::size_t>(std::count(buffer.data(), buffer.data() + got, '\n'));
+        read += got;
+    }
+    return line;
+}
+
+std::string stationText(double station)
+{
+    return FormatNumberTrim(12, 4, station);
+}
+
+// A record being read: its errors name the geometry file and the record, or
+// for a line of the record the line number and the river station. The texts
+// are made only for an error.
+class RecordContext {
+public:
+    // Name: "the cross section", "the deck of the bridge", ...
+    RecordContext(const std::string& fileName, std::string_view text, std::size_t begin, const char* name,
+                  double station)
+        : m_fileName(fileName), m_text(text), m_begin(begin), m_name(name), m_station(station)
+    {
+    }
+
+    // "the cross section at river station 2150.5"
+    std::string record() const { return std::string(m_name) + " at river station " + stationText(m_station); }
+
+    [[noreturn]] void fail(const std::string& message) const { RaiseError(m_fileName + ": " + message); }
+
+    // An error of Line, a line of the record's text (the empty line at its
+    // end included).
+    [[noreturn]] void failAt(std::string_view line, const std::string& message) const
+    {
+        const auto inText = static_cast<std::size_t>(line.data() - m_text.data());
+        RaiseError(m_fileName + " line " + std::to_string(lineNumberAt(m_fileName, m_begin + inText)) +
+                   ", river station " + stationText(m_station) + ": " + message);
+    }
+
+    double number(std::string_view line, std::string_view field) const
+    {
+        const auto value = ParseDouble(field);
+        if (!value)
+            failAt(line, "'" + std::string(field) + "' is not a valid floating point value");
+        return *value;
+    }
+    // A blank field reads as none.
+    std::optional<double> optionalNumber(std::string_view line, std::string_view field) const
+    {
+        if (isBlank(field))
+            return std::nullopt;
+        return number(line, field);
+    }
+    // Word N of Words, the words of Line.
+    int integerWord(std::string_view line, const std::string& words, int n) const
+    {
+        return located(line, [&] { return WordAsInteger(words, n); });
+    }
+    double doubleWord(std::string_view line, const std::string& words, int n) const
+    {
+        return located(line, [&] { return WordAsDouble(words, n); });
+    }
+
+    // Count N of Line, never negative; Things says what is counted
+    // ("points").
+    int count(std::string_view line, const std::string& words, int n, const char* things) const
+    {
+        const int value = integerWord(line, words, n);
+        if (value < 0)
+            fail(record() + " has a negative count of " + things + " (" + std::to_string(value) + ")");
+        return value;
+    }
+    // Refuses a count whose lines the rest of the record cannot hold, before
+    // anything is read for it.
+    void needLines(const LineCursor& lines, std::uint64_t needed, int count, const char* things) const
+    {
+        if (!lines.holdsLines(needed))
+            fail(record() + " ends before its " + std::to_string(count) + " " + things);
+    }
+
+private:
+    template <class Read>
+    auto located(std::string_view line, Read read) const -> decltype(read())
+    {
+        try {
+            return read();
+        } catch (const Error& e) {
+            failAt(line, e.what());
+        }
+    }
+
+    const std::string& m_fileName;
+    std::string_view m_text;
+    std::size_t m_begin;
+    const char* m_name;
+    double m_station;
+};
 
 std::string readWholeFile(const std::string& name)
 {
-    std::FILE* f = std::fopen(name.c_str(), "rb");
+    const InputFile file = openInput(name);
+    std::FILE* f = file.get();
     if (!f)
         RaiseError("Can not open file " + name);
-    std::string content;
-    char buffer[1 << 16];
-    size_t got = 0;
     std::error_code ec;
     const auto size = fs::file_size(name, ec);
-    if (!ec)
-        content.reserve(static_cast<size_t>(size));
-    while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        content.append(buffer, got);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed)
+    std::string content(ec ? 0 : static_cast<size_t>(size), '\0');
+    content.resize(std::fread(content.data(), 1, content.size(), f));
+    char more[4096]; // a file that grew since its size was taken
+    size_t got = 0;
+    while ((got = std::fread(more, 1, sizeof more, f)) > 0)
+        content.append(more, got);
+    if (std::ferror(f) != 0)
         RaiseError("Can not open file " + name);
     return content;
 }
@@ -253,27 +432,51 @@ std::optional<std::string> keyValue(const std::string& content, std::string_view
     return std::nullopt;
 }
 
-// The file named Path, or one in the same folder whose name differs only in
-// letter case (HEC-RAS writes extensions in either case). Extensions come
-// from the model's own files, so one that would reach outside the folder
-// is refused.
-std::optional<std::string> findModelFile(const std::string& path, const std::string& extension)
+// The model file an extension read from the project or plan file leads to:
+// Path (the project's stem and the extension), or a file of the same folder
+// whose name differs only in letter case (HEC-RAS writes extensions in either
+// case); none when there is no such file. The extensions come from the
+// model's own files, so a path that leaves the project's folder, or a file of
+// the folder that links to one elsewhere, is refused.
+std::optional<std::string> findModelFile(const std::string& projectFileName, const std::string& path,
+                                         const std::string& extension)
 {
-    if (extension.empty() || extension.find_first_of("/\\") != std::string::npos
-        || extension.find("..") != std::string::npos || extension.find('\0') != std::string::npos)
+    if (extension.empty() || extension.find('\0') != std::string::npos)
         return std::nullopt;
-    std::error_code ec;
-    if (fs::is_regular_file(path, ec))
-        return path;
+    // An extension with a folder in it ("../x", "/x", "x\y") leads to
+    // another folder than the project's.
+    if (extension.find_first_of("/\\") != std::string::npos)
+        RaiseError(path + " is outside the model folder");
     const fs::path p(path);
-    const fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
-    const std::string name = p.filename().string();
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string candidate = it->path().filename().string();
-        if (iequals(candidate, name) && it->is_regular_file(ec))
-            return p.has_parent_path() ? (p.parent_path() / candidate).string() : candidate;
+
+    std::error_code ec;
+    std::optional<std::string> found;
+    if (fs::is_regular_file(p, ec)) {
+        found = path;
+    } else {
+        const fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
+        const std::string name = p.filename().string();
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string candidate = it->path().filename().string();
+            if (iequals(candidate, name) && it->is_regular_file(ec)) {
+                found = p.has_parent_path() ? (p.parent_path() / candidate).string() : candidate;
+                break;
+            }
+        }
     }
-    return std::nullopt;
+    if (!found)
+        return std::nullopt;
+    // A link is followed only when it stays in the folder.
+    if (!fs::is_symlink(*found, ec))
+        return found;
+    std::error_code targetError;
+    std::error_code folderError;
+    const fs::path target = fs::canonical(*found, targetError);
+    const fs::path projectFolder = fs::path(projectFileName).parent_path();
+    const fs::path folder = fs::canonical(projectFolder.empty() ? fs::path(".") : projectFolder, folderError);
+    if (targetError || folderError || target.parent_path() != folder)
+        RaiseError(*found + " is outside the model folder");
+    return found;
 }
 
 // "River, Reach" of a "River Reach=River,Reach" line.
@@ -321,15 +524,13 @@ RecordWords recordWords(std::string_view line)
     return words;
 }
 
-// The river station word as a number (0 when the line has no such word).
-double stationOf(std::string_view word)
+// The river station word as a number (0 when the line has no such word);
+// none when it is not a number.
+std::optional<double> stationOf(std::string_view word)
 {
     if (word.empty())
         return 0.0;
-    const auto v = ParseDouble(word);
-    if (!v)
-        RaiseError("Can not assign a double from " + upper(word) + " ");
-    return *v;
+    return ParseDouble(word);
 }
 
 const KeyFinder& recordKey()
@@ -365,7 +566,7 @@ THECRasGeometry::THECRasGeometry(const std::string& projectFileName) : m_project
     const auto planExtension = keyValue(readWholeFile(projectFileName), "CURRENT PLAN=");
     if (!planExtension)
         RaiseError("Can not find the current plan information in project file");
-    const auto plan = findModelFile(stem + *planExtension, *planExtension);
+    const auto plan = findModelFile(projectFileName, stem + *planExtension, *planExtension);
     if (!plan)
         RaiseError("Can not find the current plan file: " + stem + *planExtension);
     m_planFileName = *plan;
@@ -373,7 +574,7 @@ THECRasGeometry::THECRasGeometry(const std::string& projectFileName) : m_project
     const auto geometryExtension = keyValue(readWholeFile(m_planFileName), "GEOM FILE=");
     if (!geometryExtension)
         RaiseError("Can not find the geom file information in plan file: " + m_planFileName);
-    const auto geometry = findModelFile(stem + *geometryExtension, *geometryExtension);
+    const auto geometry = findModelFile(projectFileName, stem + *geometryExtension, *geometryExtension);
     if (!geometry)
         RaiseError("Can not find the geometry file: " + stem + *geometryExtension);
     m_geometryFileName = *geometry;
@@ -385,41 +586,54 @@ THECRasGeometry::THECRasGeometry(const std::string& projectFileName) : m_project
 
 // The file is read in large pieces cut at line ends, so that a geometry file
 // of any size is scanned at about the speed of reading it; only the records'
-// places in the file are kept.
+// places in the file are kept. A line longer than a piece grows the buffer,
+// never beyond what is left of the file, so that a file of one long line
+// costs about twice its size at the most.
 void THECRasGeometry::scan()
 {
-    std::FILE* f = std::fopen(m_geometryFileName.c_str(), "rb");
+    const InputFile file = openInput(m_geometryFileName);
+    std::FILE* f = file.get();
     if (!f)
         RaiseError("Can not open file " + m_geometryFileName);
-    std::vector<char> buffer(ScanChunk);
+    std::error_code ec;
+    const auto fileSize = fs::file_size(m_geometryFileName, ec);
+    const bool sizeKnown = !ec;
+    std::vector<char> buffer(sizeKnown ? std::clamp<std::size_t>(static_cast<std::size_t>(fileSize), 1, ScanChunk)
+                                       : ScanChunk);
     // Room for every record a file of this size could hold: reserved memory
     // is only touched as it fills, and nothing is copied as the lists grow.
-    std::error_code ec;
-    const auto size = fs::file_size(m_geometryFileName, ec);
-    m_sections.reserve(ec ? 0 : static_cast<size_t>(size / 256 + 16));
+    m_sections.reserve(sizeKnown ? static_cast<size_t>(fileSize / 256 + 16) : 0);
     size_t kept = 0;     // bytes of an unfinished line carried to the next piece
     std::size_t base = 0; // file offset of buffer[0]
     ScanState state;
     for (;;) {
-        if (kept == buffer.size())
-            buffer.resize(buffer.size() * 2); // a line longer than the buffer
+        if (kept == buffer.size() && !(sizeKnown && base + kept >= fileSize)) {
+            // A line longer than the buffer.
+            std::size_t grown = buffer.size() * 2;
+            if (sizeKnown) {
+                const auto left = static_cast<std::size_t>(fileSize) - base;
+                grown = std::min(grown, std::max(buffer.size() + 1, left));
+            }
+            buffer.resize(grown);
+        }
         const size_t got = std::fread(buffer.data() + kept, 1, buffer.size() - kept, f);
         const size_t length = kept + got;
-        const std::string_view piece(buffer.data(), length);
-        const size_t lastEnd = piece.rfind('\n');
-        const size_t usable = got == 0 ? length : (lastEnd == std::string_view::npos ? 0 : lastEnd + 1);
-        scanPiece(piece.substr(0, usable), base, state);
-        std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(usable), buffer.begin() + static_cast<std::ptrdiff_t>(length),
-                  buffer.begin());
+        // The carried bytes hold no line end: only the new ones are searched.
+        const size_t lastEnd = std::string_view(buffer.data() + kept, got).rfind('\n');
+        const size_t usable = got == 0 ? length : (lastEnd == std::string_view::npos ? 0 : kept + lastEnd + 1);
+        scanPiece(std::string_view(buffer.data(), usable), base, state);
+        if (usable > 0)
+            std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(usable),
+                      buffer.begin() + static_cast<std::ptrdiff_t>(length), buffer.begin());
         kept = length - usable;
         base += usable;
         if (got == 0)
             break;
     }
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed)
+    if (std::ferror(f) != 0)
         RaiseError("Can not open file " + m_geometryFileName);
+    if (state.open)
+        state.open->back().end = base;
 }
 
 void THECRasGeometry::scanPiece(std::string_view text, std::size_t base, ScanState& state)
@@ -444,14 +658,25 @@ void THECRasGeometry::scanPiece(std::string_view text, std::size_t base, ScanSta
         const size_t end = lineEnd(hit);
         const std::string_view line = text.substr(begin, end - begin);
 
+        // Every record and reach line ends the record before it.
+        if (state.open) {
+            state.open->back().end = base + begin;
+            state.open = nullptr;
+        }
         if (isReach) {
             // A reach is known by its name; a name seen before (a file
             // built of repeated models) is the same reach.
-            const std::string label = reachLabel(line);
-            const auto known = std::find(m_reaches.begin(), m_reaches.end(), label);
-            state.reach = static_cast<int>(known - m_reaches.begin());
-            if (known == m_reaches.end())
-                m_reaches.push_back(label);
+            std::string label = reachLabel(line);
+            const std::size_t hash = std::hash<std::string> {}(label);
+            state.reach = -1;
+            for (auto [at, last] = state.reachIndex.equal_range(hash); at != last && state.reach < 0; ++at)
+                if (m_reaches[static_cast<size_t>(at->second)] == label)
+                    state.reach = at->second;
+            if (state.reach < 0) {
+                state.reach = static_cast<int>(m_reaches.size());
+                state.reachIndex.emplace(hash, state.reach);
+                m_reaches.push_back(std::move(label));
+            }
             ++state.block;
         } else {
             if (state.reach < 0) {
@@ -460,17 +685,23 @@ void THECRasGeometry::scanPiece(std::string_view text, std::size_t base, ScanSta
             }
             const RecordWords words = recordWords(line);
             const int type = ParseInteger(words.type).value_or(0);
-            const double station = stationOf(words.station);
+            const auto station = stationOf(words.station);
+            if (!station)
+                RaiseError(m_geometryFileName + " line " +
+                           std::to_string(lineNumberAt(m_geometryFileName, base + begin)) +
+                           ": Can not assign a double from " + upper(words.station) + " ");
             if (state.firstRecordReach < 0)
                 state.firstRecordReach = state.reach;
             m_severalReaches = m_severalReaches || state.reach != state.firstRecordReach;
-            const RecordPlace place {base + begin, state.reach, state.block};
+            const RecordPlace place {base + begin, base + end, state.reach, state.block, type};
             if (type == 1) {
                 m_sections.push_back(place);
-                m_sectionStations.Add(station);
+                m_sectionStations.Add(*station);
+                state.open = &m_sections;
             } else if (type == 2 || type == 3) {
                 m_bridges.push_back(place);
-                m_bridgeStations.Add(station);
+                m_bridgeStations.Add(*station);
+                state.open = &m_bridges;
             }
         }
         // Neither key may start again within the line just taken.
@@ -481,41 +712,25 @@ void THECRasGeometry::scanPiece(std::string_view text, std::size_t base, ScanSta
     }
 }
 
-std::string THECRasGeometry::recordText(std::size_t begin) const
+std::string_view THECRasGeometry::recordText(const RecordPlace& place) const
 {
-    std::FILE* f = std::fopen(m_geometryFileName.c_str(), "rb");
+    const InputFile file = openInput(m_geometryFileName);
+    std::FILE* f = file.get();
     if (!f)
         RaiseError("Can not open file " + m_geometryFileName);
-    std::string text;
-    bool failed = std::fseek(f, static_cast<long>(begin), SEEK_SET) != 0;
-    size_t searched = 0; // lines before this offset are inside the record
-    std::vector<char> buffer(size_t {1} << 16);
-    while (!failed) {
-        const size_t got = std::fread(buffer.data(), 1, buffer.size(), f);
-        text.append(buffer.data(), got);
-        // The record ends at the next line holding a record or reach key.
-        const size_t firstEnd = text.find('\n');
-        size_t pos = firstEnd == std::string::npos ? text.size() : firstEnd + 1;
-        pos = std::max(pos, searched);
-        const size_t complete = got == 0 ? text.size() : text.rfind('\n') + 1;
-        LineCursor lines(text, pos, complete);
-        std::string_view line;
-        while (lines.next(line)) {
-            if (containsKey(line, recordKey()) || containsKey(line, reachKey())) {
-                text.resize(static_cast<size_t>(line.data() - text.data()));
-                std::fclose(f);
-                return text;
-            }
-        }
-        searched = std::max(searched, complete);
-        if (got == 0)
-            break;
+    const std::size_t size = place.end - place.begin;
+    if (m_record.size() < size)
+        m_record.resize(size);
+    std::size_t got = 0;
+    bool failed = place.begin > static_cast<std::size_t>(std::numeric_limits<long>::max())
+                  || std::fseek(f, static_cast<long>(place.begin), SEEK_SET) != 0;
+    if (!failed) {
+        got = std::fread(m_record.data(), 1, size, f);
+        failed = std::ferror(f) != 0;
     }
-    failed = failed || std::ferror(f) != 0;
-    std::fclose(f);
     if (failed)
         RaiseError("Can not open file " + m_geometryFileName);
-    return text;
+    return std::string_view(m_record.data(), got);
 }
 
 const std::string& THECRasGeometry::SectionReach(int index) const
@@ -566,54 +781,79 @@ HecRasSection THECRasGeometry::readSectionRecord(const RecordPlace& place, doubl
     static const KeyFinder mannKey("#MANN=", 0);
     static const KeyFinder bankKey("BANK STA=", 0);
     HecRasSection section;
-    const std::string text = recordText(place.begin);
-    LineCursor lines(text, 0, text.size());
+    const std::string_view text = recordText(place);
+    const RecordContext where(m_geometryFileName, text, place.begin, "the cross section", station);
+    LineCursor lines(text);
     std::string_view line;
     lines.next(line); // the record line
     if (!lines.skipTo(pointsKey, line))
         stationNotFound(station);
 
     // Ground points: pairs of 8-character fields, five to a line.
-    const int count = countOf(line, 2);
+    const int count = where.count(line, countWords(line), 2, "points");
+    where.needLines(lines, filledLines(count, PointFieldsPerLine), count, "points");
+    auto holds = [&] {
+        where.fail(where.record() + " holds " + std::to_string(section.Points.Count()) + " of its " +
+                   std::to_string(count) + " points");
+    };
     std::optional<double> previousElevation;
-    for (int l = 0; l < blockLines(count, PointFieldsPerLine); ++l) {
+    const std::uint64_t pointLines = blockLines(count, PointFieldsPerLine);
+    for (std::uint64_t l = 0; l < pointLines; ++l) {
         const std::string_view points = lines.nextOrEmpty();
+        // The last line of a file cut off, shorter than its fields: only
+        // whole pairs are read from it.
+        const size_t fields = fieldsInLine(2 * std::int64_t {count}, 2 * PointFieldsPerLine, l);
+        const bool cut = !lines.lineEnded() && points.size() < fields * FieldWidth;
         for (size_t i = 0; i < PointFieldsPerLine; ++i) {
             const size_t stationColumn = 2 * FieldWidth * i;
-            const std::string_view stationField = fieldAt(points, stationColumn);
-            if (IsBlank(std::string(stationField)))
-                continue;
-            const double station = parseField(stationField);
             const size_t elevationColumn = stationColumn + FieldWidth;
+            if (cut && elevationColumn + FieldWidth > points.size())
+                holds();
+            const std::string_view stationField = fieldAt(points, stationColumn);
+            if (isBlank(stationField))
+                continue;
+            const double x = where.number(points, stationField);
             // A pair cut off before its elevation repeats the one before.
             const double elevation = elevationColumn < points.size() || !previousElevation
-                                         ? parseField(fieldAt(points, elevationColumn))
+                                         ? where.number(points, fieldAt(points, elevationColumn))
                                          : *previousElevation;
             previousElevation = elevation;
-            section.Points.AddVertex(station, elevation);
+            section.Points.AddVertex(x, elevation);
         }
     }
 
     // A record that ends before its points (a file cut off) is refused, never
     // imported as a partial section.
     if (section.Points.Count() < count)
-        RaiseError(m_geometryFileName + ": the cross section at river station " + FormatNumberTrim(12, 4, station) +
-                   " holds " + std::to_string(section.Points.Count()) + " of its " + std::to_string(count) +
-                   " points");
+        holds();
 
-    // Manning regions: (start station, n, 0), three regions to a line.
-    const std::string_view header = lines.nextOrEmpty();
-    const int regions = containsKey(header, mannKey) ? countOf(header, 2) : 3;
-    std::vector<std::string_view> mannLines;
-    for (int l = 0; l < blockLines(3 * regions, MannFieldsPerLine); ++l)
-        mannLines.push_back(lines.nextOrEmpty());
-    auto mannField = [&](int k) {
-        const std::string_view l = mannLines[static_cast<size_t>(k / MannFieldsPerLine)];
-        return parseOptionalField(fieldAt(l, static_cast<size_t>(k % MannFieldsPerLine) * FieldWidth)).value_or(0.0);
-    };
+    // Manning regions: (start station, n, 0), three regions to a line. A
+    // section without a "#Mann=" line reads three regions after the line
+    // that follows its points.
+    std::string_view header;
+    const bool counted = lines.next(header) && containsKey(header, mannKey);
+    const int regions = counted ? where.count(header, countWords(header), 2, "Manning n regions") : 3;
+    where.needLines(lines, counted ? filledLines(regions, RegionsPerLine) : 0, regions, "Manning n regions");
     std::vector<std::pair<double, double>> regionStartN;
-    for (int r = 0; r < regions; ++r)
-        regionStartN.emplace_back(mannField(3 * r), mannField(3 * r + 1));
+    auto regionsEnd = [&] {
+        where.fail("the Manning n values of " + where.record() + " end after " + std::to_string(regionStartN.size()) +
+                   " of its " + std::to_string(regions) + " regions");
+    };
+    if (!counted && !lines.holdsLines(1))
+        regionsEnd();
+    const std::uint64_t mannLines = blockLines(3 * std::int64_t {regions}, MannFieldsPerLine);
+    for (std::uint64_t l = 0; l < mannLines; ++l) {
+        const std::string_view values = lines.nextOrEmpty();
+        const size_t inLine = fieldsInLine(regions, RegionsPerLine, l);
+        const bool cut = !lines.lineEnded() && values.size() < 3 * inLine * FieldWidth;
+        for (size_t r = 0; r < inLine; ++r) {
+            const size_t column = 3 * FieldWidth * r;
+            if (cut && column + 3 * FieldWidth > values.size())
+                regionsEnd();
+            regionStartN.emplace_back(where.optionalNumber(values, fieldAt(values, column)).value_or(0.0),
+                                      where.optionalNumber(values, fieldAt(values, column + FieldWidth)).value_or(0.0));
+        }
+    }
     auto regionStart = [&](size_t r) { return r < regionStartN.size() ? regionStartN[r].first : 0.0; };
 
     section.LeftBankSta = regionStart(1);
@@ -622,8 +862,8 @@ HecRasSection THECRasGeometry::readSectionRecord(const RecordPlace& place, doubl
         if (containsKey(line, bankKey)) {
             std::string values(line.substr(line.find('=') + 1));
             std::replace(values.begin(), values.end(), ',', ' ');
-            section.LeftBankSta = WordAsDouble(values, 1);
-            section.RightBankSta = WordAsDouble(values, 2);
+            section.LeftBankSta = where.doubleWord(line, values, 1);
+            section.RightBankSta = where.doubleWord(line, values, 2);
             break;
         }
     }
@@ -651,11 +891,12 @@ HecRasSection THECRasGeometry::readSectionRecord(const RecordPlace& place, doubl
     const double zoneEdges[] = {firstStation, section.LeftBankSta, section.RightBankSta, lastStation};
     for (size_t z = 0; z < 3; ++z) {
         std::vector<double>& values = section.nInZone[z];
+        std::unordered_set<double> seen {nAt(zoneEdges[z])};
         values.push_back(nAt(zoneEdges[z]));
         for (size_t r = 0; r < regionStartN.size(); ++r) {
             const double start = regionStartN[r].first;
             if (start > zoneEdges[z] + StationTolerance && start < zoneEdges[z + 1] - StationTolerance &&
-                std::find(values.begin(), values.end(), regionStartN[r].second) == values.end())
+                seen.insert(regionStartN[r].second).second)
                 values.push_back(regionStartN[r].second);
         }
     }
@@ -677,48 +918,64 @@ HecRasBridge THECRasGeometry::ReadUpstreamBridge(int bridgeNumber) const
 HecRasBridge THECRasGeometry::readBridge(int bridgeNumber, bool downstream) const
 {
     static const KeyFinder bridgeKey("BRIDGE CULVERT", 0);
-    const std::string notFound = "Can not find the bridge/culvert data in : " + m_geometryFileName;
+    auto notFound = [&] { RaiseError("Can not find the bridge/culvert data in : " + m_geometryFileName); };
     if (bridgeNumber < 1 || bridgeNumber > static_cast<int>(m_bridges.size()))
-        RaiseError(notFound);
+        notFound();
     const RecordPlace& record = m_bridges[static_cast<size_t>(bridgeNumber - 1)];
-    const std::string text = recordText(record.begin);
-    LineCursor lines(text, 0, text.size());
+    const double station = m_bridgeStations.Get(bridgeNumber - 1);
+    const std::string_view text = recordText(record);
+    const RecordContext where(m_geometryFileName, text, record.begin,
+                              record.type == 2 ? "the deck of the culvert" : "the deck of the bridge", station);
+    LineCursor lines(text);
     std::string_view line;
     if (!lines.skipTo(bridgeKey, line))
-        RaiseError(notFound);
+        notFound();
 
     lines.nextOrEmpty(); // "Deck Dist Width WeirC Skew NumUp NumDn ..."
-    std::string values(lines.nextOrEmpty());
-    ReplaceAll(",,", ",0,", values);
-    std::replace(values.begin(), values.end(), ',', ' ');
-    const int numUp = WordAsInteger(values, 5);
-    const int numDn = WordAsInteger(values, 6);
+    const std::string_view valuesLine = lines.nextOrEmpty();
+    const std::string values = deckValueWords(valuesLine);
+    const int numUp = where.count(valuesLine, values, 5, "upstream stations");
+    const int numDn = where.count(valuesLine, values, 6, "downstream stations");
+    // Upstream side then downstream side, each three blocks of fields:
+    // stations, high chords, low chords.
+    where.needLines(lines, 3 * filledLines(numUp, DeckFieldsPerLine), numUp, "upstream stations");
+    where.needLines(lines, 3 * blockLines(numUp, DeckFieldsPerLine) + 3 * filledLines(numDn, DeckFieldsPerLine), numDn,
+                    "downstream stations");
     if (downstream)
-        for (int l = 0; l < 3 * blockLines(numUp, DeckFieldsPerLine); ++l)
-            lines.nextOrEmpty();
+        lines.skip(3 * blockLines(numUp, DeckFieldsPerLine));
 
-    // Three blocks of fields: stations, high chords, low chords.
     const int count = downstream ? numDn : numUp;
-    const int perBlock = blockLines(count, DeckFieldsPerLine);
-    std::array<std::vector<std::string_view>, 3> blocks;
-    for (auto& block : blocks)
-        for (int l = 0; l < perBlock; ++l)
-            block.push_back(lines.nextOrEmpty());
-    auto field = [&](int block, int k) {
-        const std::string_view l = blocks[static_cast<size_t>(block)][static_cast<size_t>(k / DeckFieldsPerLine)];
-        return fieldAt(l, static_cast<size_t>(k % DeckFieldsPerLine) * FieldWidth);
-    };
+    const std::uint64_t perBlock = blockLines(count, DeckFieldsPerLine);
+    std::array<LineCursor, 3> blocks {lines, lines, lines};
+    blocks[1].skip(perBlock);
+    blocks[2] = blocks[1];
+    blocks[2].skip(perBlock);
+    static const char* const blockNames[] = {"stations", "high chords", "low chords"};
     struct DeckPoint {
         double station;
         double high;
         std::optional<double> low;
     };
     std::vector<DeckPoint> deck;
-    for (int k = 0; k < count; ++k) {
-        const auto station = parseOptionalField(field(0, k));
-        if (!station)
-            continue;
-        deck.push_back({*station, parseOptionalField(field(1, k)).value_or(0.0), parseOptionalField(field(2, k))});
+    for (std::uint64_t l = 0; l < perBlock; ++l) {
+        const size_t inLine = fieldsInLine(count, DeckFieldsPerLine, l);
+        std::array<std::string_view, 3> row;
+        for (size_t b = 0; b < 3; ++b) {
+            row[b] = blocks[b].nextOrEmpty();
+            // The last line of a file cut off, shorter than its fields.
+            if (!blocks[b].lineEnded() && row[b].size() < inLine * FieldWidth)
+                where.fail(where.record() + " holds " +
+                           std::to_string(l * DeckFieldsPerLine + row[b].size() / FieldWidth) + " of its " +
+                           std::to_string(count) + (downstream ? " downstream " : " upstream ") + blockNames[b]);
+        }
+        for (size_t k = 0; k < inLine; ++k) {
+            const size_t column = k * FieldWidth;
+            const auto x = where.optionalNumber(row[0], fieldAt(row[0], column));
+            if (!x)
+                continue;
+            deck.push_back({*x, where.optionalNumber(row[1], fieldAt(row[1], column)).value_or(0.0),
+                            where.optionalNumber(row[2], fieldAt(row[2], column))});
+        }
     }
 
     // The cross section beside the deck on the bridge's reach: the next one

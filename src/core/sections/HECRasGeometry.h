@@ -17,7 +17,8 @@
 // blank fields and values that run together read correctly:
 // - ground points: five station/elevation pairs per line;
 // - Manning n: (start station, n, 0) per roughness region, three regions per
-//   line, as many regions as the "#Mann=" line counts; the left, channel and
+//   line, as many regions as the "#Mann=" line counts (three on the line
+//   after the next when a section has no such line); the left, channel and
 //   right n are the n in effect at the start of each zone (the first point,
 //   the left bank, the right bank). The bank stations come from the
 //   "Bank Sta=" line, else from the starts of the second and third regions;
@@ -29,17 +30,48 @@
 //
 // Stations and elevations are in the units of the model, not converted.
 //
-// Errors (scour::Error): "Can not find the project file: " + name, "Can not
-// find the current plan information in project file", "Can not find the
-// current plan file: " + name, "Can not find the geom file information in
-// plan file: " + name, "Can not find the geometry file: " + name (also when
-// an extension read from the project or plan file would lead outside the
-// project's folder), "Can not find the section at river station: " +
-// station, "Can not find the bridge/culvert data in : " + geometry file,
-// "Can not find the downstream section", "Index -1 out of bound" (no cross
-// section before a bridge), "Can not assign a double from " / "Can not
-// assign an interger from " + word + " ", "'" + field + "' is not a valid
-// floating point value" for an 8-character field that is not a number.
+// Every count of the file ("#Sta/Elev=", "#Mann=", the deck's NumUp and
+// NumDn) is checked before it is used, and a record that ends before its
+// counts are met is refused, never read as a partial section or deck. Only
+// the last line of a file that was cut off can lack its line end: it is read
+// when whole, and refused when it is shorter than the fields it should hold
+// (a number cut in two). A short line that has its line end is one HEC-RAS
+// wrote short: its missing fields are blank.
+//
+// The file is scanned once (the places of the records and where each ends)
+// and each record is read again from the file as it is asked for: time and
+// memory grow with the file's size, whatever the length of its lines.
+//
+// Errors (scour::Error), FILE being the geometry file and RS a river station:
+// - "Can not find the project file: " + name, "Can not find the current plan
+//   information in project file", "Can not find the current plan file: " +
+//   name, "Can not find the geom file information in plan file: " + name,
+//   "Can not find the geometry file: " + name;
+// - name + " is outside the model folder": an extension read from the
+//   project or plan file leads outside the project's folder ("../x", "/x",
+//   "x\y": any name with a folder in it), or to a file of the folder that
+//   is a link to a file elsewhere;
+// - "Can not find the section at river station: " + station, "Can not find
+//   the bridge/culvert data in : " + FILE, "Can not find the downstream
+//   section", "Index -1 out of bound" (no cross section before a bridge);
+// - a word or field that is not a number: "FILE line N, river station RS: "
+//   + "'" + field + "' is not a valid floating point value" for an
+//   8-character field, or + "Can not assign a double from " / "Can not
+//   assign an interger from " + word + " " for a word (bank stations,
+//   counts); the river station of a record line: "FILE line N: Can not
+//   assign a double from " + word + " ";
+// - counts: "FILE: the cross section at river station RS has a negative
+//   count of points (-5)" (also "of Manning n regions"; for a deck "FILE:
+//   the deck of the bridge at river station RS has a negative count of
+//   upstream stations (-1)", "culvert" for a culvert, "downstream
+//   stations"), and "FILE: the cross section at river station RS ends
+//   before its 2147483647 points" (or "Manning n regions", or the deck's
+//   stations) when the rest of the record has too few lines to hold them;
+// - records cut short: "FILE: the cross section at river station RS holds 3
+//   of its 5 points", "FILE: the Manning n values of the cross section at
+//   river station RS end after 2 of its 3 regions", "FILE: the deck of the
+//   bridge at river station RS holds 5 of its 12 downstream low chords" (or
+//   "stations", "high chords"; "upstream").
 
 #include "support/Arrays.h"
 #include "support/VertList.h"
@@ -48,6 +80,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace scour {
@@ -117,19 +150,23 @@ private:
     // Where a cross section or structure record starts and its reach.
     struct RecordPlace {
         std::size_t begin = 0; // offset of the record line in the geometry file
+        std::size_t end = 0;   // offset of the next record or reach line, or the file's end
         int reach = 0;         // index into m_reaches
         int block = 0;         // records between two "River Reach=" lines share it
+        int type = 0;          // 1 cross section, 2 culvert, 3 bridge
     };
     struct ScanState {
         int reach = -1; // current reach
         int block = 0;
         int firstRecordReach = -1;
+        std::vector<RecordPlace>* open = nullptr;            // the list whose last record has no end yet
+        std::unordered_multimap<std::size_t, int> reachIndex; // hash of a reach name -> index into m_reaches
     };
     void scan();
     void scanPiece(std::string_view text, std::size_t base, ScanState& state);
-    // The record starting at Begin up to the next record or reach line, read
-    // again from the geometry file.
-    std::string recordText(std::size_t begin) const;
+    // The text of a record, read again from the geometry file into
+    // m_record: valid until the next record is read.
+    std::string_view recordText(const RecordPlace& place) const;
     HecRasSection readSectionRecord(const RecordPlace& place, double station) const;
     HecRasBridge readBridge(int bridgeNumber, bool downstream) const;
     [[noreturn]] void stationNotFound(double riverStation) const;
@@ -143,6 +180,9 @@ private:
     bool m_severalReaches = false;
     TDoubleList m_sectionStations;
     TDoubleList m_bridgeStations;
+    // The buffer every record is read into, kept from one read to the next
+    // (so one reader is not for several threads at once).
+    mutable std::string m_record;
 };
 
 } // namespace scour

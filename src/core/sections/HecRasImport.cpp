@@ -1,5 +1,6 @@
 #include "sections/HecRasImport.h"
 
+#include "scour/TextGrid.h"
 #include "sections/SectionTools.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
@@ -68,8 +69,18 @@ PickedStation pickerApply(const std::string& listText, int selectedIndex, const 
     return {*station, selectedIndex};
 }
 
+// A grid takes at most MaxGridRows rows: more is refused before any text is
+// made for them.
+static void requireGridRoom(int rows, double riverStation, const std::string& what)
+{
+    if (rows > MaxGridRows)
+        RaiseError("River station " + FormatNumberTrim(12, 4, riverStation) + ": the " + what + " has " +
+                   std::to_string(rows) + " points; a grid takes at most " + std::to_string(MaxGridRows));
+}
+
 SectionImportTexts sectionImportTexts(const HecRasSection& section)
 {
+    requireGridRoom(section.Points.Count(), section.RiverStation, "cross section");
     SectionImportTexts texts;
     for (const TVertix& v : section.Points.Vertices())
         texts.points.push_back({gridNumber(v.X), gridNumber(v.Y)});
@@ -99,6 +110,7 @@ SectionImportTexts sectionImportTexts(const HecRasSection& section)
 
 BridgeImportTexts bridgeImportTexts(const HecRasBridge& bridge)
 {
+    requireGridRoom(bridge.HighChord.Count(), bridge.Section.RiverStation, "deck");
     BridgeImportTexts texts;
     texts.section = sectionImportTexts(bridge.Section);
     for (int k = 0; k < bridge.HighChord.Count(); ++k)

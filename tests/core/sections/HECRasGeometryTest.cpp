@@ -1,4 +1,5 @@
 #include "sections/HECRasGeometry.h"
+#include "scour/TextGrid.h"
 #include "sections/HecRasImport.h"
 
 #include "support/Error.h"
@@ -261,19 +262,36 @@ TEST_F(TempModel, MissingFilesAndKeys)
     writeFile(dir / "M.p03", "Geom File=g07\r\n");
     expectError([&] { THECRasGeometry g(prj); }, "Can not find the geometry file: " + stem + "G07");
 
-    // Extensions that would leave the project's folder are refused, even
-    // when such a file exists.
+    // Extensions that would lead outside the project's folder are refused,
+    // even when such a file exists; so is a file of the folder that links to
+    // one elsewhere. A link within the folder is followed.
     fs::create_directories(dir / "sub");
     writeFile(dir / "sub" / "x.p01", "Geom File=g01\n");
+    writeFile(dir / "sub" / "x.g01", section("10"));
     writeFile(prj, "Current Plan=/sub/x.p01\n");
-    expectError([&] { THECRasGeometry g(prj); }, "Can not find the current plan file: " + stem + "/SUB/X.P01");
+    expectError([&] { THECRasGeometry g(prj); }, stem + "/SUB/X.P01 is outside the model folder");
     writeFile(prj, "Current Plan=p03\n");
-    writeFile(dir / "M.p03", "Geom File=g01/../../M.g01\n");
-    expectError([&] { THECRasGeometry g(prj); }, "Can not find the geometry file: " + stem + "G01/../../M.G01");
+    for (const auto& [extension, led] : std::vector<std::pair<std::string, std::string>> {
+             {"g01/../../M.g01", "G01/../../M.G01"}, {"../x.g01", "../X.G01"}, {"..\\M.g01", "..\\M.G01"}}) {
+        writeFile(dir / "M.p03", "Geom File=" + extension + "\n");
+        expectError([&] { THECRasGeometry g(prj); }, stem + led + " is outside the model folder");
+    }
+    writeFile(dir / "M.p03", "Geom File=g01\n");
+    fs::create_symlink(dir / "sub" / "x.g01", dir / "M.g01");
+    expectError([&] { THECRasGeometry g(prj); }, stem + "g01 is outside the model folder");
+    fs::remove(dir / "M.g01");
+    writeFile(dir / "other.g01", section("10"));
+    fs::create_symlink("other.g01", dir / "M.g01");
+    EXPECT_EQ(stations(THECRasGeometry(prj).SectionStations()), std::vector<double> {10});
 }
 
+// Errors of a field or word name the file, the line and the river station.
 TEST_F(TempModel, RecordErrors)
 {
+    const std::string g = (dir / "MODEL.g01").string();
+    auto edited = [](std::string text, const std::string& from, const std::string& to) {
+        return text.replace(text.rfind(from), from.size(), to);
+    };
     const struct {
         std::string geometry;
         std::function<void(const THECRasGeometry&)> call;
@@ -284,17 +302,49 @@ TEST_F(TempModel, RecordErrors)
         {bridge("11") + section("10"), [](const auto& g) { g.ReadUpstreamBridge(1); }, "Index -1 out of bound"},
         {section("10"), [](const auto& g) { bridgeNeedsPicker(g); }, "No bridge found!"},
         {section("10", "       0      10     1x0       0"), [](const auto& g) { g.ReadSection(10); },
-         "'     1x0' is not a valid floating point value"},
-        {section("10", "       0      10      10        "), [](const auto& g) { g.ReadSection(10); },
-         "'        ' is not a valid floating point value"},
+         g + " line 3, river station 10: '     1x0' is not a valid floating point value"},
+        {section("10") + section("8.5", "       0      10      10        "), [](const auto& g) { g.ReadSection(8.5); },
+         g + " line 10, river station 8.5: '        ' is not a valid floating point value"},
+        {edited(section("10"), "    .035", "    .0x5"), [](const auto& g) { g.ReadSection(10); },
+         g + " line 5, river station 10: '    .0x5' is not a valid floating point value"},
+        {edited(section("10"), "Bank Sta=5,15", "Bank Sta=5,1y5"), [](const auto& g) { g.ReadSection(10); },
+         g + " line 6, river station 10: Can not assign a double from 1y5 "},
+        {edited(section("10"), "#Sta/Elev= 3 ", "#Sta/Elev= 3z "), [](const auto& g) { g.ReadSection(10); },
+         g + " line 2, river station 10: Can not assign an interger from 3z "},
+        {section("10") + edited(bridge("9"), " 2, 2, ", " 2, 2q, ") + section("8"),
+         [](const auto& g) { g.ReadDownstreamBridge(1); },
+         g + " line 11, river station 9: Can not assign an interger from 2q "},
+        {section("10") + edited(bridge("9"), "       8       8", "       8      8x") + section("8"),
+         [](const auto& g) { g.ReadDownstreamBridge(1); },
+         g + " line 17, river station 9: '      8x' is not a valid floating point value"},
+        {"Type RM Length L Ch R = 1 ,abc ,1,1,1\n", nullptr, g + " line 1: Can not assign a double from ABC "},
+        {section("10") + "\r\nType RM Length L Ch R = 1 ,8 ,1,1,1\r\nType RM Length L Ch R = 1 ,9O ,1,1,1\n", nullptr,
+         g + " line 10: Can not assign a double from 9O "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
+        if (!c.call) {
+            expectError([&] { THECRasGeometry g(model(c.geometry)); }, c.message);
+            continue;
+        }
         const THECRasGeometry g(model(c.geometry));
         expectError([&] { c.call(g); }, c.message);
     }
-    expectError([&] { THECRasGeometry g(model("Type RM Length L Ch R = 1 ,abc ,1,1,1\n")); },
-                "Can not assign a double from ABC ");
+}
+
+// A model refused while its geometry file is scanned leaves no file open
+// (the desktop program may try many).
+TEST_F(TempModel, ARefusedModelLeavesNoFileOpen)
+{
+    const fs::path descriptors = "/proc/self/fd";
+    if (!fs::is_directory(descriptors))
+        GTEST_SKIP() << "no " << descriptors;
+    auto openFiles = [&] { return std::distance(fs::directory_iterator(descriptors), fs::directory_iterator()); };
+    const std::string prj = model(section("10") + "Type RM Length L Ch R = 1 ,abc ,1,1,1\n");
+    const auto before = openFiles();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_THROW(THECRasGeometry g(prj), Error);
+    EXPECT_EQ(openFiles(), before);
 }
 
 TEST_F(TempModel, OneBridgeNeedsNoPicker)
@@ -343,6 +393,22 @@ TEST_F(TempModel, LargeSectionsAndDecksAreKeptWhole)
     EXPECT_EQ(project.deckGrid.cell(520, 3), "105.00");
     EXPECT_EQ(project.bridgeLeftBank, "1100");
     EXPECT_EQ(project.bridgeN.channel(), "0.035");
+}
+
+// A file of many reaches: each name is looked up among those seen before
+// without comparing it with every one of them.
+TEST_F(TempModel, ManyReachesAreScannedInOnePass)
+{
+    const int reaches = 40000;
+    std::string geometry;
+    for (int r = 0; r < reaches; ++r)
+        geometry += "River Reach=Creek " + std::to_string(r) + ",Lower\nType RM Length L Ch R = 1 ," + std::to_string(r)
+                    + " ,1,1,1\n";
+    geometry += "River Reach=Creek 7,Lower\nType RM Length L Ch R = 1 ,7.5 ,1,1,1\n";
+    const THECRasGeometry g(model(geometry));
+    EXPECT_EQ(g.Reaches().size(), size_t {reaches});
+    EXPECT_EQ(g.FindSection(7.5, "Creek 7, Lower"), reaches); // a name seen before is the same reach
+    EXPECT_EQ(g.SectionReach(7), "Creek 7, Lower");
 }
 
 TEST(HecRasImport, PickerApply)
@@ -427,18 +493,139 @@ TEST_F(TempModel, ManningValuesAcrossTheZones)
     }
 }
 
-// A geometry file cut off inside a cross section: the section is refused with
-// the file and the river station named, never imported with fewer points.
-TEST_F(TempModel, ATruncatedSectionIsRefused)
+// A section or deck with more points than a grid takes is refused before a
+// text is made for its points.
+TEST(HecRasImport, MorePointsThanAGridTakesAreRefused)
 {
-    const std::string cut = "Type RM Length L Ch R = 1 ,100 ,100,100,100\n#Sta/Elev= 5 \n"
-                            "       0      10      10       0      20      10\n";
-    const THECRasGeometry g(model(cut));
+    HecRasSection section;
+    section.RiverStation = 2150.5;
+    for (int i = 0; i <= MaxGridRows; ++i)
+        section.Points.AddVertex(i, 100.0);
+    section.nLeft = section.nChannel = section.nRight = 0.035;
     try {
-        importSection(g, 0);
+        sectionImportTexts(section);
         FAIL() << "imported";
     } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  (dir / "MODEL.g01").string() + ": the cross section at river station 100 holds 3 of its 5 points");
+        EXPECT_STREQ(e.what(), "River station 2150.5: the cross section has 100001 points; a grid takes at most 100000");
+    }
+    section.Points.Clear();
+    section.Points.AddVertex(0, 100);
+    section.Points.AddVertex(10, 90);
+    EXPECT_EQ(sectionImportTexts(section).points.size(), 2u);
+}
+
+// Counts read from the file are checked before they are used: a negative
+// count, or one whose lines cannot be in the rest of the record, is refused
+// at once, never looped over nor used in arithmetic that overflows.
+TEST_F(TempModel, CountsAreBoundedByTheRecord)
+{
+    const std::string g = (dir / "MODEL.g01").string();
+    const std::string head = "Type RM Length L Ch R = 1 ,10 ,100,100,100\n";
+    const std::string points = "       0      10      10       0      20      10\n";
+    const std::string mann =
+        "       0     .05       0       5    .035       0      15     .05       0\nBank Sta=5,15\n\n";
+    auto deck = [](const std::string& counts) {
+        const std::string side = "       0      20\n      12      12\n       8       8\n";
+        return "Type RM Length L Ch R = 3 ,9 ,,,\nBridge Culvert--1,-1,-1,-1, 0 \n"
+               "Deck Dist Width WeirC Skew NumUp NumDn MinLoCord MaxHiCord MaxSubmerge Is_Ogee\n10,50,2.6,0,"
+               + counts + ", , , 0.95, 0, ,,,\n" + side + side + "\n";
+    };
+    const auto readSection = [](const THECRasGeometry& g) { g.ReadSectionAt(0); };
+    const auto up = [](const THECRasGeometry& g) { g.ReadUpstreamBridge(1); };
+    const auto down = [](const THECRasGeometry& g) { g.ReadDownstreamBridge(1); };
+    const struct {
+        std::string geometry;
+        std::function<void(const THECRasGeometry&)> call;
+        std::string message;
+    } cases[] = {
+        {head + "#Sta/Elev= 2147483647 \n" + points + "\n\n", readSection,
+         "the cross section at river station 10 ends before its 2147483647 points"},
+        {head + "#Sta/Elev=-5\n" + points + "#Mann= 3 , 0 , 0 \n" + mann, readSection,
+         "the cross section at river station 10 has a negative count of points (-5)"},
+        {head + "#Sta/Elev= -2147483648\n" + points + "#Mann= 3 , 0 , 0 \n" + mann, readSection,
+         "the cross section at river station 10 has a negative count of points (-2147483648)"},
+        {head + "#Sta/Elev= 3\n" + points + "#Mann= 99999999 , 0 , 0 \n" + mann, readSection,
+         "the cross section at river station 10 ends before its 99999999 Manning n regions"},
+        {head + "#Sta/Elev= 3\n" + points + "#Mann= 715827883 , 0 , 0 \n" + mann, readSection, // 3 x regions > 2^31
+         "the cross section at river station 10 ends before its 715827883 Manning n regions"},
+        {head + "#Sta/Elev= 3\n" + points + "#Mann=-1 , 0 , 0 \n" + mann, readSection,
+         "the cross section at river station 10 has a negative count of Manning n regions (-1)"},
+        {section("10") + deck(" -1, 2"), up,
+         "the deck of the bridge at river station 9 has a negative count of upstream stations (-1)"},
+        {section("10") + deck(" -1, 2").replace(24, 1, "2"), up, // a culvert
+         "the deck of the culvert at river station 9 has a negative count of upstream stations (-1)"},
+        {section("10") + deck(" 2147483647, 2"), up,
+         "the deck of the bridge at river station 9 ends before its 2147483647 upstream stations"},
+        {deck(" 2, 2147483647") + section("8"), down,
+         "the deck of the bridge at river station 9 ends before its 2147483647 downstream stations"},
+        {deck(" 2, -2147483648") + section("8"), down,
+         "the deck of the bridge at river station 9 has a negative count of downstream stations (-2147483648)"},
+        {deck(" 2, 12") + section("8"), down, // one line to each block where two are needed
+         "the deck of the bridge at river station 9 ends before its 12 downstream stations"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const THECRasGeometry geometry(model(c.geometry));
+        expectError([&] { c.call(geometry); }, g + ": " + c.message);
+    }
+}
+
+// A geometry file cut off inside a record: the record is refused with the
+// file and the river station named, never read as a partial section or
+// deck. A last line without its line end is read when it is whole.
+TEST_F(TempModel, TruncatedRecordsAreRefused)
+{
+    const std::string g = (dir / "MODEL.g01").string();
+    const std::string head = "Type RM Length L Ch R = 1 ,100 ,100,100,100\n";
+    const std::string points = "#Sta/Elev= 3 \n       0      10      10       0      20      10\n";
+    const std::string mann =
+        "#Mann= 3 , 0 , 0 \n       0     .05       0      20    .035       0      80     .05       0";
+    const std::string bridgeCut = bridge("9").substr(0, bridge("9").size() - 5); // "       8     "
+    const struct {
+        std::string geometry;
+        bool downstreamDeck;
+        std::string message;
+    } cases[] = {
+        {head + "#Sta/Elev= 5 \n       0      10      10       0      20      10\n", false,
+         "the cross section at river station 100 holds 3 of its 5 points"},
+        {head + "#Sta/Elev= 3 \n       0      10      10       0      20      1", false, // a number cut in two
+         "the cross section at river station 100 holds 2 of its 3 points"},
+        {head + points, false, // the file ends after the points
+         "the Manning n values of the cross section at river station 100 end after 0 of its 3 regions"},
+        {head + points + mann.substr(0, 66), false,
+         "the Manning n values of the cross section at river station 100 end after 2 of its 3 regions"},
+        {head + points + mann.substr(0, 47), false,
+         "the Manning n values of the cross section at river station 100 end after 1 of its 3 regions"},
+        {section("10") + bridgeCut, true,
+         "the deck of the bridge at river station 9 holds 1 of its 2 downstream low chords"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const THECRasGeometry geometry(model(c.geometry));
+        expectError(
+            [&] { c.downstreamDeck ? (void)geometry.ReadDownstreamBridge(1) : (void)geometry.ReadSectionAt(0); },
+            g + ": " + c.message);
+    }
+
+    // Whole last lines without a line end (one ended by CR alone).
+    for (const std::string end : {"", "\r"}) {
+        const THECRasGeometry whole(model(head + points + mann + end));
+        expectBanksAndN(whole.ReadSectionAt(0), 20, 80, 0.05, 0.035, 0.05);
+        const std::string deck = section("10") + bridge("9").substr(0, bridge("9").size() - 2) + end;
+        EXPECT_EQ(THECRasGeometry(model(deck)).ReadUpstreamBridge(1).LowChord.Count(), 2);
+    }
+}
+
+// A record followed by a line of tens of megabytes, and a last line as long
+// without its line end: each is read once, not searched again at every piece.
+TEST_F(TempModel, VeryLongLinesAreReadInOnePass)
+{
+    const std::string line(size_t {40} << 20, 'x');
+    const THECRasGeometry g(model(section("10") + line + "\n" + section("8") + line.substr(0, size_t {8} << 20)));
+    EXPECT_EQ(stations(g.SectionStations()), (std::vector<double> {10, 8}));
+    for (int i : {0, 1}) {
+        const HecRasSection s = g.ReadSectionAt(i);
+        EXPECT_EQ(s.Points.Count(), 3);
+        expectBanksAndN(s, 5, 15, 0.05, 0.035, 0.05);
     }
 }
