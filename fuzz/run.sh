@@ -41,8 +41,12 @@ if [ "${SCOUR_FUZZ_INSTALL:-0}" = "1" ]; then
 fi
 command -v clang++ > /dev/null || { echo "fuzz: clang++ not found (SCOUR_FUZZ_INSTALL=1 installs it)" >&2; exit 2; }
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None > /dev/null
-cmake --build "$build" -j "${SCOUR_JOBS:-2}" --target "${targets[@]}"
+# SCOUR_FUZZ_SKIP_BUILD=1: the targets are built already (fuzz/campaign.sh
+# builds once, then runs two targets at a time on the same build).
+if [ "${SCOUR_FUZZ_SKIP_BUILD:-0}" != "1" ]; then
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None > /dev/null
+    cmake --build "$build" -j "${SCOUR_JOBS:-2}" --target "${targets[@]}"
+fi
 
 # ---- seed corpora ----
 seeds() { # target folder
@@ -57,6 +61,15 @@ seeds() { # target folder
         done
         for f in "$root"/examples/*.csf "$root"/tests/data/*/*.csf; do
             { printf '\1'; cat "$f"; } > "$d/seed$((i++))"
+        done
+        # Hostile counts: the point counts of the options line (line 6) and
+        # the pier count, huge, negative and beyond what a grid takes.
+        local base="$root/examples/abutment-piers-sections.scf" count
+        for count in -1 -2147483648 2147483647 100001 99999999999; do
+            { printf '\0'; awk -v c="$count" 'NR == 6 { $NF = c } 1' "$base"; } > "$d/seed$((i++))"
+            { printf '\0'; awk -v c="$count" 'NR == 6 { $11 = c } 1' "$base"; } > "$d/seed$((i++))"
+            { printf '\0'; awk -v c="$count" '/^[0-9]+ [0-9.]*\r?$/ && !done { $1 = c; done = 1 } 1' "$base"; } \
+                > "$d/seed$((i++))"
         done ;;
     fuzz_pier_file)
         for f in "$root"/examples/*.psf "$root"/tests/data/*/*.psf; do
@@ -142,7 +155,11 @@ for t in "${targets[@]}"; do
     log="$work/$t/log.txt"
     set +e
     options=()
-    [ "$t" = fuzz_hecras ] && options=(-dict="$here/hecras.dict")
+    case $t in
+    fuzz_hecras) options=(-dict="$here/hecras.dict") ;;
+    fuzz_project_file) options=(-dict="$here/project.dict") ;;
+    fuzz_pier_file) options=(-dict="$here/pier.dict") ;;
+    esac
     "$build/$t" "$corpus" "$work/$t/seeds" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -max_len=131072 -print_final_stats=1 -artifact_prefix="$findings/" "${options[@]}" > "$log" 2>&1
     rc=$?
