@@ -560,8 +560,14 @@ void ReplaceAll(const std::string& find, const std::string& replacement, std::st
         s = std::move(out);
         return;
     }
-    for (size_t at = s.find(find); at != std::string::npos; at = s.find(find))
+    // The text before an occurrence holds none, so a new one can start at
+    // most Find's length less one before the replacement: the search goes on
+    // from there, which finds what a search from the start would, without
+    // reading the text from its start again for every occurrence.
+    for (size_t at = s.find(find); at != std::string::npos;) {
         s.replace(at, find.size(), replacement);
+        at = s.find(find, at >= find.size() - 1 ? at - (find.size() - 1) : 0);
+    }
 }
 
 int LastPos(const std::string& sub, const std::string& s)

@@ -129,6 +129,21 @@ TEST(TextHelpers, ReplaceAllRepeatsFromTheStart)
     std::string grows = "a-a";
     ReplaceAll("a", "aa", grows);
     EXPECT_EQ(grows, "aa-aa");
+
+    // A replacement that makes a new occurrence before it is replaced again,
+    // as a search from the start would.
+    std::string shrinks = "aaaab";
+    ReplaceAll("aa", "a", shrinks);
+    EXPECT_EQ(shrinks, "ab");
+    std::string joins = "xaab";
+    ReplaceAll("ab", "b", joins);
+    EXPECT_EQ(joins, "xb");
+
+    // A megabyte of separators (a hostile rock file line) is one pass, not
+    // a search from the start for every one of them.
+    std::string colons(size_t {1} << 20, ':');
+    ReplaceAll(":", " ", colons);
+    EXPECT_EQ(colons, std::string(size_t {1} << 20, ' '));
 }
 
 TEST(TextHelpers, EnsureExtensionAndHex)
