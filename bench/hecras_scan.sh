@@ -3,14 +3,18 @@
 # a plain line scan (`grep -c "Type RM Length"`) of the same file. Prints the
 # best of a few runs of each and their ratio; asserts nothing.
 #
-# Usage: bench/hecras_scan.sh [SCOUR-EXECUTABLE] [SIZE-MB]
+# Usage: bench/hecras_scan.sh [SCOUR-EXECUTABLE] [SIZE-MB] [LONG-LINE-MB]
 # The geometry file is built in a temporary folder by repeating a real model
-# (tests/data/sections/napa) and removed afterwards.
+# (tests/data/sections/napa) and removed afterwards. A second file, the model
+# followed by one line of LONG-LINE-MB (default 1024) without a line end
+# (a file cut off in a huge line), is listed and its first section read: the
+# time grows with the file's size, whatever the length of its lines.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 scour="${1:-$here/../build/h-sections/src/cli/scour}"
 size_mb="${2:-110}"
+long_mb="${3:-1024}"
 model="$here/../tests/data/sections/napa"
 runs=7
 
@@ -60,4 +64,22 @@ awk -v mb="$(( bytes / 1024 / 1024 ))" -v rec="$records" -v lst="$listed" \
     printf "%-30s %8.3f %8.3f\n", "grep -c \"Type RM Length\"", gw, gc
     printf "%-30s %8.3f %8.3f\n", "scour hecras ... list", sw, sc
     printf "%-30s %8.2f %8.2f\n", "ratio", sw / gw, (gc > 0 ? sc / gc : 0)
+}'
+
+# The model and one long line without its end.
+printf 'Geom File=g02\n' > "$work/BIG.p01"
+{ cat "$model/NAPA.g01"; head -c $(( long_mb * 1024 * 1024 )) /dev/zero | tr '\0' 'x'; } > "$work/BIG.g02"
+long_bytes=$(stat -c %s "$work/BIG.g02")
+station=$("$scour" hecras "$work/BIG.prj" list | awk '$NF ~ /^[0-9.]+$/ { print $NF; exit }')
+runs=3
+read -r lgrep_wall lgrep_cpu <<< "$(best grep -c "Type RM Length" "$work/BIG.g02")"
+read -r list_wall list_cpu <<< "$(best "$scour" hecras "$work/BIG.prj" list)"
+read -r sec_wall sec_cpu <<< "$(best "$scour" hecras "$work/BIG.prj" section "$station")"
+awk -v mb="$(( long_bytes / 1024 / 1024 ))" -v gw="$lgrep_wall" -v gc="$lgrep_cpu" -v lw="$list_wall" \
+    -v lc="$list_cpu" -v sw="$sec_wall" -v sc="$sec_cpu" 'BEGIN {
+    printf "\ngeometry file: %d MB ending in one line without a line end\n", mb
+    printf "%-30s %8s %8s\n", "", "wall s", "cpu s"
+    printf "%-30s %8.3f %8.3f\n", "grep -c \"Type RM Length\"", gw, gc
+    printf "%-30s %8.3f %8.3f\n", "scour hecras ... list", lw, lc
+    printf "%-30s %8.3f %8.3f\n", "scour hecras ... section", sw, sc
 }'
