@@ -38,8 +38,11 @@ void checkNumbers(const std::string& s)
 
 void checkWords(const std::string& s)
 {
+    // The first words, the last ones and the one beyond them: every word
+    // function walks the text from its start, so checking all of a text of
+    // thousands of words would spend the run on one input.
     const int count = WordCount(s);
-    for (int n = 1; n <= count + 1; ++n) {
+    for (int n = 1; n <= count + 1; n = (n == 8 && count > 10) ? count - 1 : n + 1) {
         const std::string word = ExtractWord(s, n);
         const int position = WordPosition(s, n);
         if (n <= count) {
