@@ -113,37 +113,29 @@ TEST(TextHelpers, PadCenterAndPositions)
 
 TEST(TextHelpers, ReplaceAllRepeatsFromTheStart)
 {
-    std::string s = "1,,,2";
-    ReplaceAll(",,", ",0,", s);
-    EXPECT_EQ(s, "1,0,0,2");
-
-    std::string empty;
-    ReplaceAll("a", "b", empty);
-    EXPECT_EQ(empty, "");
-    std::string unchanged = "abc";
-    ReplaceAll("", "x", unchanged);
-    EXPECT_EQ(unchanged, "abc");
-
-    // A replacement holding the text it replaces would repeat forever; it is
-    // done in one pass instead.
-    std::string grows = "a-a";
-    ReplaceAll("a", "aa", grows);
-    EXPECT_EQ(grows, "aa-aa");
-
-    // A replacement that makes a new occurrence before it is replaced again,
-    // as a search from the start would.
-    std::string shrinks = "aaaab";
-    ReplaceAll("aa", "a", shrinks);
-    EXPECT_EQ(shrinks, "ab");
-    std::string joins = "xaab";
-    ReplaceAll("ab", "b", joins);
-    EXPECT_EQ(joins, "xb");
-
-    // A megabyte of separators (a hostile rock file line) is one pass, not
-    // a search from the start for every one of them.
-    std::string colons(size_t {1} << 20, ':');
-    ReplaceAll(":", " ", colons);
-    EXPECT_EQ(colons, std::string(size_t {1} << 20, ' '));
+    struct Case {
+        std::string text, find, replacement, expected;
+    };
+    const Case cases[] = {
+        {"1,,,2", ",,", ",0,", "1,0,0,2"},
+        {"", "a", "b", ""},
+        {"abc", "", "x", "abc"},
+        // A replacement holding the text it replaces would repeat forever;
+        // it is done in one pass instead.
+        {"a-a", "a", "aa", "aa-aa"},
+        // A replacement that makes a new occurrence before it is replaced
+        // again, as a search from the start would.
+        {"aaaab", "aa", "a", "ab"},
+        {"xaab", "ab", "b", "xb"},
+        // A megabyte of separators (a hostile rock file line) is one pass,
+        // not a search from the start for every one of them.
+        {std::string(size_t {1} << 20, ':'), ":", " ", std::string(size_t {1} << 20, ' ')},
+    };
+    for (const Case& c : cases) {
+        std::string s = c.text;
+        ReplaceAll(c.find, c.replacement, s);
+        EXPECT_EQ(s, c.expected) << c.text.substr(0, 20) << " / " << c.find;
+    }
 }
 
 TEST(TextHelpers, EnsureExtensionAndHex)
