@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 namespace scour::cli {
 
@@ -102,16 +100,6 @@ scour::WindowKind projectWindowKind(const std::string& file, const std::string& 
     throw UsageError(reader + " .scf or .csf projects: " + file);
 }
 
-std::string readWholeFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        RaiseError("File " + path + " does not exists!");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 std::string currentTimeStamp()
 {
     const std::time_t now = std::time(nullptr);
@@ -122,11 +110,6 @@ std::string currentTimeStamp()
     std::snprintf(buf, sizeof buf, "%d/%d/%d %d:%02d:%02d %s", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900,
                   hour12, local.tm_min, local.tm_sec, local.tm_hour < 12 ? "AM" : "PM");
     return buf;
-}
-
-void notAvailable(const std::string& what)
-{
-    throw UsageError(what + " is not available yet in this version");
 }
 
 } // namespace scour::cli

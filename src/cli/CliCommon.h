@@ -70,15 +70,9 @@ const std::vector<ProjectKind>& projectKinds();
 // Reader such as "draw reads".
 scour::WindowKind projectWindowKind(const std::string& file, const std::string& reader);
 
-// Reads a whole file as bytes; throws the program's error when it cannot.
-std::string readWholeFile(const std::string& path);
-
 // The current date and time as a report's time stamp shows it: the short
 // date and long time form of an English (United States) desktop, e.g.
 // "1/6/2006 3:04:05 PM".
 std::string currentTimeStamp();
-
-// A command that a later version of the program provides.
-[[noreturn]] void notAvailable(const std::string& what);
 
 } // namespace scour::cli

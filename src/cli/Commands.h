@@ -22,7 +22,8 @@ int runTool(const Words& words, std::ostream& out);
 int runVc(const Words& words, std::ostream& out);
 int runRiprap(const Words& words, std::ostream& out);
 
-// Project kinds, one function per file kind (see ProjectKinds.cpp).
+// Project kinds, one function per file kind, each in its subsystem's file
+// (AbutmentCli.cpp, CulvertCli.cpp, PierCli.cpp, RockCli.cpp).
 ProjectKind abutmentKind();
 ProjectKind culvertKind();
 ProjectKind pierKind();

@@ -4,6 +4,7 @@
 
 #include "Commands.h"
 #include "support/Error.h"
+#include "support/Version.h"
 
 #include <cstdio>
 #include <iostream>
@@ -13,8 +14,6 @@
 #include <map>
 
 namespace {
-
-const char* kVersion = "Version 7 Build 1.03, January 6, 2006";
 
 const char* kUsage = R"(Usage: scour COMMAND [ARGUMENTS]
 
@@ -120,7 +119,7 @@ int run(const std::string& command, std::vector<std::string> words)
         return 0;
     }
     if (command == "--version") {
-        std::cout << kVersion << "\n";
+        std::cout << scour::ProgramVersion << "\n";
         return 0;
     }
 

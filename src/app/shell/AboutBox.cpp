@@ -1,6 +1,6 @@
 #include "shell/AboutBox.h"
 
-#include "shell/Version.h"
+#include "support/Version.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -24,7 +24,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     f.setBold(true);
     f.setPointSize(f.pointSize() + 4);
     product->setFont(f);
-    auto* version = new QLabel(QString::fromLatin1(kVersionText), this);
+    auto* version = new QLabel(QString::fromLatin1(scour::ProgramVersion), this);
     version->setObjectName("Version");
 
     auto* credits = new QPlainTextEdit(this);

@@ -9,7 +9,7 @@
 #include "shell/HelpSystem.h"
 #include "shell/MessageBox.h"
 #include "shell/Resources.h"
-#include "shell/Version.h"
+#include "support/Version.h"
 #include "utilities/AbutRipForm.h"
 #include "utilities/PierRipForm.h"
 #include "utilities/RockMainForm.h"
@@ -100,7 +100,7 @@ TScourForm::TScourForm(QWidget* parent)
     auto* bottom = new QHBoxLayout;
     auto* version = new QLabel("Version x. Build x.xx,  mmmm. dd, yyyy", central);
     version->setObjectName("VersionLabel");
-    version->setText(QString::fromLatin1(kVersionText));
+    version->setText(QString::fromLatin1(scour::ProgramVersion));
     bottom->addWidget(version);
     bottom->addStretch();
     auto* disclaimer = new QPushButton("Disclaimer", central);

@@ -1,6 +1,7 @@
 #include "pier/PierReport.h"
 
 #include "support/NumberText.h"
+#include "support/Version.h"
 
 namespace scour {
 
@@ -67,7 +68,7 @@ void writeHeader(ReportWriter& w, const PierText& text, const std::string& timeS
     w.line(stars);
     w.line(CenterInStars(49, kPierMaker));
     w.line("*         Pier Local Scour Program              *");
-    w.line(CenterInStars(49, kPierVersionText));
+    w.line(CenterInStars(49, ProgramVersion));
     w.line(stars);
     w.empty();
     w.line("Time stamp: " + timeStamp);

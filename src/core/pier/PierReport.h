@@ -18,6 +18,5 @@ std::vector<std::string> WritePierReport(const PierText& text, const PierInput& 
 
 // The report's header texts.
 constexpr const char* kPierMaker = "Quenmark";
-constexpr const char* kPierVersionText = "Version 7 Build 1.03, January 6, 2006";
 
 } // namespace scour

@@ -2,6 +2,7 @@
 
 #include "support/Error.h"
 #include "support/NumberText.h"
+#include "support/TextFile.h"
 
 #include <algorithm>
 #include <array>
@@ -397,25 +398,6 @@ private:
     double m_station;
 };
 
-std::string readWholeFile(const std::string& name)
-{
-    const InputFile file = openInput(name);
-    std::FILE* f = file.get();
-    if (!f)
-        RaiseError("Can not open file " + name);
-    std::error_code ec;
-    const auto size = fs::file_size(name, ec);
-    std::string content(ec ? 0 : static_cast<size_t>(size), '\0');
-    content.resize(std::fread(content.data(), 1, content.size(), f));
-    char more[4096]; // a file that grew since its size was taken
-    size_t got = 0;
-    while ((got = std::fread(more, 1, sizeof more, f)) > 0)
-        content.append(more, got);
-    if (std::ferror(f) != 0)
-        RaiseError("Can not open file " + name);
-    return content;
-}
-
 // The value after the first "=" of the first line that contains Key (in any
 // case), upper-cased and trimmed; none when no line has it.
 std::optional<std::string> keyValue(const std::string& content, std::string_view key)
@@ -563,7 +545,7 @@ THECRasGeometry::THECRasGeometry(const std::string& projectFileName) : m_project
     const std::string stem
         = dot == std::string::npos || dot < nameStart ? projectFileName + "." : projectFileName.substr(0, dot + 1);
 
-    const auto planExtension = keyValue(readWholeFile(projectFileName), "CURRENT PLAN=");
+    const auto planExtension = keyValue(readTextFile(projectFileName), "CURRENT PLAN=");
     if (!planExtension)
         RaiseError("Can not find the current plan information in project file");
     const auto plan = findModelFile(projectFileName, stem + *planExtension, *planExtension);
@@ -571,7 +553,7 @@ THECRasGeometry::THECRasGeometry(const std::string& projectFileName) : m_project
         RaiseError("Can not find the current plan file: " + stem + *planExtension);
     m_planFileName = *plan;
 
-    const auto geometryExtension = keyValue(readWholeFile(m_planFileName), "GEOM FILE=");
+    const auto geometryExtension = keyValue(readTextFile(m_planFileName), "GEOM FILE=");
     if (!geometryExtension)
         RaiseError("Can not find the geom file information in plan file: " + m_planFileName);
     const auto geometry = findModelFile(projectFileName, stem + *geometryExtension, *geometryExtension);

@@ -3,6 +3,7 @@
 #include "scour/ProjectFields.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
+#include "support/Version.h"
 
 #include <algorithm>
 #include <charconv>
@@ -230,7 +231,7 @@ void writeInputEcho(const ScourProjectText& t, const ScourProjectData& d, const 
     w.line(std::string(BannerWidth, '*'));
     w.banner("Quenmark");
     w.banner(culvert ? "Bottomless Culvert Scour Program" : "Abutment Scour Program");
-    w.banner("Version 7 Build 1.03, January 6, 2006");
+    w.banner(ProgramVersion);
     w.line(std::string(BannerWidth, '*'));
     w.blank();
     w.line("Time stamp: " + timeStamp);
