@@ -29,6 +29,15 @@ std::string pickerItem(const THECRasGeometry& geometry, int index, const TDouble
     return reach.empty() ? station : reach + ": " + station; // records before any "River Reach=" line
 }
 
+// A grid takes at most MaxGridRows rows: more is refused before any text is
+// made for them.
+void requireGridRoom(int rows, double riverStation, const std::string& what)
+{
+    if (rows > MaxGridRows)
+        RaiseError("River station " + FormatNumberTrim(12, 4, riverStation) + ": the " + what + " has " +
+                   std::to_string(rows) + " points; a grid takes at most " + std::to_string(MaxGridRows));
+}
+
 } // namespace
 
 std::string sectionPickerItem(const THECRasGeometry& geometry, int index)
@@ -67,15 +76,6 @@ PickedStation pickerApply(const std::string& listText, int selectedIndex, const 
     if (!station)
         RaiseError("Input error");
     return {*station, selectedIndex};
-}
-
-// A grid takes at most MaxGridRows rows: more is refused before any text is
-// made for them.
-static void requireGridRoom(int rows, double riverStation, const std::string& what)
-{
-    if (rows > MaxGridRows)
-        RaiseError("River station " + FormatNumberTrim(12, 4, riverStation) + ": the " + what + " has " +
-                   std::to_string(rows) + " points; a grid takes at most " + std::to_string(MaxGridRows));
 }
 
 SectionImportTexts sectionImportTexts(const HecRasSection& section)
