@@ -2,7 +2,7 @@
 
 #include "graphics/CadGlobal.h"
 #include "scour/ProjectReader.h"
-#include "scour/Units.h"
+#include "support/Units.h"
 #include "support/Error.h"
 #include "support/Geometry.h"
 #include "support/MathU.h"

@@ -10,7 +10,7 @@
 // empty / 0 means inherited.
 
 #include "scour/ScourProjectText.h"
-#include "scour/Units.h"
+#include "support/Units.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 // The option switches of an abutment or culvert project ("Project Info" page).
 
-#include "scour/Units.h"
+#include "support/Units.h"
 
 namespace scour {
 

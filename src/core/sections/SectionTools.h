@@ -20,7 +20,7 @@
 
 #include "scour/ActualSection.h"
 #include "scour/ScourProjectText.h"
-#include "scour/Units.h"
+#include "support/Units.h"
 #include "scour/ZoneValues.h"
 
 #include <string>

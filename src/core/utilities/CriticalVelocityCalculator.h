@@ -3,7 +3,7 @@
 // particle size, the velocity at which the bed material starts to move
 // (Neill's curves, see CriticalVelocity.h).
 
-#include "scour/Units.h"
+#include "support/Units.h"
 
 #include <string>
 

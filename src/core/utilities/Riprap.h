@@ -9,7 +9,7 @@
 // when they are read (the unit table of scour/Units.h) and the shown texts
 // converted back.
 
-#include "scour/Units.h"
+#include "support/Units.h"
 
 #include <array>
 #include <string>

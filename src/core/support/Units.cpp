@@ -1,4 +1,4 @@
-#include "scour/Units.h"
+#include "support/Units.h"
 
 namespace scour {
 
