@@ -7,7 +7,7 @@
 
 #include "scour/ProjectFile.h"
 #include "scour/ProjectReader.h"
-#include "scour/Units.h"
+#include "support/Units.h"
 #include "scour/engine/Engine.h"
 #include "scour/engine/Report.h"
 #include "support/NumberText.h"

@@ -4,7 +4,7 @@
 // are HTML pages built into the program; the pages of input fields are made
 // from the same field tables the windows are built from.
 
-#include "scour/Units.h"
+#include "support/Units.h"
 #include "scour/WindowKind.h"
 
 #include <QtCore/QString>
