@@ -16,6 +16,11 @@ std::string JsonObject::formatNumber(double value)
     return buf;
 }
 
+std::string JsonObject::formatNumberOrNull(double value)
+{
+    return std::isnan(value) ? "null" : formatNumber(value);
+}
+
 std::string JsonObject::quote(const std::string& value)
 {
     std::string out = "\"";
@@ -110,6 +115,42 @@ void JsonObject::object(const std::string& k, const JsonObject& value)
             indented += "  ";
     }
     m_body += indented;
+}
+
+void JsonObject::numberOrNull(const std::string& k, double value)
+{
+    key(k);
+    m_body += formatNumberOrNull(value);
+}
+
+void JsonObject::numbersOrNull(const std::string& k, const std::vector<double>& values)
+{
+    key(k);
+    m_body += "[";
+    for (size_t i = 0; i < values.size(); ++i)
+        m_body += (i ? ", " : "") + formatNumberOrNull(values[i]);
+    m_body += "]";
+}
+
+void JsonObject::objects(const std::string& k, const std::vector<JsonObject>& values)
+{
+    key(k);
+    if (values.empty()) {
+        m_body += "[]";
+        return;
+    }
+    // One object after the other, each indented one level further than the
+    // key: "[\n    {\n      ...\n    },\n    {...}\n  ]".
+    m_body += "[";
+    for (size_t i = 0; i < values.size(); ++i) {
+        m_body += i ? ",\n    " : "\n    ";
+        for (char c : values[i].text()) {
+            m_body.push_back(c);
+            if (c == '\n')
+                m_body += "    ";
+        }
+    }
+    m_body += "\n  ]";
 }
 
 std::string JsonObject::text() const

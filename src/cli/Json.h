@@ -19,10 +19,16 @@ public:
     void strings(const std::string& key, const std::vector<std::string>& values);
     // A nested object written by another JsonObject.
     void object(const std::string& key, const JsonObject& value);
+    // An array of nested objects.
+    void objects(const std::string& key, const std::vector<JsonObject>& values);
+    // Numbers where NaN means "no value" (a zone without flow): null.
+    void numberOrNull(const std::string& key, double value);
+    void numbersOrNull(const std::string& key, const std::vector<double>& values);
 
     std::string text() const; // "{...}" without a trailing newline
 
     static std::string formatNumber(double value);
+    static std::string formatNumberOrNull(double value); // null for NaN
     static std::string quote(const std::string& value);
 
 private:

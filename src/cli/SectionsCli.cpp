@@ -1,12 +1,15 @@
 // `scour hecras` and `scour tool`: HEC-RAS import and the section tools.
-// Both print the texts the windows would put into their grids and fields.
+// Both print the texts the windows would put into their grids and fields;
+// `scour hecras ... results` prints the steady results of a plan as JSON.
 
 #include "Commands.h"
+#include "Json.h"
 #include "scour/ActualSection.h"
 #include "scour/ProjectFile.h"
 #include "scour/ProjectReader.h"
 #include "sections/HECRasGeometry.h"
 #include "sections/HecRasImport.h"
+#include "sections/HecRasResults.h"
 #include "sections/SectionTools.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
@@ -86,6 +89,100 @@ int runHecrasList(const THECRasGeometry& geometry, std::ostream& out)
     return 0;
 }
 
+// The steady results of a plan as one JSON object: the plan, the units, the
+// profile names, and for each section (all, or the one asked for) the
+// values of each profile (all, or the one asked for). Zone values are arrays
+// [left overbank, channel, right overbank]; NaN (a zone without flow) is
+// null.
+int runHecrasResults(const std::string& projectFile, const Args& args, std::ostream& out)
+{
+    const HecRasPlan plan = findPlan(projectFile, args.value("--plan").value_or(""));
+    const PlanResults results = readProjectResults(projectFile, plan.id);
+
+    std::vector<std::size_t> profiles;
+    if (const auto name = args.value("--profile"))
+        profiles.push_back(findProfile(results, *name));
+    else
+        for (std::size_t p = 0; p < results.profileNames.size(); ++p)
+            profiles.push_back(p);
+    std::vector<std::size_t> sections;
+    if (const auto station = args.value("--section"))
+        sections.push_back(findSection(results, *station, args.value("--reach").value_or("")));
+    else
+        for (std::size_t s = 0; s < results.sections.size(); ++s)
+            sections.push_back(s);
+
+    JsonObject planJson;
+    planJson.string("id", plan.id);
+    planJson.string("title", plan.title);
+    planJson.string("shortId", plan.shortId);
+    planJson.string("planFile", plan.planFile);
+    planJson.string("geometryFile", plan.geometryFile);
+    planJson.string("flowFile", plan.flowFile);
+    planJson.string("resultsFile", plan.resultsFile);
+    planJson.boolean("current", plan.current);
+
+    // The unit of each value below; none for a unit system the program does
+    // not know.
+    JsonObject units;
+    if (const auto u = resultUnits(results.unitsSystem)) {
+        units.string("waterSurface", u->length);
+        units.string("energyGrade", u->length);
+        units.string("energySlope", u->slope);
+        units.string("totalFlow", u->flow);
+        units.string("totalShear", u->shear);
+        units.string("flow", u->flow);
+        units.string("flowArea", u->area);
+        units.string("topWidth", u->length);
+        units.string("hydraulicDepth", u->length);
+        units.string("velocity", u->velocity);
+        units.string("manningN", "");
+        units.string("conveyance", u->flow);
+    }
+
+    auto zones = [](const ZoneValues& z) { return std::vector<double> {z.left(), z.channel(), z.right()}; };
+    std::vector<JsonObject> sectionJson;
+    sectionJson.reserve(sections.size());
+    for (std::size_t s : sections) {
+        const SectionResults& section = results.sections[s];
+        std::vector<JsonObject> profileJson;
+        for (std::size_t p : profiles) {
+            const ProfileValues& v = section.profiles[p];
+            JsonObject o;
+            o.string("profile", results.profileNames[p]);
+            o.numberOrNull("waterSurface", v.waterSurface);
+            o.numberOrNull("energyGrade", v.energyGrade);
+            o.numberOrNull("energySlope", v.energySlope);
+            o.numberOrNull("totalFlow", v.totalFlow);
+            o.numberOrNull("totalShear", v.totalShear);
+            o.numbersOrNull("flow", zones(v.flow));
+            o.numbersOrNull("flowArea", zones(v.flowArea));
+            o.numbersOrNull("topWidth", zones(v.topWidth));
+            o.numbersOrNull("hydraulicDepth", zones(v.hydraulicDepth));
+            o.numbersOrNull("velocity", zones(v.velocity));
+            o.numbersOrNull("manningN", zones(v.manningN));
+            o.numbersOrNull("conveyance", zones(v.conveyance));
+            profileJson.push_back(std::move(o));
+        }
+        JsonObject o;
+        o.string("river", section.river);
+        o.string("reach", section.reach);
+        o.string("station", section.station);
+        o.string("name", section.name);
+        o.objects("profiles", profileJson);
+        sectionJson.push_back(std::move(o));
+    }
+
+    JsonObject root;
+    root.object("plan", planJson);
+    root.string("unitsSystem", results.unitsSystem);
+    root.object("units", units);
+    root.strings("zones", {"leftOverbank", "channel", "rightOverbank"});
+    root.strings("profiles", results.profileNames);
+    root.objects("sections", sectionJson);
+    out << root.text() << '\n';
+    return 0;
+}
 
 std::string required(const Args& args, const std::string& option)
 {
@@ -99,14 +196,23 @@ std::string required(const Args& args, const std::string& option)
 
 int runHecras(const Words& words, std::ostream& out)
 {
-    const Args args = parseArgs(words, {"--side", "--reach"}, {});
+    const Args args = parseArgs(words, {"--side", "--reach", "--plan", "--profile", "--section"}, {});
     const auto& p = args.positional;
     if (p.size() < 2)
-        throw UsageError("hecras needs PROJECT.prj and list, section RS or bridge N");
+        throw UsageError("hecras needs PROJECT.prj and list, section RS, bridge N or results");
     const std::string& what = p[1];
+    if (what == "results") {
+        if (p.size() != 2 || args.has("--side"))
+            throw UsageError("hecras PROJECT.prj results [--plan pNN] [--profile NAME] [--section RS [--reach REACH]]");
+        if (args.has("--reach") && !args.has("--section"))
+            throw UsageError("--reach goes with --section RS");
+        return runHecrasResults(p[0], args, out);
+    }
+    if (args.has("--plan") || args.has("--profile") || args.has("--section"))
+        throw UsageError("--plan, --profile and --section go with hecras PROJECT.prj results");
     const bool takesOne = what == "section" || what == "bridge";
     if ((what == "list" && p.size() != 2) || (takesOne && p.size() != 3) || (!takesOne && what != "list"))
-        throw UsageError("hecras PROJECT.prj list | section RS | bridge N [--side down|up]");
+        throw UsageError("hecras PROJECT.prj list | section RS | bridge N [--side down|up] | results");
     const std::string side = args.value("--side").value_or("down");
     if (side != "down" && side != "up")
         throw UsageError("--side is down or up");

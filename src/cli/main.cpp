@@ -37,6 +37,9 @@ Commands:
   hecras PROJECT.prj section RIVER-STATION [--reach REACH]
   hecras PROJECT.prj bridge N [--side down|up]
         Read a HEC-RAS model as the import does.
+  hecras PROJECT.prj results [--plan pNN] [--profile NAME] [--section RIVER-STATION [--reach REACH]]
+        Print the steady results of a plan (the current one without
+        --plan) as one JSON object.
   tool flow-geometry FILE --section approach|bridge --ws W
   tool discharge FILE --ws W --q Q
   tool ground FILE --station X
@@ -72,7 +75,10 @@ const std::map<std::string, const char*>& commandUsage()
         {"hecras", "Usage: scour hecras PROJECT.prj list\n"
                    "       scour hecras PROJECT.prj section RIVER-STATION [--reach REACH]\n"
                    "       scour hecras PROJECT.prj bridge N [--side down|up]\n"
-                   "  Read a HEC-RAS model as the import does.\n"},
+                   "       scour hecras PROJECT.prj results [--plan pNN] [--profile NAME]\n"
+                   "                                        [--section RIVER-STATION [--reach REACH]]\n"
+                   "  Read a HEC-RAS model as the import does, or print the steady results of a plan (the\n"
+                   "  current one without --plan) as one JSON object.\n"},
         {"tool", "Usage: scour tool flow-geometry FILE --section approach|bridge --ws W\n"
                  "       scour tool discharge FILE --ws W --q Q\n"
                  "       scour tool ground FILE --station X\n"

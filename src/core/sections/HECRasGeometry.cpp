@@ -531,19 +531,28 @@ const KeyFinder& reachKey()
 
 // ---- Finding the files ----------------------------------------------------------
 
+std::string ModelFileStem(const std::string& projectFileName)
+{
+    // The stem keeps its point: MODEL.prj -> MODEL.
+    const size_t nameStart = projectFileName.find_last_of("/\\") == std::string::npos
+                                 ? 0
+                                 : projectFileName.find_last_of("/\\") + 1;
+    const size_t dot = projectFileName.rfind('.');
+    return dot == std::string::npos || dot < nameStart ? projectFileName + "." : projectFileName.substr(0, dot + 1);
+}
+
+std::optional<std::string> FindModelFile(const std::string& projectFileName, const std::string& extension)
+{
+    return findModelFile(projectFileName, ModelFileStem(projectFileName) + extension, extension);
+}
+
 THECRasGeometry::THECRasGeometry(const std::string& projectFileName) : m_projectFileName(projectFileName)
 {
     std::error_code ec;
     if (!fs::is_regular_file(projectFileName, ec))
         RaiseError("Can not find the project file: " + projectFileName);
 
-    // The stem keeps its point: MODEL.prj -> MODEL.
-    const size_t nameStart = projectFileName.find_last_of("/\\") == std::string::npos
-                                 ? 0
-                                 : projectFileName.find_last_of("/\\") + 1;
-    const size_t dot = projectFileName.rfind('.');
-    const std::string stem
-        = dot == std::string::npos || dot < nameStart ? projectFileName + "." : projectFileName.substr(0, dot + 1);
+    const std::string stem = ModelFileStem(projectFileName);
 
     const auto planExtension = keyValue(readTextFile(projectFileName), "CURRENT PLAN=");
     if (!planExtension)

@@ -78,6 +78,7 @@
 
 #include <cstddef>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -107,6 +108,18 @@ struct HecRasBridge {
     TVertList LowChord;  // X = station, Y = low chord elevation
     HecRasSection Section;
 };
+
+// The project's file name up to its extension, with the point
+// ("dir/MODEL.prj" -> "dir/MODEL."): the model's other files are named by
+// it and an extension ("p01", "g02").
+std::string ModelFileStem(const std::string& projectFileName);
+// The model file that an extension read from the project or plan file names:
+// the stem and the extension, or a file of the project's folder whose name
+// differs from that only in letter case (HEC-RAS writes extensions in either
+// case); none when there is no such file. Raises name + " is outside the
+// model folder" for an extension that leads out of the folder, or to a file
+// of the folder that links to one elsewhere.
+std::optional<std::string> FindModelFile(const std::string& projectFileName, const std::string& extension);
 
 class THECRasGeometry {
 public:
