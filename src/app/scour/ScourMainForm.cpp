@@ -166,6 +166,9 @@ void TScourMainForm::FormCreate()
     m_pages->addTab(buildGraphicPage(), "Graphic");
     for (int i = 0; i < 6; ++i)
         m_pages->widget(i)->setObjectName(kPageNames[i]);
+    for (int i = 0; i < 6; ++i)
+        if (!scour::hasPage(kPages[i], m_kind))
+            m_pages->setTabVisible(i, false);
     setCentralWidget(m_pages);
     // The visibility rules and headings are applied whenever a page is shown.
     connect(m_pages, &QTabWidget::currentChanged, this, [this] { applyVisibility(); });
@@ -198,6 +201,9 @@ QWidget* TScourMainForm::createFieldControl(const FieldDescriptor& field, QWidge
         w = edit;
     }
     w->setObjectName(qs(field.controlName));
+    // A field the window only hides is not edited there either.
+    if (!field.shownIn(m_kind) && field.readIn(m_kind))
+        w->setEnabled(false);
     const QString hint = qs(field.hintFor(m_kind));
     w->setStatusTip(hint);
     w->setToolTip(TMyStatusBar::longHint(hint));
@@ -235,7 +241,7 @@ QWidget* TScourMainForm::buildProjectInfoPage()
     auto* optionLayout = new QVBoxLayout(options);
     for (int i = 0; i < 6; ++i) {
         const auto& sw = switches[static_cast<size_t>(i)];
-        const std::string caption = m_kind == WindowKind::Culvert && !sw.culvertCaption.empty() ? sw.culvertCaption : sw.caption;
+        const std::string caption = sw.captionFor(m_kind);
         auto* box = new QCheckBox(qs(caption), options); // "&&" shows one "&"
         box->setObjectName(qs(sw.controlName));
         Help::setContext(box, sw.help);
@@ -247,6 +253,8 @@ QWidget* TScourMainForm::buildProjectInfoPage()
     auto radioGroup = [&](const scour::SwitchDescriptor& sw, const QStringList& items, QButtonGroup*& group, int columns) {
         auto* box = new QGroupBox(qs(sw.caption), page);
         box->setObjectName(qs(sw.controlName));
+        if (sw.abutmentOnly && m_kind == WindowKind::Culvert)
+            box->hide();
         Help::setContext(box, sw.help);
         auto* l = new QGridLayout(box);
         group = new QButtonGroup(box);
@@ -312,7 +320,7 @@ QWidget* TScourMainForm::buildZonePage(int pageIndex)
         if (field.page != which)
             continue;
         const std::string label = field.labelFor(m_kind);
-        const std::string note = m_kind == WindowKind::Culvert && !field.culvertNote.empty() ? field.culvertNote : field.note;
+        const std::string note = field.noteFor(m_kind);
         const int column = field.zone > 0 ? field.zone : 1;
         const bool sameRow = field.zone > 0 && row > 0 && label == rowLabel && note == rowNote && !rowColumns.count(column);
         if (!sameRow) {
@@ -344,6 +352,10 @@ QWidget* TScourMainForm::buildZonePage(int pageIndex)
     if (which == ProjectPage::ApproachSection) {
         auto* b = new QPushButton("Show scour parameters", page);
         b->setObjectName("Button1");
+        if (!scour::showsScourParameters(m_kind)) {
+            b->hide();
+            b->setEnabled(false);
+        }
         connect(b, &QPushButton::clicked, this, [this] { showScourParameters(); });
         auto* row2 = new QHBoxLayout;
         row2->addWidget(b);
@@ -643,12 +655,11 @@ void TScourMainForm::applyVisibility()
         auto it = m_controls.find(field.controlName);
         if (it == m_controls.end())
             continue;
-        const bool visible = scour::conditionHolds(field.condition, o) &&
-                             !(field.abutmentOnly && m_kind == WindowKind::Culvert) &&
-                             !(m_kind == WindowKind::Culvert && field.controlName == "ComboBox5");
+        const bool visible = scour::conditionHolds(field.condition, o) && field.shownIn(m_kind);
         it->second->setVisible(visible);
+        // A field the culvert window only hides keeps its row label.
         if (auto l = m_rowLabels.find(field.controlName); l != m_rowLabels.end())
-            l->second->setVisible(visible || (m_kind == WindowKind::Culvert && field.controlName == "ComboBox5"));
+            l->second->setVisible(visible || field.culvert == scour::CulvertShow::Hidden);
     }
     const QString word = orientationWord(o.orientation);
     for (QLabel* h : m_orientationHeadings)
