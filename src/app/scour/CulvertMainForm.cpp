@@ -3,8 +3,8 @@
 #include "shell/HelpSystem.h"
 
 
-TCulvertMainForm::TCulvertMainForm(QWidget* parent)
-    : TScourMainForm(scour::WindowKind::Culvert, parent)
+TCulvertMainForm::TCulvertMainForm(std::shared_ptr<SharedScourState> shared, QWidget* parent)
+    : TScourMainForm(scour::WindowKind::Culvert, std::move(shared), parent)
 {
     // The pages, fields and switches the culvert window differs in come
     // from the field table.

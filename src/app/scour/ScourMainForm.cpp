@@ -91,21 +91,17 @@ QLabel* redNote(const QString& text, QWidget* parent)
 
 } // namespace
 
-SharedScourState& SharedScourState::instance()
-{
-    static SharedScourState state;
-    return state;
-}
 
-TScourMainForm::TScourMainForm(QWidget* parent)
-    : TScourMainForm(WindowKind::Abutment, parent)
+TScourMainForm::TScourMainForm(std::shared_ptr<SharedScourState> shared, QWidget* parent)
+    : TScourMainForm(WindowKind::Abutment, std::move(shared), parent)
 {
     FormCreate();
 }
 
-TScourMainForm::TScourMainForm(WindowKind kind, QWidget* parent)
+TScourMainForm::TScourMainForm(WindowKind kind, std::shared_ptr<SharedScourState> shared, QWidget* parent)
     : QMainWindow(parent)
     , m_kind(kind)
+    , m_shared(shared ? std::move(shared) : std::make_shared<SharedScourState>())
     , m_project(scour::newProjectText(kind))
 {
 }
@@ -209,9 +205,6 @@ QWidget* TScourMainForm::createFieldControl(const FieldDescriptor& field, QWidge
     w->setToolTip(TMyStatusBar::longHint(hint));
     const int help = field.helpFor(m_kind);
     Help::setContext(w, help);
-    if (help > 0 && !Help::hasContext(help))
-        Help::registerFieldPage(help, qs(field.labelFor(m_kind)).replace("&&", "&"),
-                                Help::projectFieldText(field, m_kind));
     m_controls[field.controlName] = w;
     return w;
 }
@@ -706,8 +699,14 @@ void TScourMainForm::takeSnapshot()
 {
     readSwitches(m_snapshotOptions);
     m_snapshotChoices.clear();
-    auto text = [this](const char* name) { return ss(static_cast<QComboBox*>(m_controls.at(name))->currentText()); };
-    m_snapshotChoices = {text("ComboBox4"), text("ComboBox5"), text("ComboBox1"), text("ComboBox2"), text("ComboBox3")};
+    for (const auto& field : scour::projectFields())
+        if (isTypeChoice(field))
+            m_snapshotChoices[field.controlName] = ss(static_cast<QComboBox*>(m_controls.at(field.controlName))->currentText());
+}
+
+bool TScourMainForm::isTypeChoice(const FieldDescriptor& field)
+{
+    return field.read == scour::FieldRead::ScourType || field.read == scour::FieldRead::StructureType;
 }
 
 bool TScourMainForm::choicesChanged()
@@ -716,13 +715,12 @@ bool TScourMainForm::choicesChanged()
     readSwitches(now);
     if (!(now == m_snapshotOptions))
         return true;
-    auto text = [this](const char* name) { return ss(static_cast<QComboBox*>(m_controls.at(name))->currentText()); };
-    if (text("ComboBox4") != m_snapshotChoices[0] || text("ComboBox5") != m_snapshotChoices[1])
-        return true;
-    if (now.scourTypeSource == scour::OptionSource::User)
-        for (int i = 0; i < 3; ++i)
-            if (text(("ComboBox" + std::to_string(i + 1)).c_str()) != m_snapshotChoices[static_cast<size_t>(i + 2)])
-                return true;
+    // The abutment types always count; the scour types while the user
+    // decides them.
+    for (const auto& field : scour::projectFields())
+        if (isTypeChoice(field) && scour::conditionHolds(field.condition, now) &&
+            ss(static_cast<QComboBox*>(m_controls.at(field.controlName))->currentText()) != m_snapshotChoices[field.controlName])
+            return true;
     return false;
 }
 
@@ -809,12 +807,12 @@ void TScourMainForm::closeEvent(QCloseEvent* event)
 
 void TScourMainForm::setWindowKind()
 {
-    SharedScourState::instance().lastKind = m_kind;
+    m_shared->lastKind = m_kind;
 }
 
 bool TScourMainForm::resultsAreOwn() const
 {
-    return SharedScourState::instance().lastKind == m_kind;
+    return m_shared->lastKind == m_kind;
 }
 
 void TScourMainForm::Contents1Click()
@@ -847,7 +845,7 @@ void TScourMainForm::Run1Click()
     setWindowKind();
     m_report = {};
     m_output->clear();
-    auto& shared = SharedScourState::instance();
+    auto& shared = *m_shared;
     scour::ScourReport report;
     try {
         const auto& text = projectText();
@@ -930,7 +928,7 @@ void TScourMainForm::drawPicture(scour::PictureKind picture)
                           picture == scour::PictureKind::ScourResults;
     if (picture == scour::PictureKind::Approach || picture == scour::PictureKind::Bridge)
         setWindowKind();
-    auto& shared = SharedScourState::instance();
+    auto& shared = *m_shared;
     const Outcome outcome =
         m_graphic->drawPicture(picture, m_kind, projectText(), &shared.results, drawMenu ? &shared.data : nullptr);
     if (outcome == Outcome::Drawn || outcome == Outcome::NoPoints || (outcome == Outcome::Cancelled && drawMenu))
@@ -939,7 +937,7 @@ void TScourMainForm::drawPicture(scour::PictureKind picture)
 
 void TScourMainForm::showScourParameters()
 {
-    auto& shared = SharedScourState::instance();
+    auto& shared = *m_shared;
     scour::ScourResults results;
     try {
         scour::readScourParameterInputs(projectText(), shared.data);

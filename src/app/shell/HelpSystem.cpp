@@ -23,6 +23,12 @@ struct ContextPage {
 QMap<int, ContextPage>& contextPages()
 {
     static QMap<int, ContextPage> pages;
+    // The pages of the input fields are there from the first question on.
+    static bool fieldPagesWritten = false;
+    if (!fieldPagesWritten) {
+        fieldPagesWritten = true;
+        Help::registerFieldPages();
+    }
     return pages;
 }
 

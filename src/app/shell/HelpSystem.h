@@ -50,6 +50,11 @@ QString unitText(scour::UnitKind kind);
 // the field table (the unit adds that the value is converted when read).
 FieldHelpText projectFieldText(const scour::FieldDescriptor& field, scour::WindowKind kind);
 
+// Writes the pages of every input field of the field tables, once, before
+// the first page is looked up; a help number shared by several fields gets
+// the page of the first.
+void registerFieldPages();
+
 void showContext(int context);
 void showTopic(const QString& name); // "IDH_4005"
 void showContents();
