@@ -8,10 +8,10 @@
 
 #include "BenchDrawing.h"
 #include "graphics/GPanel.h"
-#include "graphics/SectionPictures.h"
 #include "scour/ProjectFile.h"
 #include "scour/ProjectReader.h"
 #include "scour/engine/Engine.h"
+#include "scour/pictures/SectionPictures.h"
 
 #include <QtWidgets/QApplication>
 

@@ -11,6 +11,7 @@ packages=(
   desktop-file-utils shared-mime-info
   fonts-liberation fonts-liberation2
   python3-ezdxf
+  clang-format
 )
 
 missing=()

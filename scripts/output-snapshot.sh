@@ -26,6 +26,9 @@ for p in $projects; do
         for picture in approach bridge scour approach-section bridge-section; do
             "$scour" draw "$p" --picture $picture -o "$out/$name.$picture.dxf" >"$out/$name.$picture.log" 2>&1
             echo "exit $?" >>"$out/$name.$picture.log"
+            # The log names the DXF file: without the folder, so that two
+            # snapshots compare equal.
+            sed -i "s|$out/||" "$out/$name.$picture.log"
         done ;;
     esac
 done

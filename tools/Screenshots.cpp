@@ -2,11 +2,11 @@
 // for reviewing the layout. Run under a real (or virtual) X server:
 //   scour-screenshots OUTPUT-FOLDER [EXAMPLE.scf]
 
-#include "graphics/SectionPictures.h"
 #include "pier/PierForm.h"
 #include "printing/PreviewForm.h"
 #include "scour/CulvertMainForm.h"
 #include "scour/ScourMainForm.h"
+#include "scour/pictures/SectionPictures.h"
 #include "sections/DischargeForm.h"
 #include "sections/FlowDepthForm.h"
 #include "sections/GroundELForm.h"

@@ -19,9 +19,9 @@
 #include "Commands.h"
 
 #include "graphics/GraphicView.h"
-#include "graphics/SectionPictures.h"
 #include "scour/ProjectFile.h"
 #include "scour/engine/Engine.h"
+#include "scour/pictures/SectionPictures.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
 

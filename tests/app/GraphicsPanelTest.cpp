@@ -5,11 +5,11 @@
 #include "graphics/GPanel.h"
 #include "graphics/GPlotForm.h"
 #include "graphics/GraphicPage.h"
-#include "graphics/SectionPictures.h"
 #include "printing/PagePrinter.h"
 #include "printing/PreviewForm.h"
 #include "scour/CulvertMainForm.h"
 #include "scour/ScourMainForm.h"
+#include "scour/pictures/SectionPictures.h"
 #include "DialogDriver.h"
 #include "shell/MessageBox.h"
 
@@ -327,7 +327,7 @@ private slots:
             QCOMPARE(pages->currentWidget(), window->graphicPage());
             QVERIFY2(nonBackgroundPixels(panel->bitmap(), panel->size()) > 100, qPrintable(label));
             // The readout divides by the exaggeration, which the plot header prints.
-            QCOMPARE(scour::CadGlobal().LastVerticalExaggeration, h.toDouble() / v.toDouble());
+            QCOMPARE(panel->view().VertDivisor(), h.toDouble() / v.toDouble());
         }
     }
 
@@ -371,7 +371,7 @@ private slots:
         window.drawPicture(PictureKind::Approach);
         QVERIFY(stayedOpen);
         QCOMPARE(DialogDriver::recorded().filter("Input error"), QStringList{"Error Message: Input error"});
-        QCOMPARE(scour::CadGlobal().LastVerticalExaggeration, 10.0);
+        QCOMPARE(window.graphicPage()->panel()->view().VertDivisor(), 10.0);
     }
 
     void scourResultsOfTheOtherWindowAreOverridden()

@@ -4,7 +4,7 @@
 // printer setup. The dialog suggests the scale at which the part of the
 // drawing visible in the panel fills the printer page.
 
-#include "graphics/SectionPictures.h"
+#include "scour/pictures/SectionPictures.h"
 
 #include <QtGui/QPageLayout>
 #include <QtWidgets/QDialog>

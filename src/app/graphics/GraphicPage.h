@@ -4,7 +4,7 @@
 // draw the section and scour pictures into it, export the drawing as DXF
 // and plot it.
 
-#include "graphics/SectionPictures.h"
+#include "scour/pictures/SectionPictures.h"
 
 #include <QtWidgets/QWidget>
 

@@ -5,7 +5,7 @@
 // accepts only two positive numbers; otherwise the message is shown and the
 // dialog stays open.
 
-#include "graphics/SectionPictures.h"
+#include "scour/pictures/SectionPictures.h"
 
 #include <QtWidgets/QDialog>
 

@@ -3,8 +3,16 @@
 // line types shared by painting and DXF export.
 //
 // The settings are one set for the whole process and are touched only by the
-// user-interface thread: the justification given to new texts, the software
-// dash pattern, the plot flags and the background the palette adapts to.
+// user-interface thread. What stays here is the same for every drawing and
+// view, which is why it may be program-wide: the program's CAD conventions
+// (the layer of annotation texts, the default text height, the text font and
+// its cell, the software dash pattern, the DXF line type scale), the flags of
+// the one plot that can be in progress (set by the panel that plots and reset
+// when it ends) and the background the palette adapts to (the panels' one
+// background colour, set by the panel). What describes one drawing or one
+// picture belongs to it: the justification given to new texts is the
+// drawing's (TDrawing::CurJustifyH/V), the vertical exaggeration of a picture
+// is its view's (GraphicView::VertDivisor, which the plot header prints).
 
 #include "graphics/GraphicsTypes.h"
 
@@ -24,12 +32,8 @@ struct TCadGlobals {
     int TextFontStyle = 0; // regular
     double DefaultTextHeight = 0.125;
     double TextCellFactor = 1.2380952380952381; // text cell height / character height
-    std::uint8_t CurrentJustifyH = 0; // justification given to new texts
-    std::uint8_t CurrentJustifyV = 3;
     TColor BackgroundColor = ColorBlack;
     double LineTypeScale = 1.0; // written to DXF as $LTSCALE
-    // Vertical exaggeration of the last section picture, for the plot header.
-    double LastVerticalExaggeration = 1.0;
 };
 
 // Layer of annotation lines and arrows.

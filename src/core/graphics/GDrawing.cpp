@@ -80,6 +80,11 @@ void TDrawing::CopyLayerVisibility(const TDrawing& other)
 TGObject& TDrawing::Add(std::unique_ptr<TGObject> object)
 {
     object->UpdateExtents(*this);
+    if (object->ObjectId == IdTextJustify) {
+        const auto& justify = static_cast<const TTextJustify&>(*object);
+        m_curJustifyH = justify.JustifyH;
+        m_curJustifyV = justify.JustifyV;
+    }
     m_objects.push_back(std::move(object));
     return *m_objects.back();
 }
@@ -102,8 +107,6 @@ void TDrawing::SetLineStyle(std::uint8_t style, int width, int layer, bool force
 void TDrawing::SetTextJustify(int justifyH, int justifyV, int layer)
 {
     Add(std::make_unique<TTextJustify>(justifyH, justifyV, layer));
-    m_curJustifyH = justifyH;
-    m_curJustifyV = justifyV;
 }
 
 TLine& TDrawing::AddLine(int layer, std::uint8_t flags, double x1, double y1, double x2, double y2)
@@ -133,8 +136,8 @@ TText& TDrawing::AddText(
     const std::string& text, int layer, bool annotation, double angle, double height, double x, double y)
 {
     const int textLayer = annotation ? CadGlobal().TextLayer : layer;
-    return static_cast<TText&>(
-        Add(std::make_unique<TText>(text, textLayer, ByLayerFlags(annotation, false), angle, height, x, y)));
+    return static_cast<TText&>(Add(std::make_unique<TText>(
+        text, textLayer, ByLayerFlags(annotation, false), angle, height, x, y, m_curJustifyH, m_curJustifyV)));
 }
 
 TText& TDrawing::AddJustifiedText(

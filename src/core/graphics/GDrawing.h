@@ -1,11 +1,14 @@
 #pragma once
 // A drawing: an ordered display list of drawing objects in world coordinates,
-// with the current colour, line style and justification (a state object is
-// appended only when the state really changes), the world extents of
-// everything on visible layers, the layer visibility, and the construction
-// operations the section pictures use: lines and pen moves, polylines,
-// justified texts, arrow leaders with a label and dimension lines sized from
-// the plotting scale.
+// with the current colour, line style and justification (a colour or line
+// style object is appended only when the state really changes), the world
+// extents of everything on visible layers, the layer visibility, and the
+// construction operations the section pictures use: lines and pen moves,
+// polylines, justified texts, arrow leaders with a label and dimension lines
+// sized from the plotting scale.
+//
+// The current justification is the drawing's own: every text it creates gets
+// it, and no other drawing, view or painting changes it.
 //
 // "Flags" arguments are one of the ByLayer* values of GraphicsTypes.h. With
 // the annotation flag set, lines and arrows of an annotation go to the
@@ -42,7 +45,8 @@ public:
     // Appends a line style object when the style or width differs from the
     // current ones or Force is set.
     void SetLineStyle(std::uint8_t style, int width, int layer, bool force = false);
-    // Always appends a justification object.
+    // Always appends a justification object, which becomes the drawing's
+    // current justification.
     void SetTextJustify(int justifyH, int justifyV, int layer);
 
     TLine& AddLine(int layer, std::uint8_t flags, double x1, double y1, double x2, double y2);
@@ -50,8 +54,8 @@ public:
     // A line from the current point to (X, Y), which becomes the current point.
     TLine& LineTo(int layer, std::uint8_t flags, double x, double y);
     TPolyLine& AddPolyline(TVertList vertices, int layer, std::uint8_t flags);
-    // A text with the program-wide current justification; coloured by layer
-    // (on the text layer) when Annotation is set.
+    // A text with the drawing's current justification; coloured by layer (on
+    // the text layer) when Annotation is set.
     TText& AddText(
         const std::string& text, int layer, bool annotation, double angle, double height, double x, double y);
     // A text justified by Placement: -1 right middle, 0 centre bottom, 1 left
@@ -79,7 +83,8 @@ public:
     // World length of Text at Height in the drawing font.
     static double TextLength(const std::string& text, double height);
 
-    // Appends an object, widening the extents by it.
+    // Appends an object, widening the extents by it; a justification object
+    // becomes the current justification.
     TGObject& Add(std::unique_ptr<TGObject> object);
 
     // A new drawing with the same layer visibility holding TransformedCopy of
@@ -96,6 +101,8 @@ public:
     TColor CurColor() const { return m_curColor; }
     std::uint8_t CurStyle() const { return m_curStyle; }
     int CurWidth() const { return m_curWidth; }
+    // The justification of the next text: 0, 3 (left, top) until a
+    // justification object is appended.
     int CurJustifyH() const { return m_curJustifyH; }
     int CurJustifyV() const { return m_curJustifyV; }
 

@@ -1,6 +1,5 @@
 #include "graphics/GraphicView.h"
 
-#include "graphics/CadGlobal.h"
 #include "graphics/DxfWriter.h"
 #include "support/Error.h"
 
@@ -35,8 +34,6 @@ GraphicView::GraphicView(int clientWidth, int clientHeight)
     , m_marginRight(clientWidth)
     , m_marginBottom(clientHeight)
 {
-    CadGlobal().CurrentJustifyH = 0;
-    CadGlobal().CurrentJustifyV = 3;
 }
 
 void GraphicView::SetClientSize(int width, int height)

@@ -250,15 +250,16 @@ void TPolyLine::WriteDxfEntity(DxfWriter& out, int lineType, double, int colorIn
 
 // ---- TText ------------------------------------------------------------------
 
-TText::TText(const std::string& text, int layer, std::uint8_t flags, double angle, double height, double x, double y)
+TText::TText(const std::string& text, int layer, std::uint8_t flags, double angle, double height, double x, double y,
+    int justifyH, int justifyV)
     : TGObjectR(IdText, layer, flags, x, y)
     , Text(text)
     , Height(height < 0.001 ? 1.6 : height)
     , Angle(angle < 0 ? angle + 360 : angle)
     , CornerX(x)
     , CornerY(y)
-    , JustifyH(CadGlobal().CurrentJustifyH)
-    , JustifyV(CadGlobal().CurrentJustifyV)
+    , JustifyH(static_cast<std::uint8_t>(justifyH))
+    , JustifyV(static_cast<std::uint8_t>(justifyV))
 {
     Length = TDrawing::TextLength(Text, Height);
 }
@@ -317,11 +318,8 @@ std::unique_ptr<TGObject> TText::TransformedCopy(
     int layer, bool styleByLayer, bool colorByLayer, const TTransform& t) const
 {
     const TPoint p = t.Apply(X, Y);
-    auto copy = std::make_unique<TText>(
-        Text, copyLayer(layer), ByLayerFlags(colorByLayer, styleByLayer), Angle + t.Angle, Height * t.ScaleX, p.X, p.Y);
-    copy->JustifyH = JustifyH;
-    copy->JustifyV = JustifyV;
-    return copy;
+    return std::make_unique<TText>(Text, copyLayer(layer), ByLayerFlags(colorByLayer, styleByLayer), Angle + t.Angle,
+        Height * t.ScaleX, p.X, p.Y, JustifyH, JustifyV);
 }
 
 void TText::Paint(const GraphicView& view, Canvas& canvas)
@@ -519,25 +517,11 @@ TTextJustify::TTextJustify(int justifyH, int justifyV, int layer)
     , JustifyH(static_cast<std::uint8_t>(justifyH))
     , JustifyV(static_cast<std::uint8_t>(justifyV))
 {
-    CadGlobal().CurrentJustifyH = JustifyH;
-    CadGlobal().CurrentJustifyV = JustifyV;
 }
 
 std::unique_ptr<TGObject> TTextJustify::TransformedCopy(int layer, bool, bool, const TTransform&) const
 {
     return std::make_unique<TTextJustify>(JustifyH, JustifyV, copyLayer(layer));
-}
-
-void TTextJustify::Draw(const GraphicView&, int)
-{
-    CadGlobal().CurrentJustifyH = JustifyH;
-    CadGlobal().CurrentJustifyV = JustifyV;
-}
-
-void TTextJustify::ExportDxf(TDxfContext&) const
-{
-    CadGlobal().CurrentJustifyH = JustifyH;
-    CadGlobal().CurrentJustifyV = JustifyV;
 }
 
 } // namespace scour

@@ -1,7 +1,8 @@
 #pragma once
 // The drawing objects: geometric primitives (lines, polylines, texts,
-// arrowheads, triangles) and the state objects (colour, line style, text
-// justification) that act on everything painted or exported after them.
+// arrowheads, triangles) and the state objects: colour and line style, which
+// act on everything painted or exported after them, and text justification,
+// which the drawing gives the texts it creates after it.
 //
 // Coordinates are world units: x to the right, y upwards. A drawing object
 // belongs to one layer (0..255); the drawing says which layers are visible.
@@ -129,9 +130,11 @@ protected:
 
 class TText : public TGObjectR {
 public:
-    // Height below 0.001 becomes 1.6; a negative angle has 360 added; the
-    // justification is the program-wide current one.
-    TText(const std::string& text, int layer, std::uint8_t flags, double angle, double height, double x, double y);
+    // Height below 0.001 becomes 1.6; a negative angle has 360 added. The
+    // justification is the one the text is created with (TDrawing::AddText
+    // gives the drawing's current one) and stays the text's own.
+    TText(const std::string& text, int layer, std::uint8_t flags, double angle, double height, double x, double y,
+        int justifyH, int justifyV);
     std::string Text;
     double Height = 0.0;
     double Length = 0.0; // world length: Height x the text width ratio
@@ -219,9 +222,11 @@ public:
     void ExportDxf(TDxfContext& context) const override;
 };
 
+// Appending one to a drawing (TDrawing::Add) makes it the justification of
+// the texts that drawing creates next. Painting and export do nothing with
+// it: every text carries its own justification.
 class TTextJustify : public TGObject {
 public:
-    // Creating one sets the program-wide current justification.
     TTextJustify(int justifyH, int justifyV, int layer);
     std::uint8_t JustifyH = 0;
     std::uint8_t JustifyV = 3;
@@ -229,9 +234,6 @@ public:
     std::unique_ptr<TGObject> TransformedCopy(
         int layer, bool styleByLayer, bool colorByLayer, const TTransform& t) const override;
     void UpdateExtents(TDrawing&) override { }
-    // Painting and export set the program-wide current justification.
-    void Draw(const GraphicView& view, int target) override;
-    void ExportDxf(TDxfContext& context) const override;
 };
 
 } // namespace scour

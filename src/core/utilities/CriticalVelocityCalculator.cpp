@@ -1,8 +1,8 @@
 #include "utilities/CriticalVelocityCalculator.h"
 
+#include "scour/engine/CriticalVelocity.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
-#include "utilities/CriticalVelocity.h"
 
 namespace scour {
 

@@ -142,9 +142,34 @@ TEST_F(Drawing, JustifiedTextRestoresTheJustification)
         EXPECT_EQ(back.JustifyH, 2);
         EXPECT_EQ(back.JustifyV, 3);
         EXPECT_EQ(back.Layer, 1);
-        EXPECT_EQ(CadGlobal().CurrentJustifyH, 2);
-        EXPECT_EQ(CadGlobal().CurrentJustifyV, 3);
+        EXPECT_EQ(d.CurJustifyH(), 2);
+        EXPECT_EQ(d.CurJustifyV(), 3);
     }
+}
+
+// The justification of new texts is the drawing's own: another drawing's
+// justification objects do not change it, and a justification object
+// appended by Add sets it as SetTextJustify does.
+TEST_F(Drawing, TextJustificationBelongsToTheDrawing)
+{
+    TDrawing first, second;
+    first.SetTextJustify(2, 2, 1);
+    const TText& plain = second.AddText("B", 1, false, 0, 1, 0, 0);
+    EXPECT_EQ(plain.JustifyH, 0);
+    EXPECT_EQ(plain.JustifyV, 3);
+    EXPECT_EQ(second.CurJustifyH(), 0);
+    EXPECT_EQ(second.CurJustifyV(), 3);
+    const TText& justified = first.AddText("A", 1, false, 0, 1, 0, 0);
+    EXPECT_EQ(justified.JustifyH, 2);
+    EXPECT_EQ(justified.JustifyV, 2);
+
+    second.Add(std::make_unique<TTextJustify>(1, 0, 1));
+    EXPECT_EQ(second.CurJustifyH(), 1);
+    EXPECT_EQ(second.CurJustifyV(), 0);
+    const TText& added = second.AddText("C", 1, false, 0, 1, 0, 0);
+    EXPECT_EQ(added.JustifyH, 1);
+    EXPECT_EQ(added.JustifyV, 0);
+    EXPECT_EQ(first.CurJustifyH(), 2);
 }
 
 TEST_F(Drawing, LineToFollowsThePen)

@@ -287,14 +287,23 @@ TEST_F(Paint, MonochromePlotPaintsBlack)
     EXPECT_EQ(canvas.Pen().Color, ColorWhite); // the colour object was skipped
 }
 
-TEST_F(Paint, JustificationObjectsSetTheProgramWideJustification)
+// A justification object paints nothing and changes nothing: each text
+// keeps the justification it was created with, and a text added after a
+// redraw gets the drawing's current justification.
+TEST_F(Paint, JustificationObjectsPaintNothing)
 {
     drawing().SetTextJustify(2, 2, 1);
-    CadGlobal().CurrentJustifyH = 0;
-    CadGlobal().CurrentJustifyV = 3;
-    redraw();
-    EXPECT_EQ(CadGlobal().CurrentJustifyH, 2);
-    EXPECT_EQ(CadGlobal().CurrentJustifyV, 2);
+    drawing().AddText("a", 1, false, 0, 10, 50, 50);
+    drawing().SetTextJustify(1, 0, 1);
+    const auto& calls = redraw();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].What, Call::TextOut);
+    const TText& t = scour::test::ItemAs<TText>(drawing(), drawing().Count() - 2);
+    EXPECT_EQ(t.JustifyH, 2);
+    EXPECT_EQ(t.JustifyV, 2);
+    const TText& next = drawing().AddText("b", 1, false, 0, 10, 50, 50);
+    EXPECT_EQ(next.JustifyH, 1);
+    EXPECT_EQ(next.JustifyV, 0);
 }
 
 class FailingObject : public TGObject {

@@ -1,5 +1,5 @@
+#include "scour/engine/CriticalVelocity.h"
 #include "support/Error.h"
-#include "utilities/CriticalVelocity.h"
 #include "utilities/CriticalVelocityCalculator.h"
 
 #include <gtest/gtest.h>

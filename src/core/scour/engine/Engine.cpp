@@ -1,8 +1,8 @@
 #include "scour/engine/Engine.h"
 
+#include "scour/engine/CriticalVelocity.h"
 #include "support/Error.h"
 #include "support/MathU.h"
-#include "utilities/CriticalVelocity.h"
 
 #include <algorithm>
 #include <cmath>

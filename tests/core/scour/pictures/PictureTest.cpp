@@ -1,20 +1,17 @@
 // The section and scour pictures, their suggested plotting scales and the
-// scale dialog's checks, their DXF files read back with a real reader, and
-// `scour draw`.
+// scale dialog's checks, and their DXF files read back with a real reader.
+// `scour draw` is tested with the command line (tests/cli/PictureCliTest.cpp).
 
-#include "DxfReadBack.h"
-#include "GraphicsTestUtil.h"
-#include "RunScour.h"
+#include "../../graphics/DxfReadBack.h"
+#include "../../graphics/GraphicsTestUtil.h"
 
-#include "graphics/DxfWriter.h"
-#include "graphics/SectionPictures.h"
 #include "scour/ProjectFile.h"
+#include "scour/pictures/SectionPictures.h"
 #include "support/Error.h"
 #include "support/MathU.h"
 #include "support/NumberText.h"
 
 #include <cmath>
-#include <fstream>
 #include <set>
 
 using namespace scour;
@@ -164,7 +161,7 @@ TEST_F(Pictures, ApproachPictureOfAnExampleWithoutSurveyIsCentredOnZero)
     for (const char* t : { "615.00", "320.00", "85.00", "210.00", "2.60", "9.80", "2.10" })
         EXPECT_TRUE(hasText(drawing(), t)) << t;
     EXPECT_EQ(objectsOf<TPolyLine>(drawing()).size(), 0u);
-    EXPECT_DOUBLE_EQ(CadGlobal().LastVerticalExaggeration, 10.0);
+    EXPECT_DOUBLE_EQ(view.VertDivisor(), 10.0);
     // The cursor readout shows true elevations.
     view.LeftButtonDown(400, 100);
     EXPECT_DOUBLE_EQ(view.CursorReadout().Y, view.WorldY(100) / 10);
@@ -194,8 +191,8 @@ TEST_F(Pictures, BridgePictureOfTheSurveyedExample)
     const TDrawing& d = drawing();
     // Three upstream and three downstream low chord marks.
     EXPECT_EQ(objectsOf<TTriangle>(d).size(), 6u);
-    for (const char* t : { "ADJUSTED GROUND", "U/S LOW CHORD", "BRISKEL X-SECTION", "U/S WATER",
-             "D/S WATER EL.104.60", "Pier 1", "Pier 2 (channel)", "P3" })
+    for (const char* t : { "ADJUSTED GROUND", "U/S LOW CHORD", "BRISKEL X-SECTION", "U/S WATER", "D/S WATER EL.104.60",
+             "Pier 1", "Pier 2 (channel)", "P3" })
         EXPECT_TRUE(hasText(d, t)) << t;
     // The surveyed bridge section (8 points) and both deck lines, wholly
     // above the ground: 3 points each.
@@ -215,8 +212,8 @@ TEST_F(Pictures, BridgePictureOfTheSurveyedExample)
     EXPECT_EQ(pier.JustifyH, 0);
     EXPECT_EQ(pier.JustifyV, 2);
     for (const TLine* column : objectsInColor<TLine>(d, ColorGray))
-        if (std::fabs(column->X - column->X2) < 1e-9 && std::min(column->Y, column->Y2) < pier.Y &&
-            std::max(column->Y, column->Y2) > pier.Y) {
+        if (std::fabs(column->X - column->X2) < 1e-9 && std::min(column->Y, column->Y2) < pier.Y
+            && std::max(column->Y, column->Y2) > pier.Y) {
             EXPECT_TRUE(column->X < pier.X - 1e-9 || column->X > pier.X + pier.Length + 1e-9) << column->X;
         }
 }
@@ -646,8 +643,8 @@ TEST(PlottingScale, PictureNames)
 TEST_F(Pictures, EveryPictureWritesAValidDxfFile)
 {
     const std::set<std::string> layers { "1", "HID", "HIDE2", "STREAM", "TEXT", "DIMENSIONS" };
-    for (const char* file : { "abutment-english.scf", "abutment-piers-sections.scf", "culvert-arched.csf",
-             "culvert-rectangular.csf" }) {
+    for (const char* file :
+        { "abutment-english.scf", "abutment-piers-sections.scf", "culvert-arched.csf", "culvert-rectangular.csf" }) {
         for (const char* name : { "approach", "bridge", "scour", "approach-section", "bridge-section" }) {
             const PictureKind picture = *PictureKindFromName(name);
             const Project p = loadExample(file, picture);
@@ -701,89 +698,6 @@ TEST_F(Pictures, ScourDxfHoldsTheScourLineAndItsLabels)
     std::filesystem::remove(out);
 }
 
-// ---- scour draw ------------------------------------------------------------------
-
-// The arguments of `scour draw` for a project, options and output file.
-std::string drawCommand(const std::string& file, const std::string& options, const std::string& out)
-{
-    std::string command = "draw '";
-    command += file;
-    command += "' ";
-    command += options;
-    command += " -o '";
-    command += out;
-    command += "'";
-    return command;
-}
-
-TEST(DrawCommand, WritesThePictureTheWindowBuilds)
-{
-    ResetCadGlobals();
-    const std::string out = tempFile("cli_scour.dxf");
-    std::filesystem::remove(out);
-    const ScourRun run = runScour(drawCommand(example("abutment-piers-sections.scf"), "--picture scour", out));
-    ASSERT_EQ(run.status, 0) << run.out;
-    // The same picture built here with the suggested scales of an 800 x 600
-    // panel at 96 pixels per inch.
-    const Project p = loadExample("abutment-piers-sections.scf");
-    const PlottingScaleTexts s = SuggestedScales(PictureKind::ScourResults, p.data, &p.results, { 800, 600, 96 });
-    GraphicView view(800, 600);
-    BuildPicture(PictureKind::ScourResults, p.kind, p.data, &p.results,
-        ParsePlottingScales(s.horizontal, s.vertical), view);
-    std::string expected;
-    WriteDxf(view.Drawing(), view.ExportState(), expected);
-    std::ifstream in(out, std::ios::binary);
-    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(written, expected);
-    std::filesystem::remove(out);
-}
-
-TEST(DrawCommand, GivenScalesReplaceTheSuggestions)
-{
-    const std::string out = tempFile("cli_given.dxf");
-    const ScourRun run
-        = runScour(drawCommand(example("culvert-arched.csf"), "--picture bridge --hscale 20 --vscale 2", out));
-    ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(run.out, "Wrote " + out + " (horizontal scale 20, vertical scale 2)\n");
-    const ReadBack r = readBack(out);
-    EXPECT_EQ(r.AuditErrors, 0);
-    std::filesystem::remove(out);
-}
-
-TEST(DrawCommand, Errors)
-{
-    struct Case {
-        const char* file; // an example, or a test data file when it starts with "graphics/"
-        const char* options;
-        int status;
-        const char* message;
-    };
-    const Case cases[] = {
-        { "abutment-english.scf", "--picture scour --hscale abc --vscale 5", 1, "Input error\n" },
-        { "abutment-english.scf", "--picture bridge --hscale 0", 1,
-            "The plotting scales must be greater than zero\n" },
-        { "abutment-english.scf", "--picture approach-section", 1, "The approach section has no points to draw\n" },
-        { "abutment-english.scf", "--picture bridge-section", 1, "The bridge section has no points to draw\n" },
-        { "graphics/bad-dsws.scf", "--picture approach", 1,
-            "Error in input: Water surface elevation at downstream side of the bridge\n" },
-        { "missing.scf", "--picture approach", 1, "" },
-        { "abutment-english.scf", "--picture deck", 2, "" },
-        { "pier-wide.psf", "--picture approach", 2, "" },
-    };
-    const std::string out = tempFile("cli_error.dxf");
-    for (const Case& c : cases) {
-        const std::string name = c.file;
-        const std::string file = name.starts_with("graphics/") ? std::string(SCOUR_TEST_DATA) + "/" + name : example(name);
-        std::filesystem::remove(out);
-        const ScourRun run = runScour(drawCommand(file, c.options, out), true);
-        EXPECT_EQ(run.status, c.status) << name << " " << c.options << "\n" << run.out;
-        if (*c.message != 0) {
-            EXPECT_EQ(run.out, c.message) << name << " " << c.options;
-        }
-        EXPECT_FALSE(std::filesystem::exists(out)) << name << " " << c.options;
-    }
-}
-
 } // namespace
 
 // The box a text covers: its cell from the corner its justification gives,
@@ -815,9 +729,8 @@ TEST_F(Pictures, LabelsOfTheExamplesDoNotOverlap)
     for (const std::string& file : { examples + "abutment-english.scf", examples + "abutment-metric.scf",
              examples + "abutment-piers-sections.scf", examples + "culvert-arched.csf",
              examples + "culvert-rectangular.csf", data + "sections/tools.scf", data + "engine/overrides.scf",
-             data + "engine/left-outside.scf", data + "scour/bridge_all_options.scf",
-             data + "scour/culvert_arched.csf", data + "scour/generation_071502.scf",
-             data + "scour/generation_oldest.scf" }) {
+             data + "engine/left-outside.scf", data + "scour/bridge_all_options.scf", data + "scour/culvert_arched.csf",
+             data + "scour/generation_071502.scf", data + "scour/generation_oldest.scf" }) {
         for (const char* name : { "approach", "bridge", "scour", "approach-section", "bridge-section" }) {
             const PictureKind picture = *PictureKindFromName(name);
             Project p;
@@ -838,9 +751,9 @@ TEST_F(Pictures, LabelsOfTheExamplesDoNotOverlap)
                     const TExtent a = textBox(*texts[i]);
                     const TExtent b = textBox(*texts[j]);
                     const bool apart = a.MaxX <= b.MinX || b.MaxX <= a.MinX || a.MaxY <= b.MinY || b.MaxY <= a.MinY;
-                    EXPECT_TRUE(apart) << file << " " << name << ": \"" << texts[i]->Text << "\" / \""
-                                       << texts[j]->Text << "\" " << a.MinX << "," << a.MinY << " " << a.MaxX << ","
-                                       << a.MaxY << " / " << b.MinX << "," << b.MinY << " " << b.MaxX << "," << b.MaxY;
+                    EXPECT_TRUE(apart) << file << " " << name << ": \"" << texts[i]->Text << "\" / \"" << texts[j]->Text
+                                       << "\" " << a.MinX << "," << a.MinY << " " << a.MaxX << "," << a.MaxY << " / "
+                                       << b.MinX << "," << b.MinY << " " << b.MaxX << "," << b.MaxY;
                 }
         }
     }

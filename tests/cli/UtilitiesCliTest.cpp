@@ -1,6 +1,6 @@
 #include "RunScour.h"
 
-#include "UtilitiesTestSupport.h"
+#include "../core/utilities/UtilitiesTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "PierTestData.h"
+#include "../core/pier/PierTestData.h"
 #include "RunScour.h"
 
 #include <gtest/gtest.h>

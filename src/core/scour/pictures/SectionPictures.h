@@ -98,8 +98,8 @@ struct PlottingScaleTexts {
 // and p = pixelsPerInch x 13/15, H = x span / (width / p) x f and
 // V = y span / (height / p) x f, each written by FormatNumberTrim(10, 4).
 // Results are used by ScourResults only (NoScourResultsText when null).
-PlottingScaleTexts SuggestedScales(PictureKind picture, const ScourProjectData& data, const ScourResults* results,
-    const PanelGeometry& panel);
+PlottingScaleTexts SuggestedScales(
+    PictureKind picture, const ScourProjectData& data, const ScourResults* results, const PanelGeometry& panel);
 
 // The chosen scales. Exaggeration E = H / V; the annotation scale S = H.
 struct PlottingScale {
@@ -129,10 +129,10 @@ PlotInfo ParsePlotInfo(const std::string& scale, const std::string& angle);
 inline constexpr const char* PlotScaleNotPositiveText = "The plotting scale must be greater than zero";
 
 // Builds the picture into View: View.Clear(), every object of the picture,
-// View.FitAll(), View.SetVertDivisor(E), and E stored as the program-wide
-// last vertical exaggeration (CadGlobal().LastVerticalExaggeration) for the
-// plot header. Kind selects the structure: abutments, or the culvert (a
-// rectangular culvert draws the abutment structure, an arched one the arch).
+// View.FitAll() and View.SetVertDivisor(E): the view keeps the picture's
+// vertical exaggeration E for the cursor readout and the plot header. Kind
+// selects the structure: abutments, or the culvert (a rectangular culvert
+// draws the abutment structure, an arched one the arch).
 // Results are needed by ScourResults only (NoScourResultsText when null).
 // Throws NoApproachPointsText / NoBridgePointsText for a "Draw Section"
 // picture without points and ScaleNotPositiveText for a non-positive scale.

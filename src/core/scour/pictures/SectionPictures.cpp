@@ -1,12 +1,11 @@
-#include "graphics/SectionPictures.h"
+#include "scour/pictures/SectionPictures.h"
 
-#include "graphics/CadGlobal.h"
 #include "scour/ProjectReader.h"
-#include "support/Units.h"
 #include "support/Error.h"
 #include "support/Geometry.h"
 #include "support/MathU.h"
 #include "support/NumberText.h"
+#include "support/Units.h"
 #include "support/VertList.h"
 
 #include <algorithm>
@@ -337,14 +336,14 @@ void PictureBuilder::bridgeBase()
     // run on the only overbank still has its bank point).
     if (hasLeft || hasRight)
         leader("ADJUSTED GROUND", false, hasLeft && (!hasRight || rL > rR) ? leftMiddle : rightMiddle, { 0, -S / 2 },
-               0.2 * S);
+            0.2 * S);
 
     // 5. Widths.
     style(PenSolid, 1);
     color(ColorWhite);
     const double top = std::max({ bL, bC, bR, Y0 + eUS }) - Y0;
-    hDimension(formatted(f * (w.left() + w.channel() + w.right())), Y0 + top + S / 2, { X0 + x.xL, Y0 },
-        { X0 + x.xR, Y0 });
+    hDimension(
+        formatted(f * (w.left() + w.channel() + w.right())), Y0 + top + S / 2, { X0 + x.xL, Y0 }, { X0 + x.xR, Y0 });
     if (hasLeft)
         hDimension(formatted(f * w.left()), bC - S / 2, { X0 + x.xL, bL }, { X0 + x.xLB, bL });
     hDimension(formatted(f * w.channel()), bC - S / 2, { X0 + x.xLB, bC }, { X0 + x.xRB, bC });
@@ -413,9 +412,9 @@ void PictureBuilder::abutmentStructure()
     const double foot = B - 3 * u * E;
     const double base = B - 6 * u * E;
     outline({ at(hL - 3 * u, chord(hL - 3 * u) + T), at(hR + 3 * u, chord(hR + 3 * u) + T), at(hR + 3 * u, foot),
-        at(hR + 6 * u, foot), at(hR + 6 * u, base), at(hR - u, base), at(hR - u, foot), at(hR, foot),
-        at(hR, chord(hR)), at(hL, chord(hL)), at(hL, foot), at(hL + u, foot), at(hL + u, base),
-        at(hL - 6 * u, base), at(hL - 6 * u, foot), at(hL - 3 * u, foot), at(hL - 3 * u, chord(hL - 3 * u) + T) });
+        at(hR + 6 * u, foot), at(hR + 6 * u, base), at(hR - u, base), at(hR - u, foot), at(hR, foot), at(hR, chord(hR)),
+        at(hL, chord(hL)), at(hL, foot), at(hL + u, foot), at(hL + u, base), at(hL - 6 * u, base), at(hL - 6 * u, foot),
+        at(hL - 3 * u, foot), at(hL - 3 * u, chord(hL - 3 * u) + T) });
 
     // 3. Low chord label.
     color(ColorWhite);
@@ -624,9 +623,8 @@ void carvePierHole(std::vector<TPoint>& line, TPoint bottom, double e)
     placed.push_back({ bottom, bottomPlace, 2 });
     if (right)
         placed.push_back({ right->point, right->place, 3 });
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
-        return a.place != b.place ? a.place < b.place : a.order < b.order;
-    });
+    std::stable_sort(placed.begin(), placed.end(),
+        [](const Placed& a, const Placed& b) { return a.place != b.place ? a.place < b.place : a.order < b.order; });
     line.clear();
     for (const Placed& q : placed)
         line.push_back(q.point);
@@ -785,8 +783,8 @@ void requireFiniteResults(PictureKind picture, const ScourResults* results)
     };
     for (const auto& [name, value] : used)
         if (!std::isfinite(value))
-            RaiseError(std::string("The drawing can not be made: the ") + name + " is not a number (" +
-                       FormatNumber(10, 2, value) + ")");
+            RaiseError(std::string("The drawing can not be made: the ") + name + " is not a number ("
+                + FormatNumber(10, 2, value) + ")");
 }
 
 Span pictureSpan(PictureKind picture, const ScourProjectData& p, const ScourResults* results)
@@ -801,9 +799,9 @@ Span pictureSpan(PictureKind picture, const ScourProjectData& p, const ScourResu
         if (results == nullptr)
             RaiseError(NoScourResultsText);
         const ScourResults& r = *results;
-        const double bottom = std::min({ r.controlScourElevation.left() - p.dsWS,
-            r.contractionScourElevation.channel() - p.dsWS, r.controlScourElevation.right() - p.dsWS,
-            -p.usDepth.channel() - 6 });
+        const double bottom
+            = std::min({ r.controlScourElevation.left() - p.dsWS, r.contractionScourElevation.channel() - p.dsWS,
+                r.controlScourElevation.right() - p.dsWS, -p.usDepth.channel() - 6 });
         return { total(p.W2) + 12, bridgeTop(p) - bottom };
     }
     case PictureKind::ApproachSection:
@@ -822,8 +820,8 @@ Span pictureSpan(PictureKind picture, const ScourProjectData& p, const ScourResu
         if (stations.empty())
             return {};
         const auto [minX, maxX] = std::minmax_element(stations.begin(), stations.end());
-        return { *maxX - *minX, *std::max_element(highs.begin(), highs.end())
-                - *std::min_element(lows.begin(), lows.end()) };
+        return { *maxX - *minX,
+            *std::max_element(highs.begin(), highs.end()) - *std::min_element(lows.begin(), lows.end()) };
     }
     }
     return {};
@@ -959,10 +957,8 @@ void BuildPicture(PictureKind picture, WindowKind kind, const ScourProjectData& 
         builder.bridgeSectionPicture();
         break;
     }
-    const double e = scale.Exaggeration();
     view.FitAll();
-    view.SetVertDivisor(e);
-    CadGlobal().LastVerticalExaggeration = e;
+    view.SetVertDivisor(scale.Exaggeration());
 }
 
 } // namespace scour
