@@ -54,7 +54,7 @@ std::string pierResultsJson(const std::string& path)
             o.number(key, value);
     };
     o.integer("option", static_cast<int>(run.input.option));
-    o.integer("unitOption", run.input.unitOption);
+    o.integer("unitOption", static_cast<int>(run.input.unitOption));
     numbers({{"Fr1", r.Fr1}, {"K1'", r.K1prime}, {"K2", r.K2}, {"K4", r.K4}});
     switch (run.input.option) {
     case PierOption::NotExposed:
@@ -86,9 +86,10 @@ std::string pierResultsJson(const std::string& path)
 void pierBatch(const std::string& path, BatchRow& row)
 {
     const PierRun run = runPierFile(path);
-    const int units = run.input.unitOption;
-    row.values.emplace_back("units", PierLengthUnit(units));
-    row.values.emplace_back("total_pier_scour", FormatNumberTrim(10, 3, run.results.ys * PierLengthFactor(units)));
+    const UnitOption units = run.input.unitOption;
+    row.values.emplace_back("units", unitLabel(UnitKind::Length, units));
+    row.values.emplace_back("total_pier_scour",
+                            FormatNumberTrim(10, 3, run.results.ys * unitFactor(UnitKind::Length, units)));
 }
 
 } // namespace

@@ -33,8 +33,12 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include <tuple>
+#include <utility>
+
 using scour::PierField;
 using scour::PierOption;
+using scour::UnitOption;
 using WindowFields::qs;
 using WindowFields::ss;
 
@@ -42,46 +46,63 @@ namespace {
 
 const QString kPierFilter = QStringLiteral("Pier scour input file *.psf | *.psf");
 
-// Help context numbers: the project texts, the two option groups and the
-// input fields (3010 + the field's place in the field table).
-constexpr int kProjectNameHelp = 3001;
-constexpr int kProjectNumberHelp = 3002;
-constexpr int kDescriptionHelp = 3003;
-constexpr int kOptionHelp = 3005;
-constexpr int kUnitHelp = 3006;
-constexpr int kFirstFieldHelp = 3010;
-
 // Pages by tab position.
 constexpr int kProjectPage = 0;
 constexpr int kFootingPage = 2;
 
-// The fields on the input pages whose edits count as a change of the
-// project (the grain sizes and the footing and pile group fields, which sit
-// in group boxes, do not).
-constexpr PierField kTrackedFields[] = {PierField::Y1, PierField::V1, PierField::A,  PierField::L,  PierField::Theta,
-                                        PierField::K1, PierField::K2, PierField::K3, PierField::K4};
+// The pick menu beside a field: each item writes a factor into the field.
+struct PickButton {
+    PierField field;
+    const char* objectName;
+    const char* caption;
+    const char* menuName;
+    const std::vector<scour::PierPickItem>& (*items)();
+};
 
-int helpOf(PierField f)
+const PickButton kPickButtons[] = {
+    {PierField::K1, "PickK1Btn", "Pick K1", "PickK1Menu", scour::PierK1PickMenu},
+    {PierField::K3, "PickK3Btn", "Pick K3", "PickK3Menu", scour::PierK3PickMenu},
+    {PierField::K1f, "PickK1fBtn", "Pick", "PickK1fMenu", scour::FootingK1fPickMenu},
+    {PierField::K1p, "PickK1pBtn", "Pick", "PickK1pMenu", scour::PileK1pPickMenu},
+};
+
+// The hint of a table entry without its leading "|": the tool tip, and the
+// long text the status bar shows.
+QString longTextOf(const scour::InputField& field)
 {
-    return kFirstFieldHelp + static_cast<int>(f);
+    const QString hint = qs(field.hint);
+    return hint.startsWith('|') ? hint.mid(1) : hint;
+}
+
+// A radio group box described by its table entry, and one of its buttons:
+// the buttons share the group's help page and show their caption as hint.
+QGroupBox* radioBox(QWidget* parent, const scour::InputField& input, QButtonGroup*& group)
+{
+    auto* box = new QGroupBox(qs(input.label), parent);
+    box->setObjectName(qs(input.controlName));
+    WindowFields::describe(box, WindowFields::titleOf(qs(input.label)), longTextOf(input), input.help);
+    group = new QButtonGroup(box);
+    return box;
+}
+
+QRadioButton* radioButton(QGroupBox* box, const scour::InputField& input, QButtonGroup* group, const QString& caption,
+                          const char* objectName, int id)
+{
+    auto* b = new QRadioButton(caption, box);
+    b->setObjectName(objectName);
+    WindowFields::describe(b, WindowFields::titleOf(qs(input.label)), caption, input.help);
+    group->addButton(b, id);
+    return b;
 }
 
 // The help page texts of a field, from its entry in the pier field table.
 Help::FieldHelpText helpText(const scour::PierFieldInfo& info)
 {
-    using K = scour::PierValueKind;
-    using scour::UnitKind;
     Help::FieldHelpText text;
     text.meaning = qs(info.meaning);
     text.range = qs(info.range);
     text.usedBy = qs(info.usedBy);
-    switch (info.kind) {
-    case K::Factor: text.unit = Help::unitText(UnitKind::None); break;
-    case K::Count: text.unit = "None: a whole number."; break;
-    case K::Angle: text.unit = Help::unitText(UnitKind::Angle); break;
-    case K::Length: text.unit = WindowFields::unitOf(UnitKind::Length); break;
-    case K::Velocity: text.unit = WindowFields::unitOf(UnitKind::Velocity); break;
-    }
+    text.unit = info.wholeNumber ? QString("None: a whole number.") : WindowFields::unitOf(info.unit);
     return text;
 }
 
@@ -147,28 +168,43 @@ const scour::HistoryList& TPierForm::history() const
 
 // ---- pages ------------------------------------------------------------------
 
-QLineEdit* TPierForm::fieldEdit(PierField field, QWidget* parent)
+QWidget* TPierForm::besideField(const scour::PierFieldInfo& info, QWidget* parent)
 {
-    const auto& info = scour::PierFieldInfoOf(field);
-    QString longText = WindowFields::titleOf(qs(info.label));
-    if (*info.note)
-        longText += " " + qs(info.note);
-    QLineEdit* e = WindowFields::edit(parent, qs(info.objectName), WindowFields::titleOf(qs(info.label)), longText,
-                                      helpOf(field), helpText(info));
-    m_edits[static_cast<size_t>(field)] = e;
-    return e;
+    for (const PickButton& pick : kPickButtons)
+        if (pick.field == info.field)
+            return pickButton(pick.objectName, pick.caption, pick.menuName, pick.items(), parent);
+    if (info.note.empty())
+        return nullptr;
+    // A note is named after its field: "K2Ed" has "K2NoteLabel".
+    QString name = qs(info.controlName);
+    name.chop(2);
+    auto* note = new QLabel(qs(info.note), parent);
+    note->setObjectName(name + "NoteLabel");
+    return note;
 }
 
-void TPierForm::addFieldRow(QGridLayout* grid, int row, PierField field, QWidget* parent, QWidget* extra)
+void TPierForm::addFieldRows(QGridLayout* grid, scour::PierFieldGroup group, QWidget* parent)
 {
-    QLineEdit* e = fieldEdit(field, parent);
-    QLabel* l = WindowFields::label(parent, qs(scour::PierFieldInfoOf(field).label), e);
-    l->setWordWrap(true);
-    m_labels[static_cast<size_t>(field)] = l;
-    grid->addWidget(l, row, 0);
-    grid->addWidget(e, row, 1);
-    if (extra)
-        grid->addWidget(extra, row, 2);
+    int row = 0;
+    for (const scour::PierFieldInfo& info : scour::PierFieldTable()) {
+        if (info.group != group)
+            continue;
+        QWidget* beside = besideField(info, parent);
+        QLineEdit* e = WindowFields::edit(parent, qs(info.controlName), WindowFields::titleOf(qs(info.label)),
+                                          longTextOf(info), info.help, helpText(info));
+        QLabel* l = WindowFields::label(parent, qs(info.label), e);
+        l->setWordWrap(true);
+        const auto i = static_cast<size_t>(info.field);
+        m_edits[i] = e;
+        m_labels[i] = l;
+        m_besides[i] = beside;
+        grid->addWidget(l, row, 0);
+        grid->addWidget(e, row, 1);
+        if (beside)
+            grid->addWidget(beside, row, 2);
+        ++row;
+    }
+    grid->setColumnStretch(0, 1);
 }
 
 QPushButton* TPierForm::pickButton(const QString& objectName, const QString& caption, const QString& menuName,
@@ -192,40 +228,36 @@ QPushButton* TPierForm::pickButton(const QString& objectName, const QString& cap
 
 QWidget* TPierForm::buildProjectPage()
 {
+    using scour::PierProjectInput;
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     auto* grid = new QGridLayout;
-    auto text = [&](const QString& name, const QString& labelText, const QString& longText, int help, int row) {
-        QLineEdit* e = WindowFields::edit(page, name, WindowFields::titleOf(labelText), longText, help);
-        grid->addWidget(WindowFields::label(page, labelText, e), row, 0);
+    auto text = [&](PierProjectInput which, int row) {
+        const scour::InputField& f = scour::PierProjectInputOf(which);
+        QLineEdit* e = WindowFields::edit(page, qs(f.controlName), WindowFields::titleOf(qs(f.label)), longTextOf(f),
+                                          f.help);
+        if (!f.label.empty())
+            grid->addWidget(WindowFields::label(page, qs(f.label), e), row, 0);
         grid->addWidget(e, row, 1);
         return e;
     };
-    m_projectName = text("PRNameEd", "Project Name:", "Name of the project", kProjectNameHelp, 0);
-    m_projectNumber = text("PRNOEd", "No.:", "Project number", kProjectNumberHelp, 1);
-    m_description1 = text("Desc1Ed", "Description:", "Description of the project, first line", kDescriptionHelp, 2);
-    m_description2 = WindowFields::edit(page, "Desc2Ed", "Description", "Description of the project, second line",
-                                        kDescriptionHelp);
-    grid->addWidget(m_description2, 3, 1);
+    m_projectName = text(PierProjectInput::Name, 0);
+    m_projectNumber = text(PierProjectInput::Number, 1);
+    m_description1 = text(PierProjectInput::Description1, 2);
+    m_description2 = text(PierProjectInput::Description2, 3);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
 
-    auto* options = new QGroupBox("HEC-18 Pier Scour Type Option", page);
-    options->setObjectName("OptionGroup");
-    WindowFields::describe(options, "HEC-18 Pier Scour Type Option", "Pier scour condition to compute", kOptionHelp);
+    const scour::InputField& optionInput = scour::PierProjectInputOf(PierProjectInput::Option);
+    QGroupBox* options = radioBox(page, optionInput, m_optionGroup);
     auto* optionLayout = new QVBoxLayout(options);
-    m_optionGroup = new QButtonGroup(options);
     const std::pair<PierOption, const char*> buttons[] = {{PierOption::NotExposed, "Option1RB"},
                                                           {PierOption::ExposedFooting, "Option2RB"},
                                                           {PierOption::PileGroup, "Option3RB"},
                                                           {PierOption::WidePier, "WidePierRB"}};
-    for (const auto& [option, name] : buttons) {
-        auto* b = new QRadioButton(qs(scour::PierOptionCaption(option)), options);
-        b->setObjectName(name);
-        WindowFields::describe(b, "HEC-18 Pier Scour Type Option", qs(scour::PierOptionCaption(option)), kOptionHelp);
-        m_optionGroup->addButton(b, static_cast<int>(option));
-        optionLayout->addWidget(b);
-    }
+    for (const auto& [option, name] : buttons)
+        optionLayout->addWidget(radioButton(options, optionInput, m_optionGroup, qs(scour::PierOptionCaption(option)),
+                                            name, static_cast<int>(option)));
     m_optionGroup->button(static_cast<int>(PierOption::NotExposed))->setChecked(true);
     auto* apply = new QPushButton("Apply option", options);
     apply->setObjectName("ApplyOptionBtn");
@@ -233,21 +265,14 @@ QWidget* TPierForm::buildProjectPage()
     connect(apply, &QPushButton::clicked, this, [this] { ApplyOptionClick(); });
     optionLayout->addWidget(apply, 0, Qt::AlignLeft);
 
-    auto* units = new QGroupBox("Units Option", page);
-    units->setObjectName("UnitGroup");
-    WindowFields::describe(units, "Units Option", "Units of the input and the report", kUnitHelp);
+    const scour::InputField& unitInput = scour::PierProjectInputOf(PierProjectInput::Units);
+    QGroupBox* units = radioBox(page, unitInput, m_unitGroup);
     auto* unitLayout = new QVBoxLayout(units);
-    m_unitGroup = new QButtonGroup(units);
-    const std::pair<const char*, const char*> unitButtons[] = {{"English units", "EnglishRB"},
-                                                               {"Metric SI units", "MetricRB"}};
-    for (int i = 0; i < 2; ++i) {
-        auto* b = new QRadioButton(unitButtons[i].first, units);
-        b->setObjectName(unitButtons[i].second);
-        WindowFields::describe(b, "Units Option", unitButtons[i].first, kUnitHelp);
-        m_unitGroup->addButton(b, i + 1);
-        unitLayout->addWidget(b);
-    }
-    m_unitGroup->button(scour::kPierEnglishUnits)->setChecked(true);
+    const std::tuple<UnitOption, const char*, const char*> unitButtons[] = {
+        {UnitOption::English, "English units", "EnglishRB"}, {UnitOption::Metric, "Metric SI units", "MetricRB"}};
+    for (const auto& [unit, caption, name] : unitButtons)
+        unitLayout->addWidget(radioButton(units, unitInput, m_unitGroup, caption, name, static_cast<int>(unit)));
+    m_unitGroup->button(static_cast<int>(UnitOption::English))->setChecked(true);
     unitLayout->addStretch();
 
     auto* row = new QHBoxLayout;
@@ -263,29 +288,12 @@ QWidget* TPierForm::buildScourDataPage()
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     auto* grid = new QGridLayout;
-    int row = 0;
-    for (PierField f : {PierField::Y1, PierField::V1, PierField::A, PierField::L, PierField::Theta})
-        addFieldRow(grid, row++, f, page);
-    addFieldRow(grid, row++, PierField::K1, page,
-                pickButton("PickK1Btn", "Pick K1", "PickK1Menu", scour::PierK1PickMenu(), page));
-    m_k2Note = new QLabel(qs(scour::PierFieldInfoOf(PierField::K2).note), page);
-    m_k2Note->setObjectName("K2NoteLabel");
-    addFieldRow(grid, row++, PierField::K2, page, m_k2Note);
-    addFieldRow(grid, row++, PierField::K3, page,
-                pickButton("PickK3Btn", "Pick K3", "PickK3Menu", scour::PierK3PickMenu(), page));
-    auto* k4Note = new QLabel(qs(scour::PierFieldInfoOf(PierField::K4).note), page);
-    k4Note->setObjectName("K4NoteLabel");
-    addFieldRow(grid, row++, PierField::K4, page, k4Note);
-    grid->setColumnStretch(0, 1);
+    addFieldRows(grid, scour::PierFieldGroup::Pier, page);
     layout->addLayout(grid);
 
     auto* grains = new QGroupBox("Grain size data for stream bed at pier", page);
     grains->setObjectName("GrainGroup");
-    auto* grainGrid = new QGridLayout(grains);
-    row = 0;
-    for (PierField f : {PierField::D50, PierField::D95, PierField::Ks})
-        addFieldRow(grainGrid, row++, f, grains);
-    grainGrid->setColumnStretch(0, 1);
+    addFieldRows(new QGridLayout(grains), scour::PierFieldGroup::GrainSize, grains);
     layout->addWidget(grains);
 
     auto* debris = new QPushButton("Debris Note", page);
@@ -304,24 +312,12 @@ QWidget* TPierForm::buildFootingPage()
 
     m_footingGroup = new QGroupBox("Footing/Pile cap data", page);
     m_footingGroup->setObjectName("FootingGroup");
-    auto* fg = new QGridLayout(m_footingGroup);
-    int row = 0;
-    for (PierField f : {PierField::H1, PierField::CapW, PierField::CapL, PierField::CapT, PierField::F})
-        addFieldRow(fg, row++, f, m_footingGroup);
-    addFieldRow(fg, row++, PierField::K1f, m_footingGroup,
-                pickButton("PickK1fBtn", "Pick", "PickK1fMenu", scour::FootingK1fPickMenu(), m_footingGroup));
-    fg->setColumnStretch(0, 1);
+    addFieldRows(new QGridLayout(m_footingGroup), scour::PierFieldGroup::Footing, m_footingGroup);
     layout->addWidget(m_footingGroup);
 
     m_pileGroup = new QGroupBox("Pile group data", page);
     m_pileGroup->setObjectName("PileGroup");
-    auto* pg = new QGridLayout(m_pileGroup);
-    row = 0;
-    for (PierField f : {PierField::Na, PierField::NL, PierField::Sa, PierField::SL, PierField::Pa, PierField::PL})
-        addFieldRow(pg, row++, f, m_pileGroup);
-    addFieldRow(pg, row++, PierField::K1p, m_pileGroup,
-                pickButton("PickK1pBtn", "Pick", "PickK1pMenu", scour::PileK1pPickMenu(), m_pileGroup));
-    pg->setColumnStretch(0, 1);
+    addFieldRows(new QGridLayout(m_pileGroup), scour::PierFieldGroup::PileGroup, m_pileGroup);
     layout->addWidget(m_pileGroup);
     layout->addStretch();
     return page;
@@ -362,9 +358,9 @@ PierOption TPierForm::selectedOption() const
     return static_cast<PierOption>(m_optionGroup->checkedId());
 }
 
-int TPierForm::selectedUnits() const
+UnitOption TPierForm::selectedUnits() const
 {
-    return m_unitGroup->checkedId() == scour::kPierMetricUnits ? scour::kPierMetricUnits : scour::kPierEnglishUnits;
+    return m_unitGroup->checkedId() == static_cast<int>(UnitOption::Metric) ? UnitOption::Metric : UnitOption::English;
 }
 
 const scour::PierText& TPierForm::pierText()
@@ -391,9 +387,8 @@ void TPierForm::showPierText(const scour::PierText& text)
     m_description2->setText(qs(m_text.description2));
     if (QAbstractButton* b = m_optionGroup->button(static_cast<int>(m_text.option)))
         b->setChecked(true);
-    m_unitGroup->button(m_text.unitOption == scour::kPierMetricUnits ? scour::kPierMetricUnits
-                                                                     : scour::kPierEnglishUnits)
-        ->setChecked(true);
+    const UnitOption units = m_text.unitOption == UnitOption::Metric ? UnitOption::Metric : UnitOption::English;
+    m_unitGroup->button(static_cast<int>(units))->setChecked(true);
     for (size_t i = 0; i < scour::kPierFieldCount; ++i)
         m_edits[i]->setText(qs(m_text.fields[i]));
     applyLayout();
@@ -403,23 +398,30 @@ void TPierForm::applyLayout()
 {
     pierText();
     const PierOption option = selectedOption();
-    const bool footing = option == PierOption::ExposedFooting || option == PierOption::PileGroup;
-    const bool singleStem = option == PierOption::NotExposed || option == PierOption::WidePier;
-    m_pages->setTabVisible(kFootingPage, footing);
-
-    QLineEdit* k2 = m_edits[static_cast<size_t>(PierField::K2)];
-    for (QWidget* w : {static_cast<QWidget*>(k2), static_cast<QWidget*>(m_labels[static_cast<size_t>(PierField::K2)]),
-                       static_cast<QWidget*>(m_k2Note)}) {
-        w->setVisible(singleStem);
-        w->setEnabled(singleStem);
+    // Each field's row shows under the options of its table entry; a box
+    // shows while one of its fields does, and the footing page while one of
+    // its boxes does.
+    bool footing = false;
+    bool piles = false;
+    for (const scour::PierFieldInfo& info : scour::PierFieldTable()) {
+        const auto i = static_cast<size_t>(info.field);
+        const bool shown = info.shownWith.contains(option);
+        for (QWidget* w : {static_cast<QWidget*>(m_edits[i]), static_cast<QWidget*>(m_labels[i]), m_besides[i]}) {
+            if (!w)
+                continue;
+            w->setVisible(shown);
+            // A typed K2 counts only under the options that show it: its
+            // row is disabled as well where it is hidden.
+            if (info.field == PierField::K2)
+                w->setEnabled(shown);
+        }
+        m_labels[i]->setText(qs(scour::PierFieldLabel(info.field, option)));
+        footing = footing || (shown && info.group == scour::PierFieldGroup::Footing);
+        piles = piles || (shown && info.group == scour::PierFieldGroup::PileGroup);
     }
-    const bool ks = option == PierOption::ExposedFooting || option == PierOption::WidePier;
-    m_edits[static_cast<size_t>(PierField::Ks)]->setVisible(ks);
-    QLabel* ksLabel = m_labels[static_cast<size_t>(PierField::Ks)];
-    ksLabel->setVisible(ks);
-    ksLabel->setText(qs(scour::PierFieldLabel(PierField::Ks, option)));
     m_footingGroup->setVisible(footing);
-    m_pileGroup->setVisible(option == PierOption::PileGroup);
+    m_pileGroup->setVisible(piles);
+    m_pages->setTabVisible(kFootingPage, footing || piles);
 }
 
 void TPierForm::ApplyOptionClick()
@@ -434,8 +436,11 @@ bool TPierForm::inputModified() const
     for (QLineEdit* e : {m_projectName, m_projectNumber, m_description1, m_description2})
         if (e->isModified())
             return true;
-    for (PierField f : kTrackedFields)
-        if (m_edits[static_cast<size_t>(f)]->isModified())
+    // The fields on the "Pier Scour Data" page itself count as a change of
+    // the project; the grain sizes and the footing and pile group fields,
+    // which sit in boxes, do not.
+    for (const scour::PierFieldInfo& info : scour::PierFieldTable())
+        if (info.group == scour::PierFieldGroup::Pier && m_edits[static_cast<size_t>(info.field)]->isModified())
             return true;
     return m_document->hasName() && (selectedOption() != m_recordedOption || selectedUnits() != m_recordedUnits);
 }

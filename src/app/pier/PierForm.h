@@ -5,7 +5,8 @@
 //
 // The window keeps the project's text form (scour::PierText); every command
 // copies the boxes into it and calls the pier core for parsing, computing,
-// reading, writing and the report.
+// reading, writing and the report. The input boxes, their hints, help pages
+// and the options under which they show come from the pier field table.
 
 #include "pier/PierCompute.h"
 #include "pier/PierInput.h"
@@ -73,12 +74,14 @@ private:
     QWidget* buildScourDataPage();
     QWidget* buildFootingPage();
     void buildMenus();
-    QLineEdit* fieldEdit(scour::PierField field, QWidget* parent);
-    void addFieldRow(QGridLayout* grid, int row, scour::PierField field, QWidget* parent, QWidget* extra = nullptr);
+    // The rows of the fields the table places in Group: label, edit box and,
+    // beside it, the field's pick button or note.
+    void addFieldRows(QGridLayout* grid, scour::PierFieldGroup group, QWidget* parent);
+    QWidget* besideField(const scour::PierFieldInfo& info, QWidget* parent);
     QPushButton* pickButton(const QString& objectName, const QString& caption, const QString& menuName,
                             const std::vector<scour::PierPickItem>& items, QWidget* parent);
     scour::PierOption selectedOption() const;
-    int selectedUnits() const;
+    scour::UnitOption selectedUnits() const;
     void applyLayout();
     void clearModified();
     void recordOptions();
@@ -92,19 +95,19 @@ private:
     std::vector<std::string> m_report;
     ProjectDocument* m_document = nullptr;
     scour::PierOption m_recordedOption = scour::PierOption::NotExposed;
-    int m_recordedUnits = scour::kPierEnglishUnits;
+    scour::UnitOption m_recordedUnits = scour::UnitOption::English;
 
     QTabWidget* m_pages = nullptr;
     int m_lastPage = 0;
     std::array<QLineEdit*, scour::kPierFieldCount> m_edits{};
     std::array<QLabel*, scour::kPierFieldCount> m_labels{};
+    std::array<QWidget*, scour::kPierFieldCount> m_besides{}; // pick button or note; null for none
     QLineEdit* m_projectName = nullptr;
     QLineEdit* m_projectNumber = nullptr;
     QLineEdit* m_description1 = nullptr;
     QLineEdit* m_description2 = nullptr;
     QButtonGroup* m_optionGroup = nullptr;
     QButtonGroup* m_unitGroup = nullptr;
-    QLabel* m_k2Note = nullptr;
     QGroupBox* m_footingGroup = nullptr;
     QGroupBox* m_pileGroup = nullptr;
     QWidget* m_footingPage = nullptr;

@@ -13,8 +13,6 @@
 #include <string>
 
 class QButtonGroup;
-class QComboBox;
-class QLineEdit;
 
 class TAbutRipForm : public QWidget {
     Q_OBJECT
@@ -45,8 +43,6 @@ public:
 private:
     scour::AbutRipText m_text;
     bool m_atAbutment = true;
-    std::map<std::string, QLineEdit*> m_edits; // by control name
-    QComboBox* m_leftType = nullptr;
-    QComboBox* m_rightType = nullptr;
+    std::map<std::string, QWidget*> m_controls; // the boxes and type lists, by control name
     QButtonGroup* m_units = nullptr;
 };

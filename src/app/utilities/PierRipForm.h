@@ -4,9 +4,10 @@
 
 #include <QtWidgets/QWidget>
 
+#include <map>
+#include <string>
+
 class QButtonGroup;
-class QComboBox;
-class QLineEdit;
 
 class TPierRipForm : public QWidget {
     Q_OBJECT
@@ -17,9 +18,6 @@ public:
     void ComputeClick();
 
 private:
-    QLineEdit* m_v = nullptr;
-    QComboBox* m_shape = nullptr;
-    QLineEdit* m_ss = nullptr;
-    QLineEdit* m_d50 = nullptr;
+    std::map<std::string, QWidget*> m_controls; // the boxes, by control name
     QButtonGroup* m_units = nullptr;
 };

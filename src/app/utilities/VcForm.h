@@ -4,8 +4,10 @@
 
 #include <QtWidgets/QWidget>
 
+#include <map>
+#include <string>
+
 class QButtonGroup;
-class QLineEdit;
 
 class TVcForm : public QWidget {
     Q_OBJECT
@@ -16,8 +18,6 @@ public:
     void ComputeClick();
 
 private:
-    QLineEdit* m_y = nullptr;
-    QLineEdit* m_d50 = nullptr;
-    QLineEdit* m_vc = nullptr;
+    std::map<std::string, QWidget*> m_controls; // the boxes, by control name
     QButtonGroup* m_units = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFormLayout>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
@@ -15,6 +16,8 @@
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+
+#include <stdexcept>
 
 namespace WindowFields {
 
@@ -55,19 +58,6 @@ QLineEdit* resultBox(QWidget* parent, const QString& objectName, const QString& 
     return e;
 }
 
-QComboBox* pickList(QWidget* parent, const QString& objectName, const std::vector<std::string>& items,
-                    const QString& title, const QString& longText, int help, const Help::FieldHelpText& text)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(objectName);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    for (const auto& item : items)
-        combo->addItem(qs(item));
-    describe(combo, title, longText, help, text);
-    return combo;
-}
-
 QLabel* label(QWidget* parent, const QString& text, QWidget* buddy)
 {
     auto* l = new QLabel(text, parent);
@@ -92,25 +82,150 @@ QString unitOf(scour::UnitKind kind)
     return text;
 }
 
-QGroupBox* unitRadios(QWidget* parent, const QString& caption, const QString& english, const QString& metric,
-                      int help, QButtonGroup*& group)
+// ---- controls of a utility field table ----
+
+namespace {
+
+// The hint of a field without its leading "|": the tool tip.
+QString longTextOf(const scour::UtilityField& field)
 {
+    QString hint = qs(field.hint);
+    if (hint.startsWith('|'))
+        hint.remove(0, 1);
+    return hint;
+}
+
+} // namespace
+
+Help::FieldHelpText helpText(const scour::UtilityField& field)
+{
+    Help::FieldHelpText text;
+    text.meaning = qs(field.meaning);
+    if (!field.unitText.empty()) {
+        text.unit = qs(field.unitText);
+    } else if (field.unitUse == scour::UnitUse::Converted) {
+        text.unit = unitOf(field.unit);
+    } else {
+        text.unit = Help::unitText(field.unit);
+        if (scour::unitFactor(field.unit, scour::UnitOption::Metric) != 1.0)
+            text.unit += "\nUsed as typed, in the units of the unit option of the window: nothing is converted.";
+    }
+    text.range = qs(field.range);
+    text.usedBy = qs(field.usedBy);
+    return text;
+}
+
+void describe(QWidget* w, const scour::UtilityField& field)
+{
+    describe(w, qs(field.helpTitle()), longTextOf(field), field.help, helpText(field));
+}
+
+QLineEdit* edit(QWidget* parent, const scour::UtilityField& field)
+{
+    return edit(parent, qs(field.controlName), qs(field.helpTitle()), longTextOf(field), field.help,
+                helpText(field));
+}
+
+QLineEdit* resultBox(QWidget* parent, const scour::UtilityField& field)
+{
+    return resultBox(parent, qs(field.controlName), qs(field.helpTitle()), longTextOf(field), field.help,
+                     helpText(field));
+}
+
+QComboBox* pickList(QWidget* parent, const scour::UtilityField& field)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(qs(field.controlName));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    for (const auto& item : field.items)
+        combo->addItem(qs(item));
+    describe(combo, field);
+    return combo;
+}
+
+QComboBox* picker(QWidget* parent, const scour::UtilityField& field)
+{
+    QComboBox* combo = pickList(parent, field);
+    combo->setEditable(false);
+    combo->setCurrentIndex(0);
+    return combo;
+}
+
+QWidget* control(QWidget* parent, const scour::UtilityField& field)
+{
+    using C = scour::UtilityControl;
+    switch (field.control) {
+    case C::Edit:
+        return edit(parent, field);
+    case C::Result:
+        return resultBox(parent, field);
+    case C::PickList:
+        return pickList(parent, field);
+    case C::Picker:
+        return picker(parent, field);
+    case C::Radios:
+        break;
+    }
+    throw std::logic_error("no single control for " + field.controlName);
+}
+
+QGroupBox* radioGroup(QWidget* parent, const scour::UtilityField& field, QButtonGroup*& group)
+{
+    const QString caption = qs(field.label);
     auto* box = new QGroupBox(caption, parent);
-    box->setObjectName("UnitGroup");
-    describe(box, caption, "Units of the input and the results", help);
+    box->setObjectName(qs(field.controlName));
+    describe(box, field);
     auto* layout = new QVBoxLayout(box);
     group = new QButtonGroup(box);
-    const QString texts[] = {english, metric};
-    const char* names[] = {"EnglishRB", "MetricRB"};
-    for (int i = 0; i < 2; ++i) {
-        auto* b = new QRadioButton(texts[i], box);
-        b->setObjectName(names[i]);
-        describe(b, caption, texts[i], help);
-        group->addButton(b, i + 1);
+    for (size_t i = 0; i < field.items.size(); ++i) {
+        auto* b = new QRadioButton(qs(field.items[i]), box);
+        b->setObjectName(qs(field.itemNames.at(i)));
+        describe(b, qs(field.helpTitle()), b->text(), field.help);
+        group->addButton(b, static_cast<int>(i) + 1);
         layout->addWidget(b);
     }
+    return box;
+}
+
+QGroupBox* unitRadios(QWidget* parent, const scour::UtilityField& field, QButtonGroup*& group)
+{
+    QGroupBox* box = radioGroup(parent, field, group);
     group->button(1)->setChecked(true);
     return box;
+}
+
+QGridLayout* fieldGrid(QWidget* parent, const std::vector<const scour::UtilityField*>& fields, Controls& controls)
+{
+    std::vector<const scour::UtilityField*> shown;
+    for (const scour::UtilityField* field : fields)
+        if (field->control != scour::UtilityControl::Radios) {
+            controls[field->controlName] = control(parent, *field);
+            shown.push_back(field);
+        }
+    auto* grid = new QGridLayout;
+    int row = 0;
+    for (const scour::UtilityField* field : shown) {
+        QWidget* box = controls.at(field->controlName);
+        grid->addWidget(label(parent, qs(field->label), box), row, 0);
+        grid->addWidget(box, row++, 1);
+    }
+    return grid;
+}
+
+QString textOf(const QWidget* control)
+{
+    if (auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->currentText();
+    return static_cast<const QLineEdit*>(control)->text();
+}
+
+void setTextOf(QWidget* control, const QString& text)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        combo->setCurrentText(text);
+    else
+        static_cast<QLineEdit*>(control)->setText(text);
 }
 
 QBoxLayout* computeCloseRow(QWidget* window, std::function<void()> compute)

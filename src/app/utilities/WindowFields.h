@@ -1,20 +1,25 @@
 #pragma once
-// Small builders shared by the pier and design utility windows: edit boxes
-// and pick lists that carry their hint (the status bar shows the part after
-// "|"), their tool tip and their help context number, read-only result boxes
-// and the conversions between the core's std::string texts and QString.
+// Small builders shared by the pier, section tool and design utility windows:
+// edit boxes and pick lists that carry their hint (the status bar shows the
+// part after "|"), their tool tip and their help context number, read-only
+// result boxes and the conversions between the core's std::string texts and
+// QString. The design utility windows build their controls from the entries
+// of their field tables (utilities/UtilityFields.h).
 
 #include "shell/HelpSystem.h"
+#include "utilities/UtilityFields.h"
 
 #include <QtCore/QString>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 class QBoxLayout;
 class QButtonGroup;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -49,16 +54,71 @@ QLineEdit* edit(QWidget* parent, const QString& objectName, const QString& title
 // A read-only result box (aqua), as the utilities show their results.
 QLineEdit* resultBox(QWidget* parent, const QString& objectName, const QString& title, const QString& longText,
                      int help, const Help::FieldHelpText& text = {});
-// An editable pick list: a typed text is read as well as a list item.
-QComboBox* pickList(QWidget* parent, const QString& objectName, const std::vector<std::string>& items,
-                    const QString& title, const QString& longText, int help, const Help::FieldHelpText& text = {});
 // A label whose buddy is the control it names.
 QLabel* label(QWidget* parent, const QString& text, QWidget* buddy);
 
-// The unit option of a utility window: a group box "UnitGroup" with two
-// radio buttons "EnglishRB" (checked) and "MetricRB", ids 1 and 2.
-QGroupBox* unitRadios(QWidget* parent, const QString& caption, const QString& english, const QString& metric,
-                      int help, QButtonGroup*& group);
+// ---- controls of a utility field table ----
+
+// The controls of a window by their control names.
+using Controls = std::map<std::string, QWidget*>;
+
+// The help page of FIELD: its meaning (the hint's text where it has none),
+// the unit of its unit kind and whether the window converts it, its typical
+// range and use.
+Help::FieldHelpText helpText(const scour::UtilityField& field);
+// describe() with the field's help title, hint, help number and page.
+void describe(QWidget* w, const scour::UtilityField& field);
+QLineEdit* edit(QWidget* parent, const scour::UtilityField& field);
+QLineEdit* resultBox(QWidget* parent, const scour::UtilityField& field);
+// An editable pick list of the field's items: a typed text is read as well
+// as a list item.
+QComboBox* pickList(QWidget* parent, const scour::UtilityField& field);
+// The pick list of a picker dialog: only its items, the first selected.
+QComboBox* picker(QWidget* parent, const scour::UtilityField& field);
+// The control of an edit box, result box, pick list or picker field.
+QWidget* control(QWidget* parent, const scour::UtilityField& field);
+// A group box named as the field with its label as caption and a radio
+// button per item, named by itemNames, with ids from 1; none is checked.
+QGroupBox* radioGroup(QWidget* parent, const scour::UtilityField& field, QButtonGroup*& group);
+// The unit option of a utility window: the radio group of FIELD ("UnitGroup"
+// with "EnglishRB" and "MetricRB", ids 1 and 2), English checked.
+QGroupBox* unitRadios(QWidget* parent, const scour::UtilityField& field, QButtonGroup*& group);
+
+// The controls of the fields of a calculator window, radio groups aside,
+// kept in CONTROLS, and their labels (created after all of them), in a grid
+// of a row per field: label, then control.
+QGridLayout* fieldGrid(QWidget* parent, const std::vector<const scour::UtilityField*>& fields, Controls& controls);
+template <class Field>
+QGridLayout* fieldGrid(QWidget* parent, const std::vector<Field>& table, Controls& controls)
+{
+    std::vector<const scour::UtilityField*> fields;
+    for (const Field& field : table)
+        fields.push_back(&field);
+    return fieldGrid(parent, fields, controls);
+}
+
+// The text of an edit box or pick list, and setting it.
+QString textOf(const QWidget* control);
+void setTextOf(QWidget* control, const QString& text);
+
+// Copies the texts of the controls into the text form members of their
+// fields (readTexts) or the members into the controls (showTexts).
+template <class Text>
+void readTexts(const std::vector<scour::TextFormField<Text>>& table, const Controls& controls, Text& text)
+{
+    for (const auto& field : table)
+        if (field.text)
+            text.*field.text = ss(textOf(controls.at(field.controlName)));
+}
+
+template <class Text>
+void showTexts(const std::vector<scour::TextFormField<Text>>& table, const Controls& controls, const Text& text)
+{
+    for (const auto& field : table)
+        if (field.text)
+            setTextOf(controls.at(field.controlName), qs(text.*field.text));
+}
+
 // The row of a calculator: "&Compute" (the default button, "ComputeBtn")
 // running COMPUTE and "Close" ("CloseBtn") closing WINDOW. Enter in any input
 // box of WINDOW created before the row computes too.

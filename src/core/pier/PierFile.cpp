@@ -83,8 +83,8 @@ std::string WritePierText(const PierText& source)
     for (const std::string* s : {&text.projectName, &text.projectNumber, &text.description1, &text.description2})
         out += *s + eol;
     out += PadLeft(std::to_string(static_cast<int>(text.option)), 2) + " "
-        + PadLeft(std::to_string(text.unitOption), 2) + " " + PadLeft(text.k2Override ? "1" : "0", 2) + " "
-        + PadLeft(text.k4Override ? "1" : "0", 4) + eol;
+        + PadLeft(std::to_string(static_cast<int>(text.unitOption)), 2) + " "
+        + PadLeft(text.k2Override ? "1" : "0", 2) + " " + PadLeft(text.k4Override ? "1" : "0", 4) + eol;
     for (const BlockLine& line : blockLayout(text.option, true)) {
         if (!linePresent(line, text.k2Override, text.k4Override))
             continue;
@@ -116,7 +116,7 @@ void ReadPierText(const std::string& content, PierText& text)
     const int units = WordAsInteger(switches, 2);
     if (option != 3 && !IsRunnablePierOption(option))
         RaiseError("Unknown pier scour option " + std::to_string(option) + " in the file");
-    if (units != kPierEnglishUnits && units != kPierMetricUnits)
+    if (units != static_cast<int>(UnitOption::English) && units != static_cast<int>(UnitOption::Metric))
         RaiseError("Unknown unit option " + std::to_string(units) + " in the file");
     bool k2Override = false;
     bool k4Override = true;
@@ -133,7 +133,7 @@ void ReadPierText(const std::string& content, PierText& text)
         RaiseError("Multiple columns option is no longer supported!");
 
     text.option = static_cast<PierOption>(option);
-    text.unitOption = units;
+    text.unitOption = static_cast<UnitOption>(units);
     text.k2Override = k2Override;
     text.k4Override = k4Override;
     if (!k2Override)

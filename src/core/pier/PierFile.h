@@ -5,6 +5,7 @@
 //   PIERSCOUR:V031902
 //   project name / project number / description line 1 / description line 2
 //   option (width 2) units (2) K2 override flag (2) K4 override flag (4)
+//     (units: the number of the UnitOption, 1 English or 2 metric SI)
 //   the option block:
 //     1  y1 V1 a L / K1 K3 / theta / [K2] / D50 D95 / [K4]
 //     2  the lines of 1 / h1 ks / apc Lpc T f K1f

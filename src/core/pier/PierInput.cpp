@@ -19,14 +19,7 @@ public:
         const auto value = ParseDouble(m_text[field]);
         if (!value)
             fail(field);
-        switch (PierFieldInfoOf(field).kind) {
-        case PierValueKind::Length:
-            return *value / PierLengthFactor(m_text.unitOption);
-        case PierValueKind::Velocity:
-            return *value / PierVelocityFactor(m_text.unitOption);
-        default:
-            return *value;
-        }
+        return *value / unitFactor(PierFieldInfoOf(field).unit, m_text.unitOption);
     }
 
     int count(PierField field) const
@@ -55,7 +48,7 @@ void ReadPierInput(const PierText& text, PierInput& in)
     using F = PierField;
     const FieldParser p(text);
     const PierOption option = text.option;
-    const bool singleStem = option == PierOption::NotExposed || option == PierOption::WidePier;
+    const bool singleStem = kSingleStemOptions.contains(option);
 
     in.option = option;
     in.unitOption = text.unitOption;

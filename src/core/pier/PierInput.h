@@ -1,7 +1,8 @@
 #pragma once
 // The numeric form of a pier project, parsed from its text form before every
 // run and save. Lengths are in feet and velocities in feet per second, angles
-// in degrees; factors are dimensionless.
+// in degrees; factors are dimensionless. A length or velocity typed under the
+// metric unit option is divided by its unit kind's factor (unitFactor).
 
 #include "pier/PierText.h"
 
@@ -9,7 +10,7 @@ namespace scour {
 
 struct PierInput {
     PierOption option = PierOption::NotExposed;
-    int unitOption = kPierEnglishUnits;
+    UnitOption unitOption = UnitOption::English;
     // Overrides that the computation honours: the K2 and K4 fields count only
     // in the single-stem options 1 and 5. Options 2 and 4 always compute K2
     // and K4 (their foundation components have no override either).

@@ -28,9 +28,6 @@ const OptionNames* namesOf(PierOption option)
     return nullptr;
 }
 
-// Both lengths and velocities convert by the foot-to-metre factor.
-constexpr double kFootInMetres = 0.3048;
-
 } // namespace
 
 std::string PierOptionCaption(PierOption option)
@@ -48,26 +45,6 @@ std::string PierOptionReportName(PierOption option)
 bool IsRunnablePierOption(int stored)
 {
     return stored == 1 || stored == 2 || stored == 4 || stored == 5;
-}
-
-double PierLengthFactor(int unitOption)
-{
-    return unitOption == kPierMetricUnits ? kFootInMetres : 1.0;
-}
-
-double PierVelocityFactor(int unitOption)
-{
-    return unitOption == kPierMetricUnits ? kFootInMetres : 1.0;
-}
-
-std::string PierLengthUnit(int unitOption)
-{
-    return unitOption == kPierMetricUnits ? "m" : "ft";
-}
-
-std::string PierVelocityUnit(int unitOption)
-{
-    return unitOption == kPierMetricUnits ? "mps" : "fps";
 }
 
 } // namespace scour

@@ -22,35 +22,15 @@ public:
     // Factors and Froude numbers.
     void factor(const std::string& label, double value) { line(label + FormatNumberTrim(10, 4, value)); }
     // Lengths and velocities, converted to the unit option.
-    void length(const std::string& label, double feet) { line(label + lengthText(feet)); }
-    void velocity(const std::string& label, double fps)
-    {
-        line(label + FormatNumberTrim(10, 3, fps * PierVelocityFactor(m_text.unitOption)) + " "
-             + PierVelocityUnit(m_text.unitOption));
-    }
-    std::string lengthText(double feet) const
-    {
-        return FormatNumberTrim(10, 3, feet * PierLengthFactor(m_text.unitOption)) + " "
-            + PierLengthUnit(m_text.unitOption);
-    }
+    void length(const std::string& label, double feet) { line(label + quantity(UnitKind::Length, feet)); }
+    void velocity(const std::string& label, double fps) { line(label + quantity(UnitKind::Velocity, fps)); }
 
-    // A field's label and its text as typed, with the unit of its kind.
+    // A field's label and its text as typed, with the unit of its kind; an
+    // angle is echoed in "degree", a factor or a count without a unit.
     void echo(PierField field)
     {
-        std::string unit;
-        switch (PierFieldInfoOf(field).kind) {
-        case PierValueKind::Length:
-            unit = PierLengthUnit(m_text.unitOption);
-            break;
-        case PierValueKind::Velocity:
-            unit = PierVelocityUnit(m_text.unitOption);
-            break;
-        case PierValueKind::Angle:
-            unit = "degree";
-            break;
-        default:
-            break;
-        }
+        const UnitKind kind = PierFieldInfoOf(field).unit;
+        const std::string unit = kind == UnitKind::Angle ? "degree" : unitLabel(kind, m_text.unitOption);
         const std::string s = PierFieldLabel(field, m_text.option) + " " + m_text[field];
         line(unit.empty() ? s : s + " " + unit);
     }
@@ -58,6 +38,14 @@ public:
     std::vector<std::string> take() { return std::move(m_lines); }
 
 private:
+    // A computed value in English units, shown in the unit option's units
+    // with three decimals.
+    std::string quantity(UnitKind kind, double english) const
+    {
+        return FormatNumberTrim(10, 3, english * unitFactor(kind, m_text.unitOption)) + " "
+            + unitLabel(kind, m_text.unitOption);
+    }
+
     const PierText& m_text;
     std::vector<std::string> m_lines;
 };
@@ -83,7 +71,7 @@ void writeHeader(ReportWriter& w, const PierText& text, const std::string& timeS
     w.line(std::string(13, ' ') + text.description2);
     w.empty();
     w.line("Pier scour condition: " + PierOptionReportName(text.option));
-    w.line(std::string("Units used: ") + (text.unitOption == kPierMetricUnits ? "Metric SI Units" : "English Units"));
+    w.line(std::string("Units used: ") + (text.unitOption == UnitOption::Metric ? "Metric SI Units" : "English Units"));
 }
 
 void writeInputEcho(ReportWriter& w, const PierText& text, const PierInput& in)

@@ -4,11 +4,14 @@
 // stores it, the report echoes it and the pier window shows it; the numeric
 // form (PierInput) is parsed from it before every run and save.
 //
-// One table describes every input field: its control name, its label, the
-// name reported when it does not parse, and the kind of its value. The
-// reader, the report echo and the window all work from it.
+// One table describes every input field (scour::InputField: its control
+// name, label, note, unit kind, help number, hint and help texts) and, for
+// the pier, the name reported when it does not parse, where the window puts
+// it and under which options it is shown. The reader, the report echo, the
+// window and its help pages all work from it.
 
 #include "pier/PierOption.h"
+#include "support/InputField.h"
 
 #include <array>
 #include <cstddef>
@@ -24,29 +27,39 @@ enum class PierField : int {
 };
 constexpr std::size_t kPierFieldCount = 25;
 
-// What a field's value is, for unit conversion and parsing.
-enum class PierValueKind { Factor, Length, Velocity, Angle, Count };
+// Where the window puts a field: on the "Pier Scour Data" page itself, in
+// its grain size box, or on the "Footing/Pile group data" page in the
+// footing/pile cap box or the pile group box.
+enum class PierFieldGroup { Pier, GrainSize, Footing, PileGroup };
 
-struct PierFieldInfo {
-    PierField field;
-    const char* objectName; // the control's name, e.g. "Y1Ed"
-    const char* label;      // the label text beside the field
-    const char* errorName;  // follows "Input data error: " when it does not parse
-    PierValueKind kind;
-    const char* note; // text shown beside the field ("" when none)
-    // The help page: what the value is and where it is measured, its
-    // typical values in both unit systems, and the computed quantities
-    // (named as in the report) that read it.
-    const char* meaning;
-    const char* range;
-    const char* usedBy;
+// A field of the pier table. The unit kind is Length, Velocity, Angle or
+// None (factors and the pile counts); the label carries the unit words
+// "(ft/m)" or "(fps/mps)" of both systems, the hint is "|" and the label
+// without its colon, followed by the note.
+struct PierFieldInfo : InputField {
+    PierField field = PierField::Y1;
+    std::string errorName; // follows "Input data error: " when it does not parse
+    PierFieldGroup group = PierFieldGroup::Pier;
+    PierOptionSet shownWith; // the options under which the window shows it
+    bool wholeNumber = false; // a count of piles: read as a whole number
+    // The wide pier option reads `KsEd` as the stream bed D50: its label and
+    // error name there (empty: as with the other options).
+    std::string widePierLabel;
+    std::string widePierErrorName;
 };
 
+// The fields in the order of PierField, which is the window's order.
+const std::array<PierFieldInfo, kPierFieldCount>& PierFieldTable();
 const PierFieldInfo& PierFieldInfoOf(PierField field);
 // The label of a field under an option: `KsEd` is the bed roughness D84 in
 // option 2 and the stream bed D50 of the wide-pier option.
 std::string PierFieldLabel(PierField field, PierOption option);
 std::string PierFieldErrorName(PierField field, PierOption option);
+
+// The other inputs of the "Project Information" page: the project texts and
+// the two option groups (Choice), described as the fields are.
+enum class PierProjectInput { Name, Number, Description1, Description2, Option, Units };
+const InputField& PierProjectInputOf(PierProjectInput input);
 
 struct PierText {
     std::string projectName;
@@ -54,7 +67,7 @@ struct PierText {
     std::string description1;
     std::string description2;
     PierOption option = PierOption::NotExposed;
-    int unitOption = kPierEnglishUnits;
+    UnitOption unitOption = UnitOption::English;
     // The override flags as last applied or read from a file. They follow
     // the K2 and K4 texts: ApplyPierOption sets them from those texts.
     bool k2Override = false;

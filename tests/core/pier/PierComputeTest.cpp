@@ -86,7 +86,7 @@ TEST(PierCompute, MetricInputGivesTheSameScour)
                               PierOption::WidePier}) {
         PierText english = makeText(option);
         PierText metric = english;
-        metric.unitOption = kPierMetricUnits;
+        metric.unitOption = UnitOption::Metric;
         for (PierField f : {F::Y1, F::V1, F::A, F::L, F::D50, F::D95, F::Ks, F::H1, F::CapW, F::CapL, F::CapT, F::F,
                             F::Sa, F::SL, F::Pa, F::PL}) {
             char buf[64];
@@ -124,7 +124,7 @@ TEST(PierCompute, FootingOption)
                              {{F::Y1, "4.2"}, {F::V1, "2.3"}, {F::A, "1.2"}, {F::L, "10"}, {F::Theta, "10"},
                               {F::D50, "0.0012"}, {F::D95, "0.012"}, {F::H1, "0.6"}, {F::Ks, "0.004"}, {F::CapW, "3"},
                               {F::CapL, "12"}, {F::CapT, "1.5"}, {F::F, "0.9"}});
-    text.unitOption = kPierMetricUnits;
+    text.unitOption = UnitOption::Metric;
     const PierResults r = ComputePier(parse(text));
     EXPECT_NEAR(r.ys_pier * 0.3048, 0.9500084079993757, 1e-12);
     EXPECT_NEAR(r.ys_pc * 0.3048, 4.941706314268423, 1e-12);

@@ -51,7 +51,7 @@ TEST(PierFile, LayoutOfEachOption)
                                   " 1  1  0    1\r\n10 6 3 20\r\n1.1 1.1\r\n0\r\n0.03 0.08\r\n0.7\r\n");
 
     PierText footing = makeText(PierOption::ExposedFooting, {{F::K2, "1.3"}});
-    footing.unitOption = kPierMetricUnits;
+    footing.unitOption = UnitOption::Metric;
     EXPECT_EQ(WritePierText(footing), "PIERSCOUR:V031902\r\nTest pier\r\nT-1\r\n\r\n\r\n"
                                       " 2  2  1    0\r\n10 6 3 20\r\n1.1 1.1\r\n0\r\n1.3\r\n0.03 0.08\r\n"
                                       "1 0.01\r\n8 24 3 1.5 1.1\r\n");
@@ -73,11 +73,11 @@ TEST(PierFile, RoundTripRestoresTheFieldsOfEachOption)
          {PierOption::NotExposed, PierOption::ExposedFooting, PierOption::PileGroup, PierOption::WidePier}) {
         PierText saved = makeText(option, {{F::K2, "1.2"}, {F::K4, "0.9"}, {F::CapW, "8.5"}, {F::CapL, "26"},
                                            {F::CapT, "2.5"}});
-        saved.unitOption = kPierMetricUnits;
+        saved.unitOption = UnitOption::Metric;
         PierText read;
         ReadPierText(WritePierText(saved), read);
         EXPECT_EQ(read.option, option);
-        EXPECT_EQ(read.unitOption, kPierMetricUnits);
+        EXPECT_EQ(read.unitOption, UnitOption::Metric);
         EXPECT_TRUE(read.k2Override);
         EXPECT_TRUE(read.k4Override);
         EXPECT_EQ(read.projectName, "Test pier");
@@ -94,6 +94,35 @@ TEST(PierFile, RoundTripRestoresTheFieldsOfEachOption)
         if (option == PierOption::ExposedFooting || option == PierOption::WidePier) {
             EXPECT_EQ(read[F::Ks], saved[F::Ks]);
         }
+    }
+}
+
+// The file stores the unit option as the number of its UnitOption: 1 and 2
+// read and write back as they are, any other number is refused.
+TEST(PierFile, UnitOptionNumber)
+{
+    const std::string head = "PIERSCOUR:V031902\r\nx\r\n\r\n\r\n\r\n 1 ";
+    const std::string block = "  0    0\r\n10 6 3 20\r\n1.1 1.1\r\n0\r\n0.03 0.08\r\n";
+    struct Case {
+        const char* number;
+        UnitOption read; // the option read
+        const char* error; // empty when the file reads
+    };
+    const Case cases[] = {
+        {"1", UnitOption::English, ""},
+        {"2", UnitOption::Metric, ""},
+        {"0", UnitOption::English, "Unknown unit option 0 in the file"},
+        {"3", UnitOption::English, "Unknown unit option 3 in the file"},
+        {"-2", UnitOption::English, "Unknown unit option -2 in the file"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = head + (std::string(c.number).size() < 2 ? " " : "") + c.number + block;
+        PierText text = makeText(PierOption::NotExposed);
+        EXPECT_EQ(errorOf([&] { ReadPierText(file, text); }), c.error) << c.number;
+        if (*c.error)
+            continue;
+        EXPECT_EQ(text.unitOption, c.read) << c.number;
+        EXPECT_EQ(WritePierText(text), file) << c.number;
     }
 }
 
@@ -123,7 +152,7 @@ TEST(PierFile, OlderVersion)
     PierText footing = makeText(PierOption::NotExposed);
     ReadPierText(readBytes(std::string(SCOUR_TEST_DATA) + "/pier/old-footing.psf"), footing);
     EXPECT_EQ(footing.option, PierOption::ExposedFooting);
-    EXPECT_EQ(footing.unitOption, kPierMetricUnits);
+    EXPECT_EQ(footing.unitOption, UnitOption::Metric);
     EXPECT_EQ(footing.description2, "second line");
     EXPECT_EQ(footing[F::K3], "1.1");
     EXPECT_EQ(footing[F::K4], "");

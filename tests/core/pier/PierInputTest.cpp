@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,7 @@ TEST(PierInput, PileCountsMustBeWholeNumbersNotBelowZero)
 TEST(PierInput, UnitsAndAngle)
 {
     PierText text = makeText(PierOption::NotExposed, {{F::Theta, "-20"}, {F::Y1, "3.048"}, {F::V1, "0.6096"}});
-    text.unitOption = kPierMetricUnits;
+    text.unitOption = UnitOption::Metric;
     PierInput in;
     ReadPierInput(text, in);
     EXPECT_DOUBLE_EQ(in.y1, 10.0);
@@ -168,18 +169,72 @@ TEST(PierInput, AFailedParseKeepsTheFieldsParsedBeforeIt)
 }
 
 // Every pier field explains itself on its help page; a length or a velocity
-// gives its typical values in both unit systems.
+// gives its typical values in both unit systems and names both units in its
+// label, as its unit kind converts it.
 TEST(PierFieldTable, EveryFieldHasItsHelpTexts)
 {
     const std::regex english(R"(\b(ft|fps)\b)");
     const std::regex metric(R"(\b(m|mps)\b)");
+    // One help page per number: the project inputs' pages come first (the
+    // second description line shares the first line's page).
+    std::set<int> helps;
+    for (PierProjectInput input : {PierProjectInput::Name, PierProjectInput::Number, PierProjectInput::Description1,
+                                   PierProjectInput::Option, PierProjectInput::Units})
+        EXPECT_TRUE(helps.insert(PierProjectInputOf(input).help).second) << PierProjectInputOf(input).controlName;
+    EXPECT_EQ(PierProjectInputOf(PierProjectInput::Description2).help,
+              PierProjectInputOf(PierProjectInput::Description1).help);
     for (std::size_t i = 0; i < kPierFieldCount; ++i) {
-        const PierFieldInfo& info = PierFieldInfoOf(static_cast<PierField>(i));
-        for (const char* text : {info.meaning, info.range, info.usedBy})
-            EXPECT_TRUE(text && *text) << info.objectName;
-        if (info.kind == PierValueKind::Length || info.kind == PierValueKind::Velocity) {
-            EXPECT_TRUE(std::regex_search(info.range, english)) << info.objectName << ": " << info.range;
-            EXPECT_TRUE(std::regex_search(info.range, metric)) << info.objectName << ": " << info.range;
+        const PierFieldInfo& info = PierFieldTable()[i];
+        EXPECT_EQ(info.field, static_cast<PierField>(i)) << info.controlName;
+        EXPECT_EQ(&PierFieldInfoOf(info.field), &info);
+        for (const std::string& text : {info.meaning, info.range, info.usedBy, info.errorName})
+            EXPECT_FALSE(text.empty()) << info.controlName;
+        EXPECT_EQ(info.hint.rfind('|', 0), 0u) << info.controlName;
+        EXPECT_TRUE(helps.insert(info.help).second) << info.controlName << " shares help " << info.help;
+        if (unitFactor(info.unit, UnitOption::Metric) != 1.0) {
+            const std::string units = "(" + unitLabel(info.unit, UnitOption::English) + "/"
+                + unitLabel(info.unit, UnitOption::Metric) + ")";
+            EXPECT_NE(info.label.find(units), std::string::npos) << info.controlName << ": " << info.label;
+            EXPECT_TRUE(std::regex_search(info.range, english)) << info.controlName << ": " << info.range;
+            EXPECT_TRUE(std::regex_search(info.range, metric)) << info.controlName << ": " << info.range;
+        } else {
+            EXPECT_EQ(info.label.find("ft/m"), std::string::npos) << info.controlName << ": " << info.label;
+        }
+    }
+}
+
+// The window shows a field under the options of its table entry. Every field
+// the reader reads under an option must be shown there (or the run stops on
+// a field the user cannot reach), and every field shown must be read, but
+// for the K4 override, which options 2 and 3 show and always compute.
+TEST(PierFieldTable, ShownFieldsAreTheFieldsTheReaderReads)
+{
+    for (PierOption option :
+        {PierOption::NotExposed, PierOption::ExposedFooting, PierOption::PileGroup, PierOption::WidePier}) {
+        std::set<PierField> read;
+        // Without and with the overrides, which replace the grain sizes by K4.
+        for (bool overrides : {false, true}) {
+            for (std::size_t i = 0; i < kPierFieldCount; ++i) {
+                const auto field = static_cast<PierField>(i);
+                PierText text = makeText(option);
+                if (overrides) {
+                    text[F::K2] = "1";
+                    text[F::K4] = "1";
+                }
+                if (field == F::K2 || field == F::K4)
+                    text[field] = overrides ? "x" : "";
+                else
+                    text[field] = "x";
+                if (parseError(text) == "Input data error: " + PierFieldErrorName(field, option))
+                    read.insert(field);
+            }
+        }
+        for (std::size_t i = 0; i < kPierFieldCount; ++i) {
+            const PierFieldInfo& info = PierFieldTable()[i];
+            const bool shown = info.shownWith.contains(option);
+            const bool computedK4 = info.field == F::K4 && !kSingleStemOptions.contains(option);
+            EXPECT_EQ(shown, read.count(info.field) == 1 || computedK4)
+                << info.controlName << " under option " << static_cast<int>(option);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "pier/PierCompute.h"
 #include "pier/PierFile.h"
 #include "pier/PierReport.h"
+#include "support/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -150,4 +151,34 @@ TEST(PierReport, PileGroupOutOfWaterAndSingleColumn)
     EXPECT_TRUE(has(lines, "Pile cap is not in the water, no contribution to the scour component"));
     EXPECT_TRUE(has(lines, "Only one pile column, the pile spacing in width direction is set to 7 times pile size"));
     EXPECT_FALSE(has(lines, "Coefficient of shielding effect Kh pier: 0"));
+}
+
+// A metric project echoes its lengths in m and velocities in mps as typed,
+// angles in degree and factors and counts without a unit, and shows the
+// computed lengths and velocities converted from feet.
+TEST(PierReport, MetricUnits)
+{
+    PierText text = makeText(PierOption::PileGroup,
+        {{F::Y1, "3"}, {F::V1, "2"}, {F::A, "1"}, {F::L, "6"}, {F::Theta, "10"}, {F::D50, "0.001"}, {F::D95, "0.01"},
+            {F::H1, "1"}, {F::CapW, "3"}, {F::CapL, "8"}, {F::CapT, "0.9"}, {F::F, "0.5"}, {F::Sa, "1.2"},
+            {F::SL, "1.2"}, {F::Pa, "0.4"}, {F::PL, "0.4"}});
+    text.unitOption = UnitOption::Metric;
+    const auto lines = run(text);
+    for (const char* line : {"Units used: Metric SI Units", "Flow depth upstream face of the pier (ft/m): 3 m",
+             "Flow velocity upstream face of the pier right at nose (fps/mps): 2 mps",
+             "Flow attack angle (degree): 10 degree", "Pier stem nose shape correction factor (K1): 1.1",
+             "Number of pile columns ( in pier width direction): 2", "Pile size in pier width direction (ft/m): 0.4 m"})
+        EXPECT_TRUE(has(lines, line)) << line;
+
+    // The run computes in feet and fps; the report shows them times 0.3048.
+    PierInput in;
+    ReadPierInput(text, in);
+    const PierResults r = ComputePier(in);
+    EXPECT_NEAR(in.y1, 3 / 0.3048, 1e-12);
+    for (const std::string& line :
+        {"Adjusted depth of flow upstream of pier y3: " + FormatNumberTrim(10, 3, r.y3 * 0.3048) + " m",
+            "Adjusted velocity for the flow approaching the pier v3: " + FormatNumberTrim(10, 3, r.V3 * 0.3048)
+                + " mps",
+            "Total pier local scour depth: " + FormatNumberTrim(10, 3, r.ys * 0.3048) + " m"})
+        EXPECT_TRUE(has(lines, line)) << line;
 }
