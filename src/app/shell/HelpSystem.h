@@ -14,6 +14,8 @@ class QObject;
 
 namespace scour {
 struct FieldDescriptor;
+struct PierFieldInfo;
+struct UtilityField;
 }
 
 namespace Help {
@@ -50,9 +52,21 @@ QString unitText(scour::UnitKind kind);
 // the field table (the unit adds that the value is converted when read).
 FieldHelpText projectFieldText(const scour::FieldDescriptor& field, scour::WindowKind kind);
 
-// Writes the pages of every input field of the field tables, once, before
-// the first page is looked up; a help number shared by several fields gets
-// the page of the first.
+// The help texts of a pier field and of a design utility field, from their
+// table entries.
+FieldHelpText pierFieldText(const scour::PierFieldInfo& field);
+FieldHelpText utilityFieldText(const scour::UtilityField& field);
+
+// The title of a field's page: its label without the trailing colon.
+QString titleOf(const QString& labelText);
+// unitText(Kind), with the note, for a kind that has a unit, that the value
+// is typed and shown in the units of the unit option in use while the
+// computation runs in English units.
+QString convertedUnitText(scour::UnitKind kind);
+
+// Writes the pages of every input field of the field tables (abutment and
+// culvert, pier, design utilities), once, before the first page is looked
+// up; a help number shared by several fields gets the page of the first.
 void registerFieldPages();
 
 void showContext(int context);
