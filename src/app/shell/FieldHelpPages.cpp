@@ -30,6 +30,19 @@ QString hintText(const scour::InputField& field)
     return hint.startsWith('|') ? hint.mid(1) : hint;
 }
 
+// The texts a table writes for a field's page: meaning (the hint's text
+// where it writes none), range and use.
+FieldHelpText writtenText(const scour::InputField& field)
+{
+    FieldHelpText text;
+    text.meaning = qs(field.meaning);
+    if (text.meaning.isEmpty())
+        text.meaning = hintText(field);
+    text.range = qs(field.range);
+    text.usedBy = qs(field.usedBy);
+    return text;
+}
+
 template <class Table>
 void registerUtilityTable(const Table& fields)
 {
@@ -57,22 +70,14 @@ QString convertedUnitText(scour::UnitKind kind)
 
 FieldHelpText pierFieldText(const scour::PierFieldInfo& field)
 {
-    FieldHelpText text;
-    text.meaning = qs(field.meaning);
-    if (text.meaning.isEmpty())
-        text.meaning = hintText(field);
-    text.range = qs(field.range);
-    text.usedBy = qs(field.usedBy);
+    FieldHelpText text = writtenText(field);
     text.unit = field.wholeNumber ? QString("None: a whole number.") : convertedUnitText(field.unit);
     return text;
 }
 
 FieldHelpText utilityFieldText(const scour::UtilityField& field)
 {
-    FieldHelpText text;
-    text.meaning = qs(field.meaning);
-    if (text.meaning.isEmpty())
-        text.meaning = hintText(field);
+    FieldHelpText text = writtenText(field);
     if (!field.unitText.empty()) {
         text.unit = qs(field.unitText);
     } else if (field.unitUse == scour::UnitUse::Converted) {
@@ -82,8 +87,6 @@ FieldHelpText utilityFieldText(const scour::UtilityField& field)
         if (scour::unitFactor(field.unit, scour::UnitOption::Metric) != 1.0)
             text.unit += "\nUsed as typed, in the units of the unit option of the window: nothing is converted.";
     }
-    text.range = qs(field.range);
-    text.usedBy = qs(field.usedBy);
     return text;
 }
 
