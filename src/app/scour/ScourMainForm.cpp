@@ -8,6 +8,7 @@
 #include "scour/ProjectReader.h"
 #include "scour/ScourParamForm.h"
 #include "scour/engine/Report.h"
+#include "scour/methods/MethodsReport.h"
 #include "support/TextFile.h"
 #include "scour/GridEditor.h"
 #include "scour/TextGridModel.h"
@@ -158,6 +159,7 @@ void TScourMainForm::FormCreate()
         m_pages->addTab(buildZonePage(i), qs(scour::pageCaption(kPages[i], m_kind)));
     m_pages->addTab(buildPierPage(), qs(scour::pageCaption(ProjectPage::PierData, m_kind)));
     m_pages->addTab(buildActualSectionsPage(), qs(scour::pageCaption(ProjectPage::ActualSections, m_kind)));
+    m_pages->addTab(buildMethodsPage(), "Methods");
     m_pages->addTab(buildOutputPage(), "Output");
     m_pages->addTab(buildGraphicPage(), "Graphic");
     for (int i = 0; i < 6; ++i)
@@ -176,7 +178,7 @@ void TScourMainForm::FormCreate()
     showProjectText(m_project);
     takeSnapshot();
     m_document->updateCaption();
-    resize(900, 640);
+    resize(1000, 640);
 }
 
 QWidget* TScourMainForm::createFieldControl(const FieldDescriptor& field, QWidget* parent)
@@ -520,6 +522,19 @@ QWidget* TScourMainForm::buildOutputPage()
     return page;
 }
 
+QWidget* TScourMainForm::buildMethodsPage()
+{
+    QWidget* page = WindowParts::reportPage("MethodsEdit", m_methodsBox);
+    page->setObjectName("MethodsPage");
+    m_methodsBox->setAcceptRichText(true);
+    return page;
+}
+
+const scour::ScourReport& TScourMainForm::shownReport() const
+{
+    return m_pages->currentWidget() == m_methodsBox->parentWidget() ? m_methods : m_report;
+}
+
 void TScourMainForm::buildMenus()
 {
     auto add = [this](QMenu* menu, const char* name, const QString& text, auto slot) {
@@ -533,7 +548,9 @@ void TScourMainForm::buildMenus()
     add(m_fileMenu, "Saveas1", "Save &as", [this] { Saveas1Click(); });
     m_fileMenu->addSeparator();
     add(m_fileMenu, "Print1", "&Print", [this] {
-        Printing::printReport(this, m_report.lines, m_report.highlights, fileName(), m_output->font());
+        // The page shown: the methods page, or else the numbered report.
+        const scour::ScourReport& report = shownReport();
+        Printing::printReport(this, report.lines, report.highlights, fileName(), m_output->font());
     });
     add(m_fileMenu, "Saveoutputtofile1", "Save &output to file", [this] { Saveoutputtofile1Click(); });
     m_outputSeparator = m_fileMenu->addSeparator();
@@ -740,7 +757,9 @@ void TScourMainForm::clearProject()
     scour::clearProjectText(m_project);
     showProjectText(m_project);
     m_report = {};
+    m_methods = {};
     m_output->clear();
+    m_methodsBox->clear();
     m_graphic->panel()->ClearAndErase();
     m_pages->setCurrentIndex(0);
     m_bridgeTabs->setCurrentIndex(0);
@@ -755,7 +774,9 @@ void TScourMainForm::readFile(const std::string& name)
     scour::ScourProjectText project = scour::loadProject(name, m_kind);
     setWindowKind();
     m_report = {};
+    m_methods = {};
     m_output->clear();
+    m_methodsBox->clear();
     // The drawing of the previous project goes with it.
     m_graphic->panel()->ClearAndErase();
     showProjectText(project);
@@ -844,22 +865,39 @@ void TScourMainForm::Run1Click()
 {
     setWindowKind();
     m_report = {};
+    m_methods = {};
     m_output->clear();
+    m_methodsBox->clear();
     auto& shared = *m_shared;
-    scour::ScourReport report;
+    scour::ScourReport report, methods;
     try {
         const auto& text = projectText();
         scour::readProject(text, m_kind, shared.data);
         shared.results = scour::computeScour(shared.data, m_kind);
-        report = scour::writeScourReport(text, shared.data, shared.results, m_kind, ss(reportTimeStamp()));
+        const std::string timeStamp = ss(reportTimeStamp());
+        report = scour::writeScourReport(text, shared.data, shared.results, m_kind, timeStamp);
+        methods = scour::writeMethodsReport(text, shared.data, shared.results,
+                                            scour::computePublishedMethods(shared.data, m_kind), m_kind, timeStamp);
     } catch (const scour::Error& e) {
         Messages::showError(this, e.what());
         return;
     }
     m_report = report;
+    m_methods = methods;
+    showReport(m_output, report);
+    showReport(m_methodsBox, methods);
 
+    m_pages->setCurrentWidget(m_output->parentWidget());
+    m_drawMenuAction->setEnabled(true);
+    m_scourResultsAction->setEnabled(true);
+    for (const auto& w : shared.results.warnings)
+        Messages::showInfo(this, qs(w.text), qs(w.title));
+}
+
+void TScourMainForm::showReport(QTextEdit* box, const scour::ScourReport& report)
+{
     // Highlighted lines red bold, the others black, all in Courier New.
-    QTextCursor cursor(m_output->document());
+    QTextCursor cursor(box->document());
     QTextCharFormat plain;
     plain.setForeground(Qt::black);
     plain.setFontWeight(QFont::Normal);
@@ -872,13 +910,7 @@ void TScourMainForm::Run1Click()
         const bool isRed = i < report.red.size() && report.red[i];
         cursor.insertText(qs(report.lines[i]), isRed ? red : plain);
     }
-    m_output->moveCursor(QTextCursor::Start);
-
-    m_pages->setCurrentWidget(m_output->parentWidget());
-    m_drawMenuAction->setEnabled(true);
-    m_scourResultsAction->setEnabled(true);
-    for (const auto& w : shared.results.warnings)
-        Messages::showInfo(this, qs(w.text), qs(w.title));
+    box->moveCursor(QTextCursor::Start);
 }
 
 void TScourMainForm::Saveoutputtofile1Click()
@@ -887,13 +919,16 @@ void TScourMainForm::Saveoutputtofile1Click()
         Messages::showError(this, "There is no report to save, Please run first");
         return;
     }
-    const QString suggested =
-        m_document->hasName() ? QFileInfo(fileName()).completeBaseName() + ".rtf" : QString();
+    // The page shown: the methods page, or else the numbered report.
+    const bool methods = &shownReport() == &m_methods;
+    const QString suggested = m_document->hasName()
+        ? QFileInfo(fileName()).completeBaseName() + (methods ? "-methods.rtf" : ".rtf")
+        : QString();
     const QString name = FileDialogs::saveFile(this, "Save output to file", FileKinds::rtfReport(), suggested);
     if (name.isEmpty())
         return;
     try {
-        scour::writeFileReplacing(ss(name), scour::reportToRtf(m_report));
+        scour::writeFileReplacing(ss(name), scour::reportToRtf(shownReport()));
     } catch (const scour::Error& e) {
         Messages::showError(this, e.what());
     }

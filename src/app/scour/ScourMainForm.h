@@ -133,6 +133,13 @@ private:
     QWidget* buildPierPage();
     QWidget* buildActualSectionsPage();
     QWidget* buildOutputPage();
+    // "Methods": HEC-18's published methods beside the program's own, filled
+    // at each Run.
+    QWidget* buildMethodsPage();
+    // The report File > Print and "Save output to file" take: the methods
+    // page's when it is shown, else the numbered report.
+    const scour::ScourReport& shownReport() const;
+    static void showReport(QTextEdit* box, const scour::ScourReport& report);
     QWidget* buildGraphicPage();
     QWidget* createFieldControl(const scour::FieldDescriptor& field, QWidget* parent);
     void buildMenus();
@@ -185,7 +192,9 @@ private:
     QTableView* m_bridgeView = nullptr;
     QTableView* m_deckView = nullptr;
 
-    scour::ScourReport m_report; // of the last run in this window
+    scour::ScourReport m_report;  // of the last run in this window
+    scour::ScourReport m_methods; // the methods page of the last run
+    QTextEdit* m_methodsBox = nullptr;
     TGraphicPage* m_graphic = nullptr;
 
     friend class TCulvertMainForm;
