@@ -76,6 +76,8 @@ std::string ss(const QString& s)
 const ProjectPage kPages[] = {ProjectPage::ProjectInfo, ProjectPage::ApproachSection, ProjectPage::DownstreamBridge,
                               ProjectPage::UpstreamBridge, ProjectPage::PierData, ProjectPage::ActualSections};
 const char* kPageNames[] = {"TabSheet1", "TabSheet2", "TabSheet5", "TabSheet3", "TabSheet7", "TabSheet4"};
+// The help topic of the "Methods" page (IDH_5100).
+constexpr int MethodsHelpContext = 5100;
 
 QString orientationWord(scour::SectionOrientation o)
 {
@@ -526,6 +528,8 @@ QWidget* TScourMainForm::buildMethodsPage()
 {
     QWidget* page = WindowParts::reportPage("MethodsEdit", m_methodsBox);
     page->setObjectName("MethodsPage");
+    // F1 opens the topic of the methods, which leads to each method's.
+    Help::setContext(m_methodsBox, MethodsHelpContext);
     m_methodsBox->setAcceptRichText(true);
     return page;
 }
