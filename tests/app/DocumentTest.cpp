@@ -16,6 +16,7 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QTableView>
 
 #include <functional>
@@ -383,6 +384,44 @@ private slots:
         trigger(window, "Saveoutputtofile1");
         QCOMPARE(DialogDriver::recorded(), QStringList("Save: Rich text report (*.rtf)"));
         QVERIFY(fileBytes(dir.filePath("report.rtf")).startsWith("{\\rtf1"));
+    }
+
+    // Run fills the "Methods" page of both windows; shown, it is what "Save
+    // output to file" writes, and the numbered report is as before.
+    void methodsPageIsFilledAtRunAndSavedWhenShown()
+    {
+        for (const char* example : {"abutment-english.scf", "culvert-arched.csf"}) {
+            QTemporaryDir dir;
+            const bool culvert = QString(example).endsWith(".csf");
+            std::unique_ptr<TScourMainForm> window(culvert ? new TCulvertMainForm : new TScourMainForm);
+            window->show();
+            openThroughMenu(*window, kExamples + example);
+            trigger(*window, "Run1");
+            auto* methods = window->findChild<QTextEdit*>("MethodsEdit");
+            QVERIFY(methods);
+            const QString page = methods->toPlainText();
+            QVERIFY2(page.startsWith("HEC-18 methods beside the program's own"), example);
+            for (const char* row : {"Critical velocity Vc", "Live bed (HEC-18 5th ed., modified Laursen)",
+                                    "Clear water (HEC-18 5th ed., Laursen)", "Froehlich (HEC-18 4th ed.)",
+                                    "HIRE (HEC-18 4th ed.)", "Range of use", "Contraction scour depth ys"})
+                QVERIFY2(page.contains(row), row);
+            QVERIFY(!page.contains("nan", Qt::CaseInsensitive));
+
+            auto* pages = window->findChild<QTabWidget*>("PageControl1");
+            pages->setCurrentWidget(methods->parentWidget());
+            DialogDriver::setNextFileName(dir.filePath("methods"));
+            trigger(*window, "Saveoutputtofile1");
+            const QByteArray saved = fileBytes(dir.filePath("methods.rtf"));
+            QVERIFY(saved.startsWith("{\\rtf1"));
+            QVERIFY(saved.contains("HEC-18 methods beside the program's own"));
+
+            pages->setCurrentIndex(0);
+            DialogDriver::setNextFileName(dir.filePath("report"));
+            trigger(*window, "Saveoutputtofile1");
+            const QByteArray report = fileBytes(dir.filePath("report.rtf"));
+            QVERIFY(report.startsWith("{\\rtf1"));
+            QVERIFY(!report.contains("HEC-18 methods"));
+        }
     }
 
     // The dialogs start in the folder last used for their kind of file.

@@ -190,6 +190,25 @@ private slots:
         QVERIFY(depth.contains("Required Riprap D50"));
     }
 
+    // F1 on the "Methods" page opens its topic, which links a topic per
+    // method with its equation, symbols, range of use and source.
+    void methodsPageOpensTheTopicsOfTheMethods()
+    {
+        TScourMainForm abutment;
+        abutment.show();
+        auto* pages = abutment.findChild<QTabWidget*>("PageControl1");
+        pages->setCurrentWidget(abutment.findChild<QWidget*>("MethodsPage"));
+        const QString page = pressF1(abutment, "MethodsEdit");
+        QVERIFY2(page.contains("HEC-18 methods beside the program's own"), qPrintable(page));
+        const QStringList topics = {"IDH_5110", "IDH_5120", "IDH_5130", "IDH_5140", "IDH_5150"};
+        for (const QString& topic : topics) {
+            QVERIFY2(page.contains("href=\"" + topic + "\""), qPrintable(topic));
+            const QString method = Help::pageHtml(topic);
+            for (const char* part : {"<b>Equation</b>", "<b>Symbols</b>", "<b>Range of use</b>", "<b>Source</b>"})
+                QVERIFY2(method.contains(part), qPrintable(topic + ": " + part));
+        }
+    }
+
     // A row of result boxes shares one page: it speaks of every zone, not of
     // the zone whose box happened to be built first.
     void aResultRowHasOnePageForEveryZone()

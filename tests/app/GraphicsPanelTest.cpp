@@ -376,8 +376,9 @@ private slots:
 
     void scourResultsOfTheOtherWindowAreOverridden()
     {
-        TScourMainForm abutment;
-        TCulvertMainForm culvert;
+        auto shared = std::make_shared<SharedScourState>();
+        TScourMainForm abutment(shared);
+        TCulvertMainForm culvert(shared);
         DialogDriver::setNextFileName(kExamples + "abutment-piers-sections.scf");
         abutment.Open1Click();
         abutment.Run1Click();

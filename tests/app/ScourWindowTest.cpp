@@ -8,6 +8,7 @@
 #include "scour/engine/Report.h"
 #include "DialogDriver.h"
 #include "shell/MessageBox.h"
+#include "shell/ScourForm.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QTextBlock>
@@ -154,8 +155,10 @@ private slots:
 
     void culvertDifferencesAndSharedResults()
     {
-        TScourMainForm abutment;
-        TCulvertMainForm culvert;
+        // The two windows as the launcher makes them, sharing its engine state.
+        TScourForm launcher;
+        auto& abutment = *static_cast<TScourMainForm*>(launcher.moduleWindow(ModuleWindow::Abutment));
+        auto& culvert = *static_cast<TCulvertMainForm*>(launcher.moduleWindow(ModuleWindow::Culvert));
         QCOMPARE(culvert.windowTitle(), QString("Bottomless Culvert: NONAME"));
         auto* pages = culvert.findChild<QTabWidget*>("PageControl1");
         QVERIFY(!pages->isTabVisible(pages->indexOf(culvert.findChild<QWidget*>("TabSheet7"))));

@@ -66,21 +66,13 @@ const PickButton kPickButtons[] = {
     {PierField::K1p, "PickK1pBtn", "Pick", "PickK1pMenu", scour::PileK1pPickMenu},
 };
 
-// The hint of a table entry without its leading "|": the tool tip, and the
-// long text the status bar shows.
-QString longTextOf(const scour::InputField& field)
-{
-    const QString hint = qs(field.hint);
-    return hint.startsWith('|') ? hint.mid(1) : hint;
-}
-
 // A radio group box described by its table entry, and one of its buttons:
 // the buttons share the group's help page and show their caption as hint.
 QGroupBox* radioBox(QWidget* parent, const scour::InputField& input, QButtonGroup*& group)
 {
     auto* box = new QGroupBox(qs(input.label), parent);
     box->setObjectName(qs(input.controlName));
-    WindowFields::describe(box, WindowFields::titleOf(qs(input.label)), longTextOf(input), input.help);
+    WindowFields::describe(box, input);
     group = new QButtonGroup(box);
     return box;
 }
@@ -90,20 +82,9 @@ QRadioButton* radioButton(QGroupBox* box, const scour::InputField& input, QButto
 {
     auto* b = new QRadioButton(caption, box);
     b->setObjectName(objectName);
-    WindowFields::describe(b, WindowFields::titleOf(qs(input.label)), caption, input.help);
+    WindowFields::tips(b, caption, input.help);
     group->addButton(b, id);
     return b;
-}
-
-// The help page texts of a field, from its entry in the pier field table.
-Help::FieldHelpText helpText(const scour::PierFieldInfo& info)
-{
-    Help::FieldHelpText text;
-    text.meaning = qs(info.meaning);
-    text.range = qs(info.range);
-    text.usedBy = qs(info.usedBy);
-    text.unit = info.wholeNumber ? QString("None: a whole number.") : WindowFields::unitOf(info.unit);
-    return text;
 }
 
 } // namespace
@@ -190,8 +171,7 @@ void TPierForm::addFieldRows(QGridLayout* grid, scour::PierFieldGroup group, QWi
         if (info.group != group)
             continue;
         QWidget* beside = besideField(info, parent);
-        QLineEdit* e = WindowFields::edit(parent, qs(info.controlName), WindowFields::titleOf(qs(info.label)),
-                                          longTextOf(info), info.help, helpText(info));
+        QLineEdit* e = WindowFields::edit(parent, info);
         QLabel* l = WindowFields::label(parent, qs(info.label), e);
         l->setWordWrap(true);
         const auto i = static_cast<size_t>(info.field);
@@ -234,8 +214,7 @@ QWidget* TPierForm::buildProjectPage()
     auto* grid = new QGridLayout;
     auto text = [&](PierProjectInput which, int row) {
         const scour::InputField& f = scour::PierProjectInputOf(which);
-        QLineEdit* e = WindowFields::edit(page, qs(f.controlName), WindowFields::titleOf(qs(f.label)), longTextOf(f),
-                                          f.help);
+        QLineEdit* e = WindowFields::edit(page, f);
         if (!f.label.empty())
             grid->addWidget(WindowFields::label(page, qs(f.label), e), row, 0);
         grid->addWidget(e, row, 1);

@@ -2,27 +2,13 @@
 
 #include "shell/HelpSystem.h"
 
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QTabWidget>
 
-TCulvertMainForm::TCulvertMainForm(QWidget* parent)
-    : TScourMainForm(scour::WindowKind::Culvert, parent)
+TCulvertMainForm::TCulvertMainForm(std::shared_ptr<SharedScourState> shared, QWidget* parent)
+    : TScourMainForm(scour::WindowKind::Culvert, std::move(shared), parent)
 {
+    // The pages, fields and switches the culvert window differs in come
+    // from the field table.
     FormCreate();
-    // The culvert settings on top of the common set-up: no pier page, no
-    // choice of clear water method, no scour parameter table.
-    const int pierTab = m_pages->indexOf(findChild<QWidget*>("TabSheet7"));
-    m_pages->setTabVisible(pierTab, false);
-    if (auto* group = findChild<QGroupBox*>("GroupBox5"))
-        group->hide();
-    if (auto* button = findChild<QPushButton*>("Button1")) {
-        button->hide();
-        button->setEnabled(false);
-    }
-    if (auto* right = findChild<QComboBox*>("ComboBox5"))
-        right->setEnabled(false);
 }
 
 bool TCulvertMainForm::choicesChanged()

@@ -7,7 +7,7 @@
 class TCulvertMainForm : public TScourMainForm {
     Q_OBJECT
 public:
-    explicit TCulvertMainForm(QWidget* parent = nullptr);
+    explicit TCulvertMainForm(std::shared_ptr<SharedScourState> shared = {}, QWidget* parent = nullptr);
 
 protected:
     bool choicesChanged() override;

@@ -8,6 +8,7 @@
 #include "scour/ProjectReader.h"
 #include "scour/ScourParamForm.h"
 #include "scour/engine/Report.h"
+#include "scour/methods/MethodsReport.h"
 #include "support/TextFile.h"
 #include "scour/GridEditor.h"
 #include "scour/TextGridModel.h"
@@ -75,6 +76,8 @@ std::string ss(const QString& s)
 const ProjectPage kPages[] = {ProjectPage::ProjectInfo, ProjectPage::ApproachSection, ProjectPage::DownstreamBridge,
                               ProjectPage::UpstreamBridge, ProjectPage::PierData, ProjectPage::ActualSections};
 const char* kPageNames[] = {"TabSheet1", "TabSheet2", "TabSheet5", "TabSheet3", "TabSheet7", "TabSheet4"};
+// The help topic of the "Methods" page (IDH_5100).
+constexpr int MethodsHelpContext = 5100;
 
 QString orientationWord(scour::SectionOrientation o)
 {
@@ -91,21 +94,17 @@ QLabel* redNote(const QString& text, QWidget* parent)
 
 } // namespace
 
-SharedScourState& SharedScourState::instance()
-{
-    static SharedScourState state;
-    return state;
-}
 
-TScourMainForm::TScourMainForm(QWidget* parent)
-    : TScourMainForm(WindowKind::Abutment, parent)
+TScourMainForm::TScourMainForm(std::shared_ptr<SharedScourState> shared, QWidget* parent)
+    : TScourMainForm(WindowKind::Abutment, std::move(shared), parent)
 {
     FormCreate();
 }
 
-TScourMainForm::TScourMainForm(WindowKind kind, QWidget* parent)
+TScourMainForm::TScourMainForm(WindowKind kind, std::shared_ptr<SharedScourState> shared, QWidget* parent)
     : QMainWindow(parent)
     , m_kind(kind)
+    , m_shared(shared ? std::move(shared) : std::make_shared<SharedScourState>())
     , m_project(scour::newProjectText(kind))
 {
 }
@@ -162,10 +161,14 @@ void TScourMainForm::FormCreate()
         m_pages->addTab(buildZonePage(i), qs(scour::pageCaption(kPages[i], m_kind)));
     m_pages->addTab(buildPierPage(), qs(scour::pageCaption(ProjectPage::PierData, m_kind)));
     m_pages->addTab(buildActualSectionsPage(), qs(scour::pageCaption(ProjectPage::ActualSections, m_kind)));
+    m_pages->addTab(buildMethodsPage(), "Methods");
     m_pages->addTab(buildOutputPage(), "Output");
     m_pages->addTab(buildGraphicPage(), "Graphic");
     for (int i = 0; i < 6; ++i)
         m_pages->widget(i)->setObjectName(kPageNames[i]);
+    for (int i = 0; i < 6; ++i)
+        if (!scour::hasPage(kPages[i], m_kind))
+            m_pages->setTabVisible(i, false);
     setCentralWidget(m_pages);
     // The visibility rules and headings are applied whenever a page is shown.
     connect(m_pages, &QTabWidget::currentChanged, this, [this] { applyVisibility(); });
@@ -177,7 +180,7 @@ void TScourMainForm::FormCreate()
     showProjectText(m_project);
     takeSnapshot();
     m_document->updateCaption();
-    resize(900, 640);
+    resize(1000, 640);
 }
 
 QWidget* TScourMainForm::createFieldControl(const FieldDescriptor& field, QWidget* parent)
@@ -198,14 +201,14 @@ QWidget* TScourMainForm::createFieldControl(const FieldDescriptor& field, QWidge
         w = edit;
     }
     w->setObjectName(qs(field.controlName));
+    // A field the window only hides is not edited there either.
+    if (!field.shownIn(m_kind) && field.readIn(m_kind))
+        w->setEnabled(false);
     const QString hint = qs(field.hintFor(m_kind));
     w->setStatusTip(hint);
     w->setToolTip(TMyStatusBar::longHint(hint));
     const int help = field.helpFor(m_kind);
     Help::setContext(w, help);
-    if (help > 0 && !Help::hasContext(help))
-        Help::registerFieldPage(help, qs(field.labelFor(m_kind)).replace("&&", "&"),
-                                Help::projectFieldText(field, m_kind));
     m_controls[field.controlName] = w;
     return w;
 }
@@ -235,7 +238,7 @@ QWidget* TScourMainForm::buildProjectInfoPage()
     auto* optionLayout = new QVBoxLayout(options);
     for (int i = 0; i < 6; ++i) {
         const auto& sw = switches[static_cast<size_t>(i)];
-        const std::string caption = m_kind == WindowKind::Culvert && !sw.culvertCaption.empty() ? sw.culvertCaption : sw.caption;
+        const std::string caption = sw.captionFor(m_kind);
         auto* box = new QCheckBox(qs(caption), options); // "&&" shows one "&"
         box->setObjectName(qs(sw.controlName));
         Help::setContext(box, sw.help);
@@ -247,6 +250,8 @@ QWidget* TScourMainForm::buildProjectInfoPage()
     auto radioGroup = [&](const scour::SwitchDescriptor& sw, const QStringList& items, QButtonGroup*& group, int columns) {
         auto* box = new QGroupBox(qs(sw.caption), page);
         box->setObjectName(qs(sw.controlName));
+        if (sw.abutmentOnly && m_kind == WindowKind::Culvert)
+            box->hide();
         Help::setContext(box, sw.help);
         auto* l = new QGridLayout(box);
         group = new QButtonGroup(box);
@@ -312,7 +317,7 @@ QWidget* TScourMainForm::buildZonePage(int pageIndex)
         if (field.page != which)
             continue;
         const std::string label = field.labelFor(m_kind);
-        const std::string note = m_kind == WindowKind::Culvert && !field.culvertNote.empty() ? field.culvertNote : field.note;
+        const std::string note = field.noteFor(m_kind);
         const int column = field.zone > 0 ? field.zone : 1;
         const bool sameRow = field.zone > 0 && row > 0 && label == rowLabel && note == rowNote && !rowColumns.count(column);
         if (!sameRow) {
@@ -344,6 +349,10 @@ QWidget* TScourMainForm::buildZonePage(int pageIndex)
     if (which == ProjectPage::ApproachSection) {
         auto* b = new QPushButton("Show scour parameters", page);
         b->setObjectName("Button1");
+        if (!scour::showsScourParameters(m_kind)) {
+            b->hide();
+            b->setEnabled(false);
+        }
         connect(b, &QPushButton::clicked, this, [this] { showScourParameters(); });
         auto* row2 = new QHBoxLayout;
         row2->addWidget(b);
@@ -515,6 +524,21 @@ QWidget* TScourMainForm::buildOutputPage()
     return page;
 }
 
+QWidget* TScourMainForm::buildMethodsPage()
+{
+    QWidget* page = WindowParts::reportPage("MethodsEdit", m_methodsBox);
+    page->setObjectName("MethodsPage");
+    // F1 opens the topic of the methods, which leads to each method's.
+    Help::setContext(m_methodsBox, MethodsHelpContext);
+    m_methodsBox->setAcceptRichText(true);
+    return page;
+}
+
+const scour::ScourReport& TScourMainForm::shownReport() const
+{
+    return m_pages->currentWidget() == m_methodsBox->parentWidget() ? m_methods : m_report;
+}
+
 void TScourMainForm::buildMenus()
 {
     auto add = [this](QMenu* menu, const char* name, const QString& text, auto slot) {
@@ -528,7 +552,9 @@ void TScourMainForm::buildMenus()
     add(m_fileMenu, "Saveas1", "Save &as", [this] { Saveas1Click(); });
     m_fileMenu->addSeparator();
     add(m_fileMenu, "Print1", "&Print", [this] {
-        Printing::printReport(this, m_report.lines, m_report.highlights, fileName(), m_output->font());
+        // The page shown: the methods page, or else the numbered report.
+        const scour::ScourReport& report = shownReport();
+        Printing::printReport(this, report.lines, report.highlights, fileName(), m_output->font());
     });
     add(m_fileMenu, "Saveoutputtofile1", "Save &output to file", [this] { Saveoutputtofile1Click(); });
     m_outputSeparator = m_fileMenu->addSeparator();
@@ -643,12 +669,11 @@ void TScourMainForm::applyVisibility()
         auto it = m_controls.find(field.controlName);
         if (it == m_controls.end())
             continue;
-        const bool visible = scour::conditionHolds(field.condition, o) &&
-                             !(field.abutmentOnly && m_kind == WindowKind::Culvert) &&
-                             !(m_kind == WindowKind::Culvert && field.controlName == "ComboBox5");
+        const bool visible = scour::conditionHolds(field.condition, o) && field.shownIn(m_kind);
         it->second->setVisible(visible);
+        // A field the culvert window only hides keeps its row label.
         if (auto l = m_rowLabels.find(field.controlName); l != m_rowLabels.end())
-            l->second->setVisible(visible || (m_kind == WindowKind::Culvert && field.controlName == "ComboBox5"));
+            l->second->setVisible(visible || field.culvert == scour::CulvertShow::Hidden);
     }
     const QString word = orientationWord(o.orientation);
     for (QLabel* h : m_orientationHeadings)
@@ -695,8 +720,14 @@ void TScourMainForm::takeSnapshot()
 {
     readSwitches(m_snapshotOptions);
     m_snapshotChoices.clear();
-    auto text = [this](const char* name) { return ss(static_cast<QComboBox*>(m_controls.at(name))->currentText()); };
-    m_snapshotChoices = {text("ComboBox4"), text("ComboBox5"), text("ComboBox1"), text("ComboBox2"), text("ComboBox3")};
+    for (const auto& field : scour::projectFields())
+        if (isTypeChoice(field))
+            m_snapshotChoices[field.controlName] = ss(static_cast<QComboBox*>(m_controls.at(field.controlName))->currentText());
+}
+
+bool TScourMainForm::isTypeChoice(const FieldDescriptor& field)
+{
+    return field.read == scour::FieldRead::ScourType || field.read == scour::FieldRead::StructureType;
 }
 
 bool TScourMainForm::choicesChanged()
@@ -705,13 +736,12 @@ bool TScourMainForm::choicesChanged()
     readSwitches(now);
     if (!(now == m_snapshotOptions))
         return true;
-    auto text = [this](const char* name) { return ss(static_cast<QComboBox*>(m_controls.at(name))->currentText()); };
-    if (text("ComboBox4") != m_snapshotChoices[0] || text("ComboBox5") != m_snapshotChoices[1])
-        return true;
-    if (now.scourTypeSource == scour::OptionSource::User)
-        for (int i = 0; i < 3; ++i)
-            if (text(("ComboBox" + std::to_string(i + 1)).c_str()) != m_snapshotChoices[static_cast<size_t>(i + 2)])
-                return true;
+    // The abutment types always count; the scour types while the user
+    // decides them.
+    for (const auto& field : scour::projectFields())
+        if (isTypeChoice(field) && scour::conditionHolds(field.condition, now) &&
+            ss(static_cast<QComboBox*>(m_controls.at(field.controlName))->currentText()) != m_snapshotChoices[field.controlName])
+            return true;
     return false;
 }
 
@@ -731,7 +761,9 @@ void TScourMainForm::clearProject()
     scour::clearProjectText(m_project);
     showProjectText(m_project);
     m_report = {};
+    m_methods = {};
     m_output->clear();
+    m_methodsBox->clear();
     m_graphic->panel()->ClearAndErase();
     m_pages->setCurrentIndex(0);
     m_bridgeTabs->setCurrentIndex(0);
@@ -746,7 +778,9 @@ void TScourMainForm::readFile(const std::string& name)
     scour::ScourProjectText project = scour::loadProject(name, m_kind);
     setWindowKind();
     m_report = {};
+    m_methods = {};
     m_output->clear();
+    m_methodsBox->clear();
     // The drawing of the previous project goes with it.
     m_graphic->panel()->ClearAndErase();
     showProjectText(project);
@@ -798,12 +832,12 @@ void TScourMainForm::closeEvent(QCloseEvent* event)
 
 void TScourMainForm::setWindowKind()
 {
-    SharedScourState::instance().lastKind = m_kind;
+    m_shared->lastKind = m_kind;
 }
 
 bool TScourMainForm::resultsAreOwn() const
 {
-    return SharedScourState::instance().lastKind == m_kind;
+    return m_shared->lastKind == m_kind;
 }
 
 void TScourMainForm::Contents1Click()
@@ -835,22 +869,39 @@ void TScourMainForm::Run1Click()
 {
     setWindowKind();
     m_report = {};
+    m_methods = {};
     m_output->clear();
-    auto& shared = SharedScourState::instance();
-    scour::ScourReport report;
+    m_methodsBox->clear();
+    auto& shared = *m_shared;
+    scour::ScourReport report, methods;
     try {
         const auto& text = projectText();
         scour::readProject(text, m_kind, shared.data);
         shared.results = scour::computeScour(shared.data, m_kind);
-        report = scour::writeScourReport(text, shared.data, shared.results, m_kind, ss(reportTimeStamp()));
+        const std::string timeStamp = ss(reportTimeStamp());
+        report = scour::writeScourReport(text, shared.data, shared.results, m_kind, timeStamp);
+        methods = scour::writeMethodsReport(text, shared.data, shared.results,
+                                            scour::computePublishedMethods(shared.data, m_kind), m_kind, timeStamp);
     } catch (const scour::Error& e) {
         Messages::showError(this, e.what());
         return;
     }
     m_report = report;
+    m_methods = methods;
+    showReport(m_output, report);
+    showReport(m_methodsBox, methods);
 
+    m_pages->setCurrentWidget(m_output->parentWidget());
+    m_drawMenuAction->setEnabled(true);
+    m_scourResultsAction->setEnabled(true);
+    for (const auto& w : shared.results.warnings)
+        Messages::showInfo(this, qs(w.text), qs(w.title));
+}
+
+void TScourMainForm::showReport(QTextEdit* box, const scour::ScourReport& report)
+{
     // Highlighted lines red bold, the others black, all in Courier New.
-    QTextCursor cursor(m_output->document());
+    QTextCursor cursor(box->document());
     QTextCharFormat plain;
     plain.setForeground(Qt::black);
     plain.setFontWeight(QFont::Normal);
@@ -863,13 +914,7 @@ void TScourMainForm::Run1Click()
         const bool isRed = i < report.red.size() && report.red[i];
         cursor.insertText(qs(report.lines[i]), isRed ? red : plain);
     }
-    m_output->moveCursor(QTextCursor::Start);
-
-    m_pages->setCurrentWidget(m_output->parentWidget());
-    m_drawMenuAction->setEnabled(true);
-    m_scourResultsAction->setEnabled(true);
-    for (const auto& w : shared.results.warnings)
-        Messages::showInfo(this, qs(w.text), qs(w.title));
+    box->moveCursor(QTextCursor::Start);
 }
 
 void TScourMainForm::Saveoutputtofile1Click()
@@ -878,13 +923,16 @@ void TScourMainForm::Saveoutputtofile1Click()
         Messages::showError(this, "There is no report to save, Please run first");
         return;
     }
-    const QString suggested =
-        m_document->hasName() ? QFileInfo(fileName()).completeBaseName() + ".rtf" : QString();
+    // The page shown: the methods page, or else the numbered report.
+    const bool methods = &shownReport() == &m_methods;
+    const QString suggested = m_document->hasName()
+        ? QFileInfo(fileName()).completeBaseName() + (methods ? "-methods.rtf" : ".rtf")
+        : QString();
     const QString name = FileDialogs::saveFile(this, "Save output to file", FileKinds::rtfReport(), suggested);
     if (name.isEmpty())
         return;
     try {
-        scour::writeFileReplacing(ss(name), scour::reportToRtf(m_report));
+        scour::writeFileReplacing(ss(name), scour::reportToRtf(shownReport()));
     } catch (const scour::Error& e) {
         Messages::showError(this, e.what());
     }
@@ -919,7 +967,7 @@ void TScourMainForm::drawPicture(scour::PictureKind picture)
                           picture == scour::PictureKind::ScourResults;
     if (picture == scour::PictureKind::Approach || picture == scour::PictureKind::Bridge)
         setWindowKind();
-    auto& shared = SharedScourState::instance();
+    auto& shared = *m_shared;
     const Outcome outcome =
         m_graphic->drawPicture(picture, m_kind, projectText(), &shared.results, drawMenu ? &shared.data : nullptr);
     if (outcome == Outcome::Drawn || outcome == Outcome::NoPoints || (outcome == Outcome::Cancelled && drawMenu))
@@ -928,7 +976,7 @@ void TScourMainForm::drawPicture(scour::PictureKind picture)
 
 void TScourMainForm::showScourParameters()
 {
-    auto& shared = SharedScourState::instance();
+    auto& shared = *m_shared;
     scour::ScourResults results;
     try {
         scour::readScourParameterInputs(projectText(), shared.data);

@@ -49,11 +49,12 @@ enum class PictureKind;
 // the two last computed, opened a project or drew a section. A window's
 // "Scour Results" drawing is its own only when the flag names it.
 // The numeric form of the project and every result of a run also exist once.
+// The launcher owns one and hands it to both windows; a window made without
+// one has its own.
 struct SharedScourState {
     scour::WindowKind lastKind = scour::WindowKind::Abutment;
     scour::ScourProjectData data;
     scour::ScourResults results;
-    static SharedScourState& instance();
 };
 
 // The time stamp of a report: the system's short date and long time.
@@ -62,7 +63,7 @@ QString reportTimeStamp();
 class TScourMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TScourMainForm(QWidget* parent = nullptr);
+    explicit TScourMainForm(std::shared_ptr<SharedScourState> shared = {}, QWidget* parent = nullptr);
     ~TScourMainForm() override;
 
     scour::WindowKind windowKind() const { return m_kind; }
@@ -106,7 +107,7 @@ public:
 
 protected:
     // The window-kind operations that the culvert window replaces.
-    TScourMainForm(scour::WindowKind kind, QWidget* parent);
+    TScourMainForm(scour::WindowKind kind, std::shared_ptr<SharedScourState> shared, QWidget* parent);
     virtual bool resultsAreOwn() const;
     virtual void setWindowKind();
     virtual bool choicesChanged();
@@ -132,6 +133,13 @@ private:
     QWidget* buildPierPage();
     QWidget* buildActualSectionsPage();
     QWidget* buildOutputPage();
+    // "Methods": HEC-18's published methods beside the program's own, filled
+    // at each Run.
+    QWidget* buildMethodsPage();
+    // The report File > Print and "Save output to file" take: the methods
+    // page's when it is shown, else the numbered report.
+    const scour::ScourReport& shownReport() const;
+    static void showReport(QTextEdit* box, const scour::ScourReport& report);
     QWidget* buildGraphicPage();
     QWidget* createFieldControl(const scour::FieldDescriptor& field, QWidget* parent);
     void buildMenus();
@@ -147,6 +155,7 @@ private:
     GridEditor* gridEditor(const char* name, scour::TextGrid* grid, std::vector<int> numericColumns, QWidget* parent);
 
     scour::WindowKind m_kind;
+    std::shared_ptr<SharedScourState> m_shared;
     scour::ScourProjectText m_project;
     ProjectDocument* m_document = nullptr;
     // A grid cell typed, a row inserted or deleted, a section imported or a
@@ -154,7 +163,10 @@ private:
     bool m_gridsEdited = false;
     // Snapshot of the switches and type choices.
     scour::ScourOptions m_snapshotOptions;
-    std::vector<std::string> m_snapshotChoices;
+    std::map<std::string, std::string> m_snapshotChoices; // by control name
+    // The scour and abutment type choices, whose changes count once the
+    // project has a name.
+    static bool isTypeChoice(const scour::FieldDescriptor& field);
     QAction* m_outputSeparator = nullptr;
 
     std::vector<QCheckBox*> m_checkBoxes;
@@ -180,7 +192,9 @@ private:
     QTableView* m_bridgeView = nullptr;
     QTableView* m_deckView = nullptr;
 
-    scour::ScourReport m_report; // of the last run in this window
+    scour::ScourReport m_report;  // of the last run in this window
+    scour::ScourReport m_methods; // the methods page of the last run
+    QTextEdit* m_methodsBox = nullptr;
     TGraphicPage* m_graphic = nullptr;
 
     friend class TCulvertMainForm;

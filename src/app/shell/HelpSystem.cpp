@@ -23,6 +23,12 @@ struct ContextPage {
 QMap<int, ContextPage>& contextPages()
 {
     static QMap<int, ContextPage> pages;
+    // The pages of the input fields are there from the first question on.
+    static bool fieldPagesWritten = false;
+    if (!fieldPagesWritten) {
+        fieldPagesWritten = true;
+        Help::registerFieldPages();
+    }
     return pages;
 }
 
@@ -180,6 +186,10 @@ QString pageHtml(const QString& url)
     if (url.startsWith("context:")) {
         const int context = url.mid(8).toInt();
         auto it = contextPages().constFind(context);
+        // A context without a page of its own opens the topic of the same
+        // number ("IDH_5100"), where one is written.
+        if (it == contextPages().constEnd() && !resourcePage("IDH_" + QString::number(context)).isEmpty())
+            return resourcePage("IDH_" + QString::number(context));
         if (it == contextPages().constEnd())
             return "<h2>Help topic " + QString::number(context) + "</h2><p>No help is written for this topic.</p>"
                    "<p><a href=\"contents\">Contents</a></p>";

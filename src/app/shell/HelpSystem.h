@@ -14,6 +14,8 @@ class QObject;
 
 namespace scour {
 struct FieldDescriptor;
+struct PierFieldInfo;
+struct UtilityField;
 }
 
 namespace Help {
@@ -49,6 +51,23 @@ QString unitText(scour::UnitKind kind);
 // The help texts of an abutment or culvert project field, from its entry in
 // the field table (the unit adds that the value is converted when read).
 FieldHelpText projectFieldText(const scour::FieldDescriptor& field, scour::WindowKind kind);
+
+// The help texts of a pier field and of a design utility field, from their
+// table entries.
+FieldHelpText pierFieldText(const scour::PierFieldInfo& field);
+FieldHelpText utilityFieldText(const scour::UtilityField& field);
+
+// The title of a field's page: its label without the trailing colon.
+QString titleOf(const QString& labelText);
+// unitText(Kind), with the note, for a kind that has a unit, that the value
+// is typed and shown in the units of the unit option in use while the
+// computation runs in English units.
+QString convertedUnitText(scour::UnitKind kind);
+
+// Writes the pages of every input field of the field tables (abutment and
+// culvert, pier, design utilities), once, before the first page is looked
+// up; a help number shared by several fields gets the page of the first.
+void registerFieldPages();
 
 void showContext(int context);
 void showTopic(const QString& name); // "IDH_4005"

@@ -120,8 +120,10 @@ TScourForm::TScourForm(QWidget* parent)
     setCentralWidget(central);
     resize(605, 291);
 
-    setFactory(ModuleWindow::Abutment, [] { return new TScourMainForm; });
-    setFactory(ModuleWindow::Culvert, [] { return new TCulvertMainForm; });
+    // The abutment and culvert windows share one engine state.
+    auto scourState = std::make_shared<SharedScourState>();
+    setFactory(ModuleWindow::Abutment, [scourState] { return new TScourMainForm(scourState); });
+    setFactory(ModuleWindow::Culvert, [scourState] { return new TCulvertMainForm(scourState); });
     setFactory(ModuleWindow::Pier, [] { return new TPierForm; });
     setFactory(ModuleWindow::AbutmentRiprap, [] { return new TAbutRipForm; });
     setFactory(ModuleWindow::PierRiprap, [] { return new TPierRipForm; });

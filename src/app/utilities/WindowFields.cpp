@@ -21,11 +21,16 @@
 
 namespace WindowFields {
 
-void describe(QWidget* w, const QString& title, const QString& longText, int help, const Help::FieldHelpText& text)
+void tips(QWidget* w, const QString& longText, int help)
 {
     w->setStatusTip("|" + longText);
     w->setToolTip(longText);
     Help::setContext(w, help);
+}
+
+void describe(QWidget* w, const QString& title, const QString& longText, int help, const Help::FieldHelpText& text)
+{
+    tips(w, longText, help);
     registerPage(help, title, longText, text);
 }
 
@@ -66,70 +71,35 @@ QLabel* label(QWidget* parent, const QString& text, QWidget* buddy)
     return l;
 }
 
-QString titleOf(const QString& labelText)
+
+// ---- controls of a field table ----
+
+QString longTextOf(const scour::InputField& field)
 {
-    QString t = labelText.trimmed();
-    while (t.endsWith(':'))
-        t.chop(1);
-    return t.trimmed();
+    const QString hint = qs(field.hint);
+    return hint.startsWith('|') ? hint.mid(1) : hint;
 }
 
-QString unitOf(scour::UnitKind kind)
+void describe(QWidget* w, const scour::InputField& field)
 {
-    QString text = Help::unitText(kind);
-    if (scour::unitFactor(kind, scour::UnitOption::Metric) != 1.0)
-        text += "\nTyped and shown in the units of the unit option in use; the computation runs in English units.";
-    return text;
+    tips(w, longTextOf(field), field.help);
 }
 
-// ---- controls of a utility field table ----
-
-namespace {
-
-// The hint of a field without its leading "|": the tool tip.
-QString longTextOf(const scour::UtilityField& field)
+QLineEdit* edit(QWidget* parent, const scour::InputField& field)
 {
-    QString hint = qs(field.hint);
-    if (hint.startsWith('|'))
-        hint.remove(0, 1);
-    return hint;
-}
-
-} // namespace
-
-Help::FieldHelpText helpText(const scour::UtilityField& field)
-{
-    Help::FieldHelpText text;
-    text.meaning = qs(field.meaning);
-    if (!field.unitText.empty()) {
-        text.unit = qs(field.unitText);
-    } else if (field.unitUse == scour::UnitUse::Converted) {
-        text.unit = unitOf(field.unit);
-    } else {
-        text.unit = Help::unitText(field.unit);
-        if (scour::unitFactor(field.unit, scour::UnitOption::Metric) != 1.0)
-            text.unit += "\nUsed as typed, in the units of the unit option of the window: nothing is converted.";
-    }
-    text.range = qs(field.range);
-    text.usedBy = qs(field.usedBy);
-    return text;
-}
-
-void describe(QWidget* w, const scour::UtilityField& field)
-{
-    describe(w, qs(field.helpTitle()), longTextOf(field), field.help, helpText(field));
-}
-
-QLineEdit* edit(QWidget* parent, const scour::UtilityField& field)
-{
-    return edit(parent, qs(field.controlName), qs(field.helpTitle()), longTextOf(field), field.help,
-                helpText(field));
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(qs(field.controlName));
+    e->setMinimumWidth(89);
+    describe(e, field);
+    return e;
 }
 
 QLineEdit* resultBox(QWidget* parent, const scour::UtilityField& field)
 {
-    return resultBox(parent, qs(field.controlName), qs(field.helpTitle()), longTextOf(field), field.help,
-                     helpText(field));
+    QLineEdit* e = edit(parent, field);
+    e->setReadOnly(true);
+    e->setStyleSheet("QLineEdit { background-color: aqua; color: black; }");
+    return e;
 }
 
 QComboBox* pickList(QWidget* parent, const scour::UtilityField& field)
@@ -181,7 +151,7 @@ QGroupBox* radioGroup(QWidget* parent, const scour::UtilityField& field, QButton
     for (size_t i = 0; i < field.items.size(); ++i) {
         auto* b = new QRadioButton(qs(field.items[i]), box);
         b->setObjectName(qs(field.itemNames.at(i)));
-        describe(b, qs(field.helpTitle()), b->text(), field.help);
+        tips(b, b->text(), field.help);
         group->addButton(b, static_cast<int>(i) + 1);
         layout->addWidget(b);
     }

@@ -38,8 +38,10 @@ inline std::string ss(const QString& s)
 }
 
 // Gives W its hint "|" + LongText (status tip; the long text is the tool
-// tip) and help context HELP, and writes the help page of that context when
-// none exists yet (registerPage).
+// tip) and help context HELP.
+void tips(QWidget* w, const QString& longText, int help);
+// tips(), and writes the help page of that context when none exists yet
+// (registerPage), for the controls that no field table describes.
 void describe(QWidget* w, const QString& title, const QString& longText, int help,
               const Help::FieldHelpText& text = {});
 
@@ -57,18 +59,21 @@ QLineEdit* resultBox(QWidget* parent, const QString& objectName, const QString& 
 // A label whose buddy is the control it names.
 QLabel* label(QWidget* parent, const QString& text, QWidget* buddy);
 
-// ---- controls of a utility field table ----
+// ---- controls of a field table ----
+// Their help pages are written from the tables (Help::registerFieldPages);
+// the controls get their hint and help context.
+
+// The hint of a table entry without its leading "|": the tool tip, and the
+// long text the status bar shows.
+QString longTextOf(const scour::InputField& field);
+// tips() with the field's hint and help number.
+void describe(QWidget* w, const scour::InputField& field);
+// A one-line edit box of a field.
+QLineEdit* edit(QWidget* parent, const scour::InputField& field);
 
 // The controls of a window by their control names.
 using Controls = std::map<std::string, QWidget*>;
 
-// The help page of FIELD: its meaning (the hint's text where it has none),
-// the unit of its unit kind and whether the window converts it, its typical
-// range and use.
-Help::FieldHelpText helpText(const scour::UtilityField& field);
-// describe() with the field's help title, hint, help number and page.
-void describe(QWidget* w, const scour::UtilityField& field);
-QLineEdit* edit(QWidget* parent, const scour::UtilityField& field);
 QLineEdit* resultBox(QWidget* parent, const scour::UtilityField& field);
 // An editable pick list of the field's items: a typed text is read as well
 // as a list item.
@@ -125,12 +130,12 @@ void showTexts(const std::vector<scour::TextFormField<Text>>& table, const Contr
 QBoxLayout* computeCloseRow(QWidget* window, std::function<void()> compute);
 
 // The label text without the trailing colon and blanks, as a help title.
-QString titleOf(const QString& labelText);
-
-// The unit text of a help page (Help::unitText), with the note, for a kind
-// that has a unit, that the value is typed and shown in the units of the
-// unit option in use while the computation runs in English units.
-QString unitOf(scour::UnitKind kind);
+using Help::titleOf;
+// The unit text of a help page with the note that the value is converted.
+inline QString unitOf(scour::UnitKind kind)
+{
+    return Help::convertedUnitText(kind);
+}
 
 } // namespace WindowFields
 

@@ -1,5 +1,6 @@
 #include "scour/ProjectFields.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string_view>
@@ -13,6 +14,7 @@ namespace {
 using P = ProjectPage;
 using U = UnitKind;
 using S = ScourProjectText;
+using D = ScourProjectData;
 
 const char* const ZoneWords[3] = {"left overbank", "channel", "right overbank"};
 const char* const ZoneWordsCapital[3] = {"Left overbank", "Channel", "Right overbank"};
@@ -95,6 +97,73 @@ void each(const std::vector<FieldDescriptor*>& row, F setter)
         setter(*f);
 }
 
+// Where the reader puts a field's number, and when it reads it.
+FieldDescriptor& reads(FieldDescriptor& f, int order, double D::* value, FieldRead read)
+{
+    f.readOrder = order;
+    f.read = read;
+    f.value = value;
+    return f;
+}
+
+FieldDescriptor& reads(FieldDescriptor& f, int order, std::string D::* value, FieldRead read)
+{
+    f.readOrder = order;
+    f.read = read;
+    f.textValue = value;
+    return f;
+}
+
+// A row's fields go into the zones of Values (or of Flags), in read order
+// left to right; Check runs once the row's last field is read.
+std::vector<FieldDescriptor*> reads(std::vector<FieldDescriptor*> row, int order, ZoneValues D::* values,
+                                    FieldRead read, ReadCheck check = ReadCheck::None)
+{
+    for (FieldDescriptor* f : row) {
+        f->readOrder = order;
+        f->read = read;
+        f->zoneValue = values;
+    }
+    row.back()->checkAfter = check;
+    return row;
+}
+
+std::vector<FieldDescriptor*> reads(std::vector<FieldDescriptor*> row, int order, ZoneFlags D::* flags, FieldRead read)
+{
+    for (FieldDescriptor* f : row) {
+        f->readOrder = order;
+        f->read = read;
+        f->zoneFlag = flags;
+    }
+    return row;
+}
+
+// A field read with a surveyed section, only when its grid has points: into
+// the section record, or (the approach water surface) into the numeric form.
+FieldDescriptor& sectionReads(FieldDescriptor& f, FieldSection section, double ActualSection::* value)
+{
+    f.section = section;
+    f.read = FieldRead::Number;
+    f.sectionValue = value;
+    return f;
+}
+
+FieldDescriptor& sectionReads(FieldDescriptor& f, FieldSection section, double D::* value)
+{
+    f.section = section;
+    f.read = FieldRead::Number;
+    f.value = value;
+    return f;
+}
+
+std::vector<FieldDescriptor*> sectionReads(std::vector<FieldDescriptor*> row, FieldSection section,
+                                           std::array<double ActualSection::*, 3> values)
+{
+    for (FieldDescriptor* f : row)
+        sectionReads(*f, section, values[static_cast<size_t>(f->zone - 1)]);
+    return row;
+}
+
 // Help texts of a field, or patterns of a row as in the hints.
 struct HelpText {
     std::string meaning;
@@ -172,9 +241,9 @@ std::vector<FieldDescriptor> buildFields()
                 description);
     }
     {
-        FieldDescriptor& f = b.one("SFEd", "Safety factor (See F1 Help):", U::None, 2195,
+        FieldDescriptor& f = reads(b.one("SFEd", "Safety factor (See F1 Help):", U::None, 2195,
                                    "|Safety factor applied to the contraction and abutment scour depths", 60,
-                                   &S::safetyFactor);
+                                   &S::safetyFactor), 8, &D::safetyFactor, FieldRead::Number);
         f.culvertLabel = "Safety factor (see F1 Help):";
         f.culvertHint = "|Safety factor applied to the side wall scour depth";
         setHelp(f, {"A factor applied to the computed scour depths to allow for the uncertainty of the hydraulic data "
@@ -190,10 +259,10 @@ std::vector<FieldDescriptor> buildFields()
 
     // Approach Section
     b.page = P::ApproachSection;
-    setHelp(b.one("WSELAEd", "Approach section water surface elavation (ft/m):", U::Length, 4241,
+    setHelp(sectionReads(b.one("WSELAEd", "Approach section water surface elavation (ft/m):", U::Length, 4241,
                   "|Water surface elevation at the approach section in ft (m); read only when the actual approach "
                   "section has points",
-                  111, &S::approachWS),
+                  111, &S::approachWS), FieldSection::Approach, &D::approachWS),
             {"Water surface elevation of the design flood at the approach section, in the datum of the surveyed "
              "approach section of the Actual Sections page. The approach section lies about one bridge opening "
              "width upstream of the bridge, where the embankments do not yet contract the flow. It is read only "
@@ -204,8 +273,8 @@ std::vector<FieldDescriptor> buildFields()
              "The approach section drawing: the water surface line, with the idealized zones hanging below it by "
              "their average depths y1. The Flow Geometry tool of the approach section copies its water surface "
              "elevation here with Use as Input. No scour quantity uses it."});
-    each(b.row({"QLEd", "QCEd", "QREd"}, "Discharge (cfs/cms):", U::Discharge, {2080, 2081, 2082},
-               "|Approach section {zone} discharge in cfs (cms)", {1, 2, 3}, &S::Q1),
+    each(reads(b.row({"QLEd", "QCEd", "QREd"}, "Discharge (cfs/cms):", U::Discharge, {2080, 2081, 2082},
+               "|Approach section {zone} discharge in cfs (cms)", {1, 2, 3}, &S::Q1), 1, &D::Q1, FieldRead::Number),
          zoneHelp({"The part of the design discharge that flows through the {zone} of the approach section (about "
                    "one bridge opening width upstream of the bridge, where the flow is not yet contracted), from "
                    "the flow distribution of a water surface profile model such as HEC-RAS or from the Discharge "
@@ -228,8 +297,8 @@ std::vector<FieldDescriptor> buildFields()
                    "(y2) = y1 (q2/q1)^k2 of the channel; with Laursen's clear water method, the program's scour "
                    "type decision of the channel (live bed when V1 exceeds the critical velocity); the Total "
                    "approach discharge, which the discharge under the bridge may not exceed."}));
-    each(b.row({"WLEd", "WCEd", "WREd"}, "Flow top width (ft/m):", U::Length, {2090, 2091, 2092},
-               "|Approach section {zone} flow top width in ft (m)", {4, 5, 6}, &S::W1),
+    each(reads(b.row({"WLEd", "WCEd", "WREd"}, "Flow top width (ft/m):", U::Length, {2090, 2091, 2092},
+               "|Approach section {zone} flow top width in ft (m)", {4, 5, 6}, &S::W1), 2, &D::W1, FieldRead::Number),
          zoneHelp({"Top width of the flow in the {zone} of the approach section, measured normal to the flow at "
                    "the water surface, from the water's edge to the bank point. 0 when the {zone} is dry.",
                    "0 to 3,000 ft (0 to 900 m); wide floodplains reach several thousand feet.",
@@ -247,11 +316,11 @@ std::vector<FieldDescriptor> buildFields()
                    "channel, and through them its Froude number and its live bed scour flow depth; the approach "
                    "section drawing."}));
     {
-        auto r = b.row({"d1LEd", "d1CEd", "d1REd"}, "Average flow depth (hydraulic depth) (ft/m):", U::Length,
+        auto r = reads(b.row({"d1LEd", "d1CEd", "d1REd"}, "Average flow depth (hydraulic depth) (ft/m):", U::Length,
                        {2100, 2101, 2102},
                        "|Approach section {zone} average flow depth in ft (m). Equals the flow area divided by "
                        "the flow width.",
-                       {7, 8, 9}, &S::y1);
+                       {7, 8, 9}, &S::y1), 3, &D::y1, FieldRead::Number);
         r[2]->culvertHint = "|Approach section right overbank average flow depth in ft (m). Equals the flow area "
                             "divided by the flow width.";
         const std::string common
@@ -270,8 +339,8 @@ std::vector<FieldDescriptor> buildFields()
                           "Actual Sections page computes it from the surveyed section.",
                           "3 to 40 ft (1 to 12 m).", common + "; the approach section drawing."}));
     }
-    each(b.row({"D50LEd", "D50CEd", "D50REd"}, "Median bed grain size (D50) (ft/m):", U::Length, {2120, 2121, 2122},
-               "|Approach section {zone} median bed particle size (D50) in ft (m)", {13, 14, 15}, &S::D50approach),
+    each(reads(b.row({"D50LEd", "D50CEd", "D50REd"}, "Median bed grain size (D50) (ft/m):", U::Length, {2120, 2121, 2122},
+               "|Approach section {zone} median bed particle size (D50) in ft (m)", {13, 14, 15}, &S::D50approach), 9, &D::D50approach, FieldRead::Number),
          help({"Median particle size D50 (half of the bed material by weight is finer) of the bed material in the "
                "{zone} of the approach section, from bed samples. Cohesive beds and armored beds need the special "
                "treatment of HEC-18.",
@@ -281,9 +350,9 @@ std::vector<FieldDescriptor> buildFields()
                "Vc1 = 11.17 y1^(1/6) D50^(1/3), which with Laursen's method decides live bed (V1 above Vc1) or "
                "clear water. Not used when the user gives the shear stresses and the scour type."}));
     {
-        auto r = b.row({"TcLEd", "TcCEd", "TcREd"}, "Critical bed shear stress (psf/pascal):", U::ShearStress,
+        auto r = reads(b.row({"TcLEd", "TcCEd", "TcREd"}, "Critical bed shear stress (psf/pascal):", U::ShearStress,
                        {2130, 2131, 2132}, "|Approach section {zone} critical bed shear stress in psf (pascal)",
-                       {16, 17, 18}, &S::tauCritical);
+                       {16, 17, 18}, &S::tauCritical), 10, &D::tauCritical, FieldRead::Number);
         each(r, conditional(FieldCondition::ShearSource));
         each(r, help({"Critical bed shear stress of the {zone} bed material at the approach section: the shear "
                       "stress at which the bed material begins to move. Given here only when the option \"Critical "
@@ -297,9 +366,9 @@ std::vector<FieldDescriptor> buildFields()
                       "k2 = 0.11 (tau_c/tau + 0.4)^2.2 + 0.623. Echoed as Approach critical shear stress."}));
     }
     {
-        auto r = b.row({"T1LEd", "T1CEd", "T1REd"}, "Boundary shear stress (psf/pascal):", U::ShearStress,
+        auto r = reads(b.row({"T1LEd", "T1CEd", "T1REd"}, "Boundary shear stress (psf/pascal):", U::ShearStress,
                        {2140, 2141, 2142}, "|Approach section {zone} boundary shear stress in psf (pascal)",
-                       {19, 20, 21}, &S::tauBoundary);
+                       {19, 20, 21}, &S::tauBoundary), 11, &D::tauBoundary, FieldRead::Number);
         each(r, conditional(FieldCondition::ShearSource));
         each(r, help({"Average boundary (bed) shear stress of the flow in the {zone} of the approach section, "
                       "gamma y1 S. Given here only when the option \"Critical & boundary shear stress\" of the "
@@ -313,9 +382,9 @@ std::vector<FieldDescriptor> buildFields()
                       "k2 = 0.11 (tau_c/tau + 0.4)^2.2 + 0.623. Echoed as Approach boundary shear stress."}));
     }
     {
-        auto r = b.row({"ComboBox1", "ComboBox2", "ComboBox3"}, "Live Bed or Clear Water scour: ", U::Choice,
+        auto r = reads(b.row({"ComboBox1", "ComboBox2", "ComboBox3"}, "Live Bed or Clear Water scour: ", U::Choice,
                        {2150, 2151, 2152}, "|Live bed or clear water scour at the approach {zone}", {22, 23, 24},
-                       &S::scourType);
+                       &S::scourType), 12, &D::liveBed, FieldRead::ScourType);
         each(r, [](FieldDescriptor& f) {
             f.condition = FieldCondition::ScourTypeSource;
             f.control = FieldControl::ComboBox;
@@ -343,9 +412,9 @@ std::vector<FieldDescriptor> buildFields()
                           common + ". Echoed as Scour type override."}));
     }
     {
-        auto r = b.row({"ThetaLEd", "ThetaCEd", "ThetaREd"}, "Sediment transport parameter (k2):", U::None,
+        auto r = reads(b.row({"ThetaLEd", "ThetaCEd", "ThetaREd"}, "Sediment transport parameter (k2):", U::None,
                        {2155, 2156, 2157}, "|Sediment transport parameter (k2) at the approach {zone}", {61, 62, 63},
-                       &S::k2);
+                       &S::k2), 13, &D::k2, FieldRead::Number);
         each(r, conditional(FieldCondition::K2Source));
         const std::string meaning
             = "Exponent of the live bed contraction scour equation y2 = y1 (q2/q1)^k2 (the exponent k1 of HEC-18's "
@@ -362,9 +431,9 @@ std::vector<FieldDescriptor> buildFields()
                           "flow depth (y2a)adj = Kf y2 Kv^k2 Kp."},
                          {meaning, range, "Live bed scour flow depth (y2) = y1 (q2/q1)^k2 of the channel."}));
     }
-    each(b.row({"ZLEd", nullptr, "ZREd"}, "Average bank slope (Z) in the vicinity of the bridge:", U::None,
+    each(reads(b.row({"ZLEd", nullptr, "ZREd"}, "Average bank slope (Z) in the vicinity of the bridge:", U::None,
                {2253, 0, 2254}, "|Average {side} bank slope (horizontal/vertical) in the vicinity of the bridge",
-               {84, 0, 85}, &S::bankSlopeZ),
+               {84, 0, 85}, &S::bankSlopeZ), 14, &D::bankSlopeZ, FieldRead::Number),
          [](FieldDescriptor& f) {
              f.note = "(Z= horizontal/Vertical)";
              setHelp(f, {"Average side slope of the {side} channel bank near the bridge, horizontal over vertical "
@@ -377,8 +446,8 @@ std::vector<FieldDescriptor> buildFields()
                          "channel's contraction scour flow depth near the bank (setback below 5 y0 of the channel); "
                          "the bridge drawings."});
          });
-    setHelp(b.one("SEd", "Average Energy Slope between Approach Section and Bridge Section:", U::None, 2293,
-                  "|Average energy slope between the approach section and the bridge section", 86, &S::energySlope),
+    setHelp(reads(b.one("SEd", "Average Energy Slope between Approach Section and Bridge Section:", U::None, 2293,
+                  "|Average energy slope between the approach section and the bridge section", 86, &S::energySlope), 15, &D::energySlope, FieldRead::Number),
             {"Average slope of the energy grade line between the approach section and the bridge section (ft/ft, "
              "m/m), from the water surface profile model (HEC-RAS energy grade line) or, roughly, the slope of the "
              "reach. The Discharge Distribution tool of the Actual Sections page gives an estimate.",
@@ -391,9 +460,9 @@ std::vector<FieldDescriptor> buildFields()
     b.page = P::DownstreamBridge;
     {
         FieldDescriptor& f =
-            b.one("WSELEd", "Downstream water surface elevation under bridge (ft/m) See <F1>:", U::Length, 2170,
+            reads(b.one("WSELEd", "Downstream water surface elevation under bridge (ft/m) See <F1>:", U::Length, 2170,
                   "|Water surface elevation at the downstream side of the bridge in ft (m). <F1> for details", 56,
-                  &S::dsWS);
+                  &S::dsWS), 4, &D::dsWS, FieldRead::Number);
         f.culvertLabel = "Water surface elevation at datum point inside the culvert (ft/m):";
         f.culvertHint = "|Water surface elevation at datum point inside culvert. <F1> For meaning of datum point ";
         f.culvertHelp = 2172;
@@ -423,9 +492,9 @@ std::vector<FieldDescriptor> buildFields()
                            "drawings."});
     }
     {
-        auto r = b.row({"Q2hLEd", "Q2hCEd", "Q2hREd"}, "HEC-RAS discharge under bridge (cfs/cms):", U::Discharge,
+        auto r = reads(b.row({"Q2hLEd", "Q2hCEd", "Q2hREd"}, "HEC-RAS discharge under bridge (cfs/cms):", U::Discharge,
                        {2160, 2161, 2162}, "|HECRAS calculated discharge under the bridge at {zone} in cfs/cms",
-                       {88, 89, 90}, &S::Q2hecras);
+                       {88, 89, 90}, &S::Q2hecras), 6, &D::Q2hecras, FieldRead::Number);
         each(r, [&](FieldDescriptor& f) {
             f.culvertLabel = "HECRAS discharge under culvert (cfs/cms):";
             culvertHint("|HECRAS calculated discharge under the culvert at {zone} in cfs/cms")(f);
@@ -444,9 +513,9 @@ std::vector<FieldDescriptor> buildFields()
                           usedBy},
                          {meaning, "100 to 100,000 cfs (3 to 2,800 cms).", usedBy}));
     }
-    each(b.row({"Q2oLEd", "Q2oCEd", "Q2oREd"}, "Override discharge under bridge (cfs/cms):", U::Discharge,
+    each(reads(b.row({"Q2oLEd", "Q2oCEd", "Q2oREd"}, "Override discharge under bridge (cfs/cms):", U::Discharge,
                {2163, 2163, 2163}, "|User override discharge under the bridge at {zone} in cfs/cms", {91, 92, 93},
-               &S::Q2override),
+               &S::Q2override), 7, &D::Q2, FieldRead::NumberOrHecras, ReadCheck::DischargeTotals),
          [&](FieldDescriptor& f) {
              f.note = "(Blank if no override)";
              f.culvertLabel = "Override dischrage under culvert (cfs/cms):";
@@ -463,9 +532,9 @@ std::vector<FieldDescriptor> buildFields()
                          "through it the contraction scour flow depths (y2) and the abutment local velocity factor "
                          "Kv. Echoed as Override discharge under bridge when any of the three is filled."});
          });
-    each(b.row({"ALEd", "AcEd", "ArEd"}, "Waterway area (A) measured normal to the flow (sf/sm):", U::Area,
+    each(reads(b.row({"ALEd", "AcEd", "ArEd"}, "Waterway area (A) measured normal to the flow (sf/sm):", U::Area,
                {2200, 2201, 2202}, "|Bridge {zone} waterway area measured normal to the flow in sf (sm)",
-               {71, 72, 73}, &S::A2),
+               {71, 72, 73}, &S::A2), 16, &D::A2, FieldRead::Number),
          zoneHelp({"Flow area of the {zone} of the bridge opening (in the culvert window: under the culvert), "
                    "measured normal to the flow at the downstream side (the contracted section): below the water "
                    "surface and, where the deck is submerged, below the low chord. The Flow Geometry tool of the "
@@ -482,9 +551,9 @@ std::vector<FieldDescriptor> buildFields()
                    "the bank slope and the contraction scour depth ys = (y2)adj - (y0)adj; the Flow velocity of the "
                    "zones (discharge over area)."}));
     {
-        auto r = b.row({"WBLEd", "WBCEd", "WBREd"}, "Top width (T) measured normal to the flow (ft/m):", U::Length,
+        auto r = reads(b.row({"WBLEd", "WBCEd", "WBREd"}, "Top width (T) measured normal to the flow (ft/m):", U::Length,
                        {2230, 2231, 2232}, "|Bridge {zone} top width measured normal to the flow in ft (m)",
-                       {38, 39, 40}, &S::W2);
+                       {38, 39, 40}, &S::W2), 23, &D::W2, FieldRead::Number);
         const char* hints[3] = {
             "|Left overbank maximum flow width under the culvert at contracted section (downstream end) in ft (m)",
             "|Channel maximum flow width under the culvert at the contracted section (downstream end) in ft (m)",
@@ -518,10 +587,10 @@ std::vector<FieldDescriptor> buildFields()
                           "drawings."}));
     }
     {
-        auto r = b.row({"HdLEd", "HdCEd", "HdREd"}, "Low chord elevation at downstream side of bridge (ft/m):",
+        auto r = reads(b.row({"HdLEd", "HdCEd", "HdREd"}, "Low chord elevation at downstream side of bridge (ft/m):",
                        U::Length, {2240, 2241, 2242},
                        "|Bridge low chord elevation at downstream side at {zone} in ft (m)", {78, 79, 80},
-                       &S::lowChordDS);
+                       &S::lowChordDS), 24, &D::lowChordDS, FieldRead::Number);
         each(r, [](FieldDescriptor& f) {
             f.culvertLabel = "Elevation of culvert crown (ft/m):";
             f.culvertHint = "|Culvert low chord elevation at downstream side in ft (m)";
@@ -545,14 +614,16 @@ std::vector<FieldDescriptor> buildFields()
                       "Contraction scour elevation and the Abutment scour elevation are measured; the bridge "
                       "drawings."}));
     }
-    each(b.row({"ComboBox4", nullptr, "ComboBox5"}, "Abutment type:", U::Choice, {2180, 0, 2180},
-               "|{Side} abutment type", {25, 0, 26}, &S::abutmentType),
+    each(reads(b.row({"ComboBox4", nullptr, "ComboBox5"}, "Abutment type:", U::Choice, {2180, 0, 2180},
+               "|{Side} abutment type", {25, 0, 26}, &S::abutmentType), 17, &D::abutmentType, FieldRead::StructureType),
          [](FieldDescriptor& f) {
              f.control = FieldControl::ComboBox;
              f.items = {"Vertical", "Wingwall", "Spill-through"};
              f.culvertItems = {"Rectangular", "Arched"};
              f.culvertLabel = "Culvert type:";
              f.culvertHint = f.zone == 1 ? "|Culvert type" : "|Not used in the culvert window";
+             if (f.zone == 3)
+                 f.culvert = CulvertShow::Hidden;
              setHelp(f, {"Shape of the abutment on each side: Vertical (a vertical wall), Wingwall (a vertical wall "
                          "with wingwalls) or Spill-through (the embankment fill slopes down in front of the "
                          "abutment). A typed text counts when it holds VERT, WING or SPILL. In the culvert window "
@@ -566,11 +637,11 @@ std::vector<FieldDescriptor> buildFields()
                          "arch equations, which use the crown elevation."});
          });
     {
-        auto r = b.row({"SetbackLEd", nullptr, "SetbackREd"}, "Setback (Measure from BRISKEL X-Section) (ft/m):",
+        auto r = reads(b.row({"SetbackLEd", nullptr, "SetbackREd"}, "Setback (Measure from BRISKEL X-Section) (ft/m):",
                        U::Length, {2190, 0, 2190},
                        "|{Side} abutment setback distance from {side} edge of the channel in ft (m). Press <F1> for "
                        "more details.",
-                       {27, 0, 28}, &S::setback);
+                       {27, 0, 28}, &S::setback), 21, &D::setback, FieldRead::Number);
         r[0]->culvertHint = "|Left side wall setback distance from left edge of the channel under culvert in ft (m). "
                             "Press  <F1> for more details.";
         r[1]->culvertHint = "|Right side wall setback distance from right edge of the channel under culvert in ft "
@@ -590,9 +661,9 @@ std::vector<FieldDescriptor> buildFields()
                       "(setback not more than the overbank top width under the bridge; otherwise its scour is "
                       "N/A); the drawings."}));
     }
-    each(b.row({"D50BLEd", "D50BCEd", "D50BREd"}, "Median particle size under bridge, D50 (ft/m):", U::Length,
+    each(reads(b.row({"D50BLEd", "D50BCEd", "D50BREd"}, "Median particle size under bridge, D50 (ft/m):", U::Length,
                {2260, 2261, 2262}, "|Bridge {zone} median soil particle size in ft (m)", {47, 48, 49},
-               &S::D50bridge),
+               &S::D50bridge), 26, &D::D50bridge, FieldRead::Number),
          [&](FieldDescriptor& f) {
              f.culvertLabel = "Culvert median bed particle size (D50) (ft/m):";
              culvertHint("|Culvert {zone} median soil particle size in ft (m)")(f);
@@ -606,10 +677,10 @@ std::vector<FieldDescriptor> buildFields()
                          "the program's Critical velocity under the bridge; in an arched culvert the arch equation, "
                          "also chosen by D50. A live bed zone's scour depth does not use it."});
          });
-    each(b.row({"DegradeLEd", "DegradeCEd", "DegradeREd"},
+    each(reads(b.row({"DegradeLEd", "DegradeCEd", "DegradeREd"},
                "Estimated long-term aggradation (+) or degradation (-) (ft/m): ", U::Length, {2210, 2211, 2212},
                "|Estimated long-term aggradation (+) or degradation (-) at the {zone} in ft (m)", {74, 75, 76},
-               &S::longTermChange),
+               &S::longTermChange), 20, &D::longTermChange, FieldRead::Number),
          help({"Expected long-term change of the bed elevation of the {zone} at the bridge over the life of the "
                "structure, from aggradation (+) or degradation (-) of the stream, whatever the bridge does (the "
                "long-term bed elevation change of HEC-18, from a stream stability study).",
@@ -618,11 +689,11 @@ std::vector<FieldDescriptor> buildFields()
                "computation. Add a degradation to the scour depths when combining the total scour (HEC-18: "
                "long-term degradation + contraction scour + local scour)."}));
     {
-        auto r = b.row({"Q2LEd", "Q2CEd", "Q2REd"}, "Unit width discharge under bridge (cfs/cms):",
+        auto r = reads(b.row({"Q2LEd", "Q2CEd", "Q2REd"}, "Unit width discharge under bridge (cfs/cms):",
                        U::UnitWidthDischarge, {2270, 2271, 2272},
                        "|{Zone} unit width discharge under bridge in cfs (cms). Equals the discharge divided by the "
                        "width",
-                       {50, 51, 52}, &S::q2);
+                       {50, 51, 52}, &S::q2), 28, &D::q2, FieldRead::Number);
         each(r, [&](FieldDescriptor& f) {
             f.condition = FieldCondition::UnitDischargeSource;
             f.culvertLabel = "Unit width discharge under culvert (cfs/cms):";
@@ -645,9 +716,9 @@ std::vector<FieldDescriptor> buildFields()
                                    "2-D velocities are given."},
                          {meaning, "5 to 200 cfs/ft (0.5 to 19 cms/m) for channels.", common}));
     }
-    each(b.row({"VCLEd", "VCCEd", "VCREd"}, "Critical flow velocity under bridge (fps/mps):", U::Velocity,
+    each(reads(b.row({"VCLEd", "VCCEd", "VCREd"}, "Critical flow velocity under bridge (fps/mps):", U::Velocity,
                {2280, 2281, 2282}, "|{Zone} bed material critical velocity under the bridge in fps (mps)",
-               {53, 54, 55}, &S::Vc2),
+               {53, 54, 55}, &S::Vc2), 29, &D::Vc2, FieldRead::Number),
          [&](FieldDescriptor& f) {
              f.condition = FieldCondition::CriticalVelocitySource;
              f.culvertLabel = "Critical flow velocity under culvert (fps/mps):";
@@ -674,17 +745,17 @@ std::vector<FieldDescriptor> buildFields()
             "Abutment local velocity factor Kv = Vface / Vave, limited to 1.0 to 1.8 (1.8 when Vave is 0), in place "
             "of 1 + 0.8 (q1/q2)^1.5; through Kv the abutment scour flow depth (y2a)adj and the abutment scour "
             "depths of that side."};
-        each(b.row({"VfaceLEd", nullptr, "VFaceREd"}, "2-D Computed velocity at abutment face (Vface fps/mps):",
+        each(reads(b.row({"VfaceLEd", nullptr, "VFaceREd"}, "2-D Computed velocity at abutment face (Vface fps/mps):",
                    U::Velocity, {4255, 0, 4255}, "|2-D computed velocity at the {side} abutment face in fps (mps)",
-                   {96, 0, 97}, &S::Vface),
+                   {96, 0, 97}, &S::Vface), 30, &D::Vface, FieldRead::Number),
              [&](FieldDescriptor& f) {
                  f.condition = FieldCondition::TwoDVelocity;
                  setHelp(f, twoD);
              });
-        each(b.row({"VaveLEd", nullptr, "VaveREd"}, "Average velocity in portion of bridge section (Vave fps/mps):",
+        each(reads(b.row({"VaveLEd", nullptr, "VaveREd"}, "Average velocity in portion of bridge section (Vave fps/mps):",
                    U::Velocity, {4255, 0, 4255},
                    "|Average velocity in the {side} portion of the bridge section in fps (mps)", {98, 0, 99},
-                   &S::Vave),
+                   &S::Vave), 31, &D::Vave, FieldRead::Number),
              [&](FieldDescriptor& f) {
                  f.condition = FieldCondition::TwoDVelocity;
                  setHelp(f, twoD);
@@ -694,9 +765,9 @@ std::vector<FieldDescriptor> buildFields()
     // Upstream Bridge Data
     b.page = P::UpstreamBridge;
     {
-        FieldDescriptor& f = b.one("WSELUEd", "Water surface elevation upstream side of bridge (ft/m):", U::Length,
+        FieldDescriptor& f = reads(b.one("WSELUEd", "Water surface elevation upstream side of bridge (ft/m):", U::Length,
                                    2250, "|Water surface elevation at the upstream side of the bridge in ft (m)", 70,
-                                   &S::usWS);
+                                   &S::usWS), 5, &D::usWS, FieldRead::Number);
         f.culvertLabel = "Water surface elevation upstream side of culvert (ft/m):";
         setHelp(f, {"Water surface elevation at the upstream face of the bridge (culvert), in the project datum, "
                     "from the water surface profile model (the HEC-RAS section at the upstream side of the "
@@ -709,10 +780,10 @@ std::vector<FieldDescriptor> buildFields()
                     "depths under pressure flow; the drawings."});
     }
     {
-        auto r = b.row({"HcLEd", "HcCEd", "HcREd"}, "Low chord elevation at upstream side of bridge (ft/m):",
+        auto r = reads(b.row({"HcLEd", "HcCEd", "HcREd"}, "Low chord elevation at upstream side of bridge (ft/m):",
                        U::Length, {2245, 2246, 2247},
                        "|Bridge low chord elevation at upstream side at {zone} in ft (m)", {41, 42, 43},
-                       &S::lowChordUS);
+                       &S::lowChordUS), 25, &D::lowChordUS, FieldRead::Number);
         each(r, [](FieldDescriptor& f) {
             f.culvertLabel = "Elevation of culvert crown at upstream side (ft/m):";
             f.culvertHint = "|Culvert low chord elevation at upstream side in ft (m)";
@@ -747,29 +818,29 @@ std::vector<FieldDescriptor> buildFields()
             "Coefficient for abutment shape factor (Kt) of a Wingwall abutment, 0.82 + 0.02 (X2/X1 - 1), or a "
             "Spill-through abutment, 0.55 + 0.05 (X2/X1 - 1), each between the full reduction at X1/X2 = 1 and "
             "1.0 at X1/X2 = 0.1; the report line Ratio (X1/X2). A vertical abutment does not use them."};
-        each(b.row({"X1LEd", nullptr, "X1REd"}, "Abutment shape factor  (ft/m) ", U::None, {2185, 0, 2185},
+        each(reads(b.row({"X1LEd", nullptr, "X1REd"}, "Abutment shape factor  (ft/m) ", U::None, {2185, 0, 2185},
                    "|Abutment shape factor X1 at the {side} abutment (only the ratio X1/X2 is used)", {64, 0, 65},
-                   &S::X1),
+                   &S::X1), 18, &D::X1, FieldRead::Number),
              [&](FieldDescriptor& f) {
                  f.note = "X1:";
-                 f.abutmentOnly = true;
+                 f.culvert = CulvertShow::Absent;
                  setHelp(f, shape);
              });
-        each(b.row({"X2LEd", nullptr, "X2REd"}, "Abutment shape factor  (ft/m) ", U::None, {2185, 0, 2185},
+        each(reads(b.row({"X2LEd", nullptr, "X2REd"}, "Abutment shape factor  (ft/m) ", U::None, {2185, 0, 2185},
                    "|Abutment shape factor X2 at the {side} abutment (only the ratio X1/X2 is used)", {68, 0, 69},
-                   &S::X2),
+                   &S::X2), 19, &D::X2, FieldRead::Number, ReadCheck::ShapeRatio),
              [&](FieldDescriptor& f) {
                  f.note = "X2:";
-                 f.abutmentOnly = true;
+                 f.culvert = CulvertShow::Absent;
                  setHelp(f, shape);
              });
     }
     {
-        auto r = b.row({"SkewLEd", nullptr, "SkewREd"}, "Embankment skew angle (degrees):", U::Angle,
+        auto r = reads(b.row({"SkewLEd", nullptr, "SkewREd"}, "Embankment skew angle (degrees):", U::Angle,
                        {2192, 0, 2193},
                        "|{Side} embankment skew angle from flow direction to direction of the {side} embankment "
                        "center line <F1> for detail",
-                       {66, 0, 67}, &S::skewAngle);
+                       {66, 0, 67}, &S::skewAngle), 22, &D::skewAngle, FieldRead::Number);
         r[0]->culvertHint = "|Left side wall skew angle from flow direction to direction of the left embankment "
                             "center line <F1> for detail";
         r[1]->culvertHint = "|Right side wall skew angle from flow direction to direction of the right embankment "
@@ -785,8 +856,8 @@ std::vector<FieldDescriptor> buildFields()
     }
     {
         FieldDescriptor& f =
-            b.one("MigrateEd", "Is future lateral migration of channel likely to occur? (Yes/No):", U::Choice, 2251,
-                  "|Is future lateral migration of the channel likely to occur? (Yes/No)", 77, &S::lateralMigration);
+            reads(b.one("MigrateEd", "Is future lateral migration of channel likely to occur? (Yes/No):", U::Choice, 2251,
+                  "|Is future lateral migration of the channel likely to occur? (Yes/No)", 77, &S::lateralMigration), 27, &D::lateralMigration, FieldRead::RequiredText);
         f.control = FieldControl::ComboBox;
         f.items = {"Yes", "No"};
         setHelp(f, {"Whether the channel is likely to shift sideways at the bridge during the life of the "
@@ -800,12 +871,12 @@ std::vector<FieldDescriptor> buildFields()
 
     // Pier Data
     b.page = P::PierData;
-    setHelp(b.one("LAbutOffEd",
+    setHelp(reads(b.one("LAbutOffEd",
                   "Distance from left edge of water to left abutment face (spill-through slopes only) (ft/m):",
                   U::Length, 2252,
                   "|Distance from the left edge of water to the left abutment face (spill-through slopes only) in "
                   "ft (m); blank means 0",
-                  81, &S::leftAbutmentOffset),
+                  81, &S::leftAbutmentOffset), 32, &D::leftAbutmentOffset, FieldRead::NumberOrZero),
             {"For a spill-through left abutment: the horizontal distance from the left edge of water (on the "
              "abutment slope) to the face of the left abutment. The pier distances of the pier table are measured "
              "from the abutment face. Blank means 0.",
@@ -834,13 +905,13 @@ std::vector<FieldDescriptor> buildFields()
         f.range = t.range;
         f.usedBy = t.usedBy;
     };
-    bank(b.one("LeftAPtEd", "Left bank Sta.:", U::Length, 4951, "|Station of the left bank point of the approach "
-               "section", 100, &S::approachLeftBank), approachBank, 1);
-    bank(b.one("RightAPtEd", "Right bank Sta.:", U::Length, 4952, "|Station of the right bank point of the "
-               "approach section", 101, &S::approachRightBank), approachBank, 3);
+    bank(sectionReads(b.one("LeftAPtEd", "Left bank Sta.:", U::Length, 4951, "|Station of the left bank point of the approach "
+               "section", 100, &S::approachLeftBank), FieldSection::Approach, &ActualSection::LeftBankSta), approachBank, 1);
+    bank(sectionReads(b.one("RightAPtEd", "Right bank Sta.:", U::Length, 4952, "|Station of the right bank point of the "
+               "approach section", 101, &S::approachRightBank), FieldSection::Approach, &ActualSection::RightBankSta), approachBank, 3);
     {
-        auto r = b.row({"nLAEd", "nCAEd", "nRAEd"}, "Manning n", U::None, {4953, 4954, 4955},
-                       "|Manning n of the approach section {zone}", {112, 113, 114}, &S::approachN);
+        auto r = sectionReads(b.row({"nLAEd", "nCAEd", "nRAEd"}, "Manning n", U::None, {4953, 4954, 4955},
+                       "|Manning n of the approach section {zone}", {112, 113, 114}, &S::approachN), FieldSection::Approach, {&ActualSection::nLeft, &ActualSection::nChannel, &ActualSection::nRight});
         each(r, numeric);
         const std::string usedBy
             = "The Discharge Distribution tool of the approach section: the zone discharges by Manning's equation "
@@ -850,13 +921,13 @@ std::vector<FieldDescriptor> buildFields()
                           ManningOverbankRange, usedBy},
                          {"", ManningChannelRange, usedBy}));
     }
-    bank(b.one("LeftBPtEd", "Left bank Sta.:", U::Length, 4956, "|Station of the left bank point of the bridge "
-               "section", 104, &S::bridgeLeftBank), bridgeBank, 1);
-    bank(b.one("RightBPtEd", "Right bank Sta.:", U::Length, 4957, "|Station of the right bank point of the bridge "
-               "section", 105, &S::bridgeRightBank), bridgeBank, 3);
+    bank(sectionReads(b.one("LeftBPtEd", "Left bank Sta.:", U::Length, 4956, "|Station of the left bank point of the bridge "
+               "section", 104, &S::bridgeLeftBank), FieldSection::Bridge, &ActualSection::LeftBankSta), bridgeBank, 1);
+    bank(sectionReads(b.one("RightBPtEd", "Right bank Sta.:", U::Length, 4957, "|Station of the right bank point of the bridge "
+               "section", 105, &S::bridgeRightBank), FieldSection::Bridge, &ActualSection::RightBankSta), bridgeBank, 3);
     {
-        auto r = b.row({"nLBEd", "nCBEd", "nRBEd"}, "Manning n", U::None, {4958, 4959, 4960},
-                       "|Manning n of the bridge section {zone}", {115, 116, 117}, &S::bridgeN);
+        auto r = sectionReads(b.row({"nLBEd", "nCBEd", "nRBEd"}, "Manning n", U::None, {4958, 4959, 4960},
+                       "|Manning n of the bridge section {zone}", {115, 116, 117}, &S::bridgeN), FieldSection::Bridge, {&ActualSection::nLeft, &ActualSection::nChannel, &ActualSection::nRight});
         each(r, numeric);
         const std::string usedBy
             = "Kept with the bridge section in the project file (the HEC-RAS import fills it); no computation of "
@@ -943,10 +1014,54 @@ std::string FieldDescriptor::usedByFor(WindowKind kind) const
     return kind == WindowKind::Culvert && !culvertUsedBy.empty() ? culvertUsedBy : usedBy;
 }
 
+bool hasPage(ProjectPage page, WindowKind kind)
+{
+    return !(page == P::PierData && kind == WindowKind::Culvert);
+}
+
+bool showsScourParameters(WindowKind kind)
+{
+    return kind == WindowKind::Abutment;
+}
+
 const std::vector<FieldDescriptor>& projectFields()
 {
     static const std::vector<FieldDescriptor> fields = buildFields();
     return fields;
+}
+
+const std::vector<const FieldDescriptor*>& projectReadOrder()
+{
+    static const std::vector<const FieldDescriptor*> order = [] {
+        std::vector<const FieldDescriptor*> fields;
+        for (const FieldDescriptor& f : projectFields())
+            if (f.read != FieldRead::None && f.section == FieldSection::None)
+                fields.push_back(&f);
+        std::stable_sort(fields.begin(), fields.end(),
+                         [](const FieldDescriptor* a, const FieldDescriptor* b) { return a->readOrder < b->readOrder; });
+        return fields;
+    }();
+    return order;
+}
+
+std::string FieldDescriptor::noteFor(WindowKind kind) const
+{
+    return kind == WindowKind::Culvert && !culvertNote.empty() ? culvertNote : note;
+}
+
+bool FieldDescriptor::shownIn(WindowKind kind) const
+{
+    return kind != WindowKind::Culvert || culvert == CulvertShow::Shown;
+}
+
+bool FieldDescriptor::readIn(WindowKind kind) const
+{
+    return kind != WindowKind::Culvert || culvert != CulvertShow::Absent;
+}
+
+std::string SwitchDescriptor::captionFor(WindowKind kind) const
+{
+    return kind == WindowKind::Culvert && !culvertCaption.empty() ? culvertCaption : caption;
 }
 
 const FieldDescriptor& projectField(std::string_view controlName)
@@ -983,7 +1098,7 @@ const std::vector<SwitchDescriptor>& projectSwitches()
         {"CheckBox4", "Bridge section critical velocity", 2070, "Culvert section critical velocity"},
         {"CheckBox5", "Sediment transport parameter (k2)", 2075, ""},
         {"CheckBox6", "2-D flow computations", 4255, ""},
-        {"GroupBox5", "Clear water scour method", 2076, ""},
+        {"GroupBox5", "Clear water scour method", 2076, "", true},
         {"UnitGroup", "Unit option", 2077, ""},
         {"OrientationGroup", "Section Orientation", 4230, ""},
     };

@@ -1,16 +1,20 @@
 #pragma once
-// The one table of the project's input fields: for every text of the text
-// form its window control, label, unit kind, help context number, hint, page,
-// zone and the number of its name in the "Error in input: " messages. The
-// window builds its pages from it, the reader takes units and error names
-// from it, the help topics are keyed by its help numbers.
+// The one table of the project's input fields. For every text of the text
+// form it gives the window control, label, unit kind, help context number,
+// hint, page and zone; where the reader puts its number in the numeric form,
+// its place in the read order and the number of its name in the "Error in
+// input: " messages; and how the culvert window differs. The windows build
+// their pages from it, the reader is a loop over it, and the help pages are
+// written from it.
 //
 // Hints begin with "|" (the status bar shows the part after it). Culvert
 // entries override the label, hint or help where the culvert window differs;
 // empty / 0 means inherited.
 
+#include "scour/ActualSection.h"
+#include "scour/ScourProjectData.h"
 #include "scour/ScourProjectText.h"
-#include "support/Units.h"
+#include "support/InputField.h"
 
 #include <string>
 #include <string_view>
@@ -22,6 +26,12 @@ enum class ProjectPage { ProjectInfo, ApproachSection, DownstreamBridge, Upstrea
 
 // Tab caption of a page in the window of Kind.
 std::string pageCaption(ProjectPage page, WindowKind kind);
+// Whether the window of Kind has the page (the culvert window has no pier
+// page).
+bool hasPage(ProjectPage page, WindowKind kind);
+// Whether the window of Kind offers "Show scour parameters" (the culvert
+// window has no scour parameter table).
+bool showsScourParameters(WindowKind kind);
 
 // Plain edits are cleared by "&New" and watched for changes; numeric edits
 // (Actual Sections page) and combo boxes keep their texts on "&New".
@@ -39,34 +49,56 @@ enum class FieldCondition {
 };
 bool conditionHolds(FieldCondition condition, const ScourOptions& options);
 
-struct FieldDescriptor {
-    std::string controlName;
-    std::string label;  // row label (the same for the three zone fields of a row)
-    std::string note;   // second label text of the row, if any
-    UnitKind unit = UnitKind::Text;
-    int help = 0;
-    std::string hint;
+// How the reader takes a field's text.
+enum class FieldRead {
+    None,           // not read into the numeric form (names and descriptions)
+    Number,         // a number in the field's unit; blank is an error
+    NumberOrZero,   // a number in the field's unit; blank reads as 0
+    NumberOrHecras, // a number; blank takes the zone's HEC-RAS discharge under the bridge
+    ScourType,      // "Live Bed" or "Clear Water" (a text holding LIVE or CLEAR)
+    StructureType,  // the abutment type; in the culvert window the culvert type
+    RequiredText,   // kept as typed; blank is an error
+};
+
+// A consistency check the reader makes once a field is read (set on the last
+// field the check needs).
+enum class ReadCheck {
+    None,
+    DischargeTotals, // the discharges under the bridge against the HEC-RAS ones and the approach
+    ShapeRatio,      // X1/X2 of each abutment
+};
+
+// The surveyed section a field belongs to: its water surface, bank stations
+// and Manning n are read with the section's grid, only when the grid has
+// points.
+enum class FieldSection { None, Approach, Bridge };
+
+// How the culvert window shows a field of the abutment window.
+enum class CulvertShow {
+    Shown,
+    Hidden, // hidden and disabled; still read (the right abutment type)
+    Absent, // hidden and not read (X1, X2)
+};
+
+// A field of the abutment and culvert windows. The label is the row label,
+// the same for the three zone fields of a row.
+struct FieldDescriptor : InputField {
     ProjectPage page = ProjectPage::ProjectInfo;
     int zone = 0;        // 0 one value, else the ZoneIndex number 1..3
     int errorNumber = 0; // name number of "Error in input: ", 0 when never read as a number
     FieldControl control = FieldControl::PlainEdit;
     FieldCondition condition = FieldCondition::Always;
-    bool abutmentOnly = false;      // hidden and not read in the culvert window (X1/X2)
+    CulvertShow culvert = CulvertShow::Shown;
     std::vector<std::string> items; // combo box items
     std::string culvertLabel;
     std::string culvertNote;
     std::string culvertHint;
     int culvertHelp = 0;
     std::vector<std::string> culvertItems;
-    // The help page of the field: what the quantity is and where it is
-    // measured, its typical values (in both unit systems when it has a unit)
-    // and the computed quantities that read it. Plain text; a line break
-    // starts a new paragraph. Fields that share a help number share one page
-    // and so carry the same texts; the culvert texts, set only where the
-    // culvert window has a help number of its own, override them there.
-    std::string meaning;
-    std::string range;
-    std::string usedBy;
+    // The help page (meaning, range, usedBy of InputField): fields that share
+    // a help number share one page and so carry the same texts; the culvert
+    // texts, set only where the culvert window has a help number of its own,
+    // override them there.
     std::string culvertMeaning;
     std::string culvertRange;
     std::string culvertUsedBy;
@@ -74,7 +106,21 @@ struct FieldDescriptor {
     std::string ScourProjectText::* text = nullptr;
     ZoneTexts ScourProjectText::* zoneText = nullptr;
 
+    // Where the reader puts the field's value: the member of the numeric
+    // form (of a surveyed section for the section fields) that matches the
+    // kind of value, and for a zone field its zone of it.
+    FieldRead read = FieldRead::None;
+    int readOrder = 0; // fields are read by ascending number, a row left to right
+    ReadCheck checkAfter = ReadCheck::None;
+    FieldSection section = FieldSection::None;
+    double ScourProjectData::* value = nullptr;
+    ZoneValues ScourProjectData::* zoneValue = nullptr;
+    ZoneFlags ScourProjectData::* zoneFlag = nullptr;
+    std::string ScourProjectData::* textValue = nullptr;
+    double ActualSection::* sectionValue = nullptr;
+
     std::string labelFor(WindowKind kind) const;
+    std::string noteFor(WindowKind kind) const;
     std::string hintFor(WindowKind kind) const;
     int helpFor(WindowKind kind) const;
     const std::vector<std::string>& itemsFor(WindowKind kind) const;
@@ -82,10 +128,16 @@ struct FieldDescriptor {
     std::string meaningFor(WindowKind kind) const;
     std::string rangeFor(WindowKind kind) const;
     std::string usedByFor(WindowKind kind) const;
+    // Shown (and read, for CulvertShow::Hidden) in the window of Kind.
+    bool shownIn(WindowKind kind) const;
+    bool readIn(WindowKind kind) const;
 };
 
 // Every field, page by page, top to bottom, left to right.
 const std::vector<FieldDescriptor>& projectFields();
+// The fields the reader converts (FieldRead other than None, outside the
+// surveyed sections), in read order.
+const std::vector<const FieldDescriptor*>& projectReadOrder();
 // The field of a control name; throws std::logic_error for an unknown name.
 const FieldDescriptor& projectField(std::string_view controlName);
 
@@ -98,6 +150,8 @@ struct SwitchDescriptor {
     std::string caption;
     int help = 0;
     std::string culvertCaption; // empty: inherited
+    bool abutmentOnly = false;  // the culvert window hides it
+    std::string captionFor(WindowKind kind) const;
 };
 // The six check boxes (shear, scour type, unit discharge, critical velocity,
 // k2, 2-D) and the three radio groups (clear water method, unit option,

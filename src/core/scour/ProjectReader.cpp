@@ -45,23 +45,11 @@ class Reader {
 public:
     Reader(const ScourProjectText& project, UnitOption option) : m_project(project), m_option(option) {}
 
-    // The field of Control, converted by its unit kind.
-    double number(std::string_view control) const
+    // The number of Field, converted by its unit kind.
+    double number(const FieldDescriptor& f) const
     {
-        const FieldDescriptor& f = projectField(control);
         return parseNumber(fieldText(m_project, f), f.unit, m_option, f.errorNumber);
     }
-
-    // The fields of Controls into the zones 1..3 of Out (a null name skips
-    // the zone), in the order left, channel, right.
-    void zones(const std::array<const char*, 3>& controls, ZoneValues& out) const
-    {
-        for (int z = 1; z <= 3; ++z)
-            if (controls[static_cast<size_t>(z - 1)])
-                out[z] = number(controls[static_cast<size_t>(z - 1)]);
-    }
-
-    double lengthFactor() const { return unitFactor(UnitKind::Length, m_option); }
 
     // Grid cell as a length, failing with ErrorNumber.
     double lengthCell(const TextGrid& grid, int row, int col, int errorNumber) const
@@ -82,31 +70,32 @@ public:
         }
     }
 
-    // Bank stations and Manning n of a section with points.
-    void banks(const char* left, const char* right, const std::array<const char*, 3>& n, ActualSection& section) const
+    // The fields of a section with points, in table order: the approach
+    // water surface into Data (when given), bank stations and n into Section.
+    void sectionFields(FieldSection which, ActualSection& section, ScourProjectData* data) const
     {
-        section.LeftBankSta = number(left);
-        section.RightBankSta = number(right);
-        section.nLeft = number(n[0]);
-        section.nChannel = number(n[1]);
-        section.nRight = number(n[2]);
+        for (const FieldDescriptor& f : projectFields()) {
+            if (f.section != which)
+                continue;
+            if (f.sectionValue)
+                section.*f.sectionValue = number(f);
+            else if (data)
+                (*data).*f.value = number(f);
+        }
     }
 
-    void approachSection(ActualSection& section, double* approachWS) const
+    void approachSection(ActualSection& section, ScourProjectData* data) const
     {
         groundPoints(m_project.approachGrid, FieldApproachStation, FieldApproachElevation, section);
-        if (section.PointCount() == 0)
-            return;
-        if (approachWS)
-            *approachWS = number("WSELAEd");
-        banks("LeftAPtEd", "RightAPtEd", {"nLAEd", "nCAEd", "nRAEd"}, section);
+        if (section.PointCount() > 0)
+            sectionFields(FieldSection::Approach, section, data);
     }
 
     void bridgeSection(ActualSection& section, DeckProfile& deck) const
     {
         groundPoints(m_project.bridgeGrid, FieldBridgeStation, FieldBridgeElevation, section);
         if (section.PointCount() > 0)
-            banks("LeftBPtEd", "RightBPtEd", {"nLBEd", "nCBEd", "nRBEd"}, section);
+            sectionFields(FieldSection::Bridge, section, nullptr);
 
         const TextGrid& grid = m_project.deckGrid;
         deck = DeckProfile{};
@@ -120,7 +109,35 @@ public:
         }
     }
 
+    // One field of the read order into the numeric form.
+    void field(const FieldDescriptor& f, WindowKind kind, ScourProjectData& data) const
+    {
+        const std::string& text = fieldText(m_project, f);
+        const int z = f.zone;
+        switch (f.read) {
+        case FieldRead::None: return;
+        case FieldRead::Number: store(f, number(f), data); return;
+        case FieldRead::NumberOrZero: store(f, IsBlank(text) ? 0.0 : number(f), data); return;
+        case FieldRead::NumberOrHecras: store(f, IsBlank(text) ? data.Q2hecras[z] : number(f), data); return;
+        case FieldRead::ScourType: (data.*f.zoneFlag)[z] = parseScourType(text, f.errorNumber); return;
+        case FieldRead::StructureType: store(f, parseStructureType(text, kind, f.errorNumber), data); return;
+        case FieldRead::RequiredText:
+            if (IsBlank(text))
+                RaiseError(inputErrorMessage(f.errorNumber));
+            data.*f.textValue = text;
+            return;
+        }
+    }
+
 private:
+    static void store(const FieldDescriptor& f, double value, ScourProjectData& data)
+    {
+        if (f.zoneValue)
+            (data.*f.zoneValue)[f.zone] = value;
+        else
+            data.*f.value = value;
+    }
+
     const ScourProjectText& m_project;
     UnitOption m_option;
 };
@@ -178,74 +195,30 @@ void readProject(const ScourProjectText& project, WindowKind kind, ScourProjectD
     const ScourOptions& options = data.options;
     const Reader read(project, options.unitOption);
 
-    read.zones({"QLEd", "QCEd", "QREd"}, data.Q1);
-    read.zones({"WLEd", "WCEd", "WREd"}, data.W1);
-    read.zones({"d1LEd", "d1CEd", "d1REd"}, data.y1);
-    data.dsWS = read.number("WSELEd");
-    data.usWS = read.number("WSELUEd");
-
-    read.zones({"Q2hLEd", "Q2hCEd", "Q2hREd"}, data.Q2hecras);
-    const std::array<const char*, 3> overrides{"Q2oLEd", "Q2oCEd", "Q2oREd"};
-    for (int z = 1; z <= 3; ++z)
-        data.Q2[z] = IsBlank(project.Q2override[z]) ? data.Q2hecras[z] : read.number(overrides[static_cast<size_t>(z - 1)]);
-    if (std::fabs(total(data.Q2hecras) - total(data.Q2)) > DischargeTolerance)
-        RaiseError(inputErrorMessage(FieldOverrideTotalCheck));
-    if (total(data.Q2) - total(data.Q1) > DischargeTolerance)
-        RaiseError(inputErrorMessage(FieldStructureTotalCheck));
-
-    data.safetyFactor = read.number("SFEd");
-    read.zones({"D50LEd", "D50CEd", "D50REd"}, data.D50approach);
-    if (options.shearSource == OptionSource::User) {
-        read.zones({"TcLEd", "TcCEd", "TcREd"}, data.tauCritical);
-        read.zones({"T1LEd", "T1CEd", "T1REd"}, data.tauBoundary);
-    }
-    if (options.scourTypeSource == OptionSource::User)
-        for (int z = 1; z <= 3; ++z)
-            data.liveBed[z] = parseScourType(project.scourType[z], FieldScourTypeLeft + z - 1);
-    if (options.k2Source == OptionSource::User)
-        read.zones({"ThetaLEd", "ThetaCEd", "ThetaREd"}, data.k2);
-    read.zones({"ZLEd", nullptr, "ZREd"}, data.bankSlopeZ);
-    data.energySlope = read.number("SEd");
-    read.zones({"ALEd", "AcEd", "ArEd"}, data.A2);
-
-    data.abutmentType.left() = parseStructureType(project.abutmentType.left(), kind, FieldAbutmentTypeLeft);
-    data.abutmentType.right() = parseStructureType(project.abutmentType.right(), kind, FieldAbutmentTypeRight);
-
-    if (kind == WindowKind::Abutment) {
-        read.zones({"X1LEd", nullptr, "X1REd"}, data.X1);
-        read.zones({"X2LEd", nullptr, "X2REd"}, data.X2);
-        for (ZoneIndex side : AbutmentSides)
-            data.X1overX2[side] = data.X1[side] / data.X2[side];
-        for (ZoneIndex side : AbutmentSides) {
-            const double ratio = data.X1overX2[side];
-            // 0/0 (X1 = X2 = 0) is not a usable ratio either.
-            if (!(ratio <= MaxShapeRatio))
-                RaiseError(inputErrorMessage(FieldX1X2Check));
+    for (const FieldDescriptor* f : projectReadOrder()) {
+        if (!f->readIn(kind) || !conditionHolds(f->condition, options))
+            continue;
+        read.field(*f, kind, data);
+        switch (f->checkAfter) {
+        case ReadCheck::None: break;
+        case ReadCheck::DischargeTotals:
+            if (std::fabs(total(data.Q2hecras) - total(data.Q2)) > DischargeTolerance)
+                RaiseError(inputErrorMessage(FieldOverrideTotalCheck));
+            if (total(data.Q2) - total(data.Q1) > DischargeTolerance)
+                RaiseError(inputErrorMessage(FieldStructureTotalCheck));
+            break;
+        case ReadCheck::ShapeRatio:
+            for (ZoneIndex side : AbutmentSides)
+                data.X1overX2[side] = data.X1[side] / data.X2[side];
+            for (ZoneIndex side : AbutmentSides) {
+                const double ratio = data.X1overX2[side];
+                // 0/0 (X1 = X2 = 0) is not a usable ratio either.
+                if (!(ratio <= MaxShapeRatio))
+                    RaiseError(inputErrorMessage(FieldX1X2Check));
+            }
+            break;
         }
     }
-
-    read.zones({"DegradeLEd", "DegradeCEd", "DegradeREd"}, data.longTermChange);
-    read.zones({"SetbackLEd", nullptr, "SetbackREd"}, data.setback);
-    read.zones({"SkewLEd", nullptr, "SkewREd"}, data.skewAngle);
-    read.zones({"WBLEd", "WBCEd", "WBREd"}, data.W2);
-    read.zones({"HdLEd", "HdCEd", "HdREd"}, data.lowChordDS);
-    read.zones({"HcLEd", "HcCEd", "HcREd"}, data.lowChordUS);
-    read.zones({"D50BLEd", "D50BCEd", "D50BREd"}, data.D50bridge);
-
-    if (IsBlank(project.lateralMigration))
-        RaiseError(inputErrorMessage(projectField("MigrateEd").errorNumber));
-    data.lateralMigration = project.lateralMigration;
-
-    if (options.unitDischargeSource == OptionSource::User)
-        read.zones({"Q2LEd", "Q2CEd", "Q2REd"}, data.q2);
-    if (options.criticalVelocitySource == OptionSource::User)
-        read.zones({"VCLEd", "VCCEd", "VCREd"}, data.Vc2);
-    if (options.twoDVelocity == OptionSource::User) {
-        read.zones({"VfaceLEd", nullptr, "VFaceREd"}, data.Vface);
-        read.zones({"VaveLEd", nullptr, "VaveREd"}, data.Vave);
-    }
-
-    data.leftAbutmentOffset = IsBlank(project.leftAbutmentOffset) ? 0.0 : read.number("LAbutOffEd");
 
     data.piers.clear();
     const TextGrid& piers = project.pierGrid;
@@ -259,7 +232,7 @@ void readProject(const ScourProjectText& project, WindowKind kind, ScourProjectD
     }
     data.hasPiers = !data.piers.empty();
 
-    read.approachSection(data.ApproachSection, &data.approachWS);
+    read.approachSection(data.ApproachSection, &data);
     read.bridgeSection(data.BridgeSection, data.BridgeDeck);
 
     // Hydraulic depth under the bridge; a zone without flow width takes the

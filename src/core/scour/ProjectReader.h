@@ -3,9 +3,10 @@
 // the consistency checks of the discharges and abutment shape factors.
 //
 // Every failure throws scour::Error with "Error in input: " + the name of the
-// field (or check) being read (inputFieldName, ProjectFields.h). Fields are
-// read in a fixed order, so the first bad field in that order is the one
-// named. Numbers are read with a point as the decimal separator; a blank
+// field (or check) being read (inputFieldName, ProjectFields.h). Reading is
+// a loop over the field table (projectReadOrder): each field's entry says
+// where its value goes and when it is read, so the first bad field in that
+// order is the one named. Numbers are read with a point as the decimal separator; a blank
 // number field is an error unless the field says otherwise.
 
 #include "scour/ActualSection.h"

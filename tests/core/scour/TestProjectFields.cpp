@@ -63,7 +63,7 @@ TEST(ProjectFields, HelpUnitsAndNamesOfSampleControls)
     EXPECT_EQ(projectField("Q2CEd").unit, UnitKind::UnitWidthDischarge);
     EXPECT_EQ(projectField("Q2CEd").condition, FieldCondition::UnitDischargeSource);
     EXPECT_EQ(projectField("SkewREd").help, 2193);
-    EXPECT_EQ(projectField("X2LEd").abutmentOnly, true);
+    EXPECT_EQ(projectField("X2LEd").culvert, CulvertShow::Absent);
     EXPECT_EQ(projectField("nCBEd").control, FieldControl::NumericEdit);
 }
 
@@ -133,7 +133,7 @@ TEST(ProjectFields, FieldsSharingAHelpNumberShareTheirTexts)
     for (WindowKind kind : {WindowKind::Abutment, WindowKind::Culvert}) {
         for (const FieldDescriptor& f : projectFields()) {
             const int help = f.helpFor(kind);
-            if (help == 0 || (kind == WindowKind::Culvert && f.abutmentOnly))
+            if (help == 0 || !f.readIn(kind))
                 continue;
             const Page page {f.controlName, f.meaningFor(kind), f.rangeFor(kind), f.usedByFor(kind)};
             const auto [it, first] = pages.emplace(help, page);
