@@ -36,7 +36,7 @@ inline void buildLargeDrawing(scour::TDrawing& d, int lines, int texts)
     std::uniform_real_distribution<double> x(-500.0, 500.0);
     std::uniform_real_distribution<double> y(-200.0, 200.0);
     std::uniform_real_distribution<double> step(-5.0, 5.0);
-    const TColor colours[] = {ColorWhite, ColorAqua, ColorRed, ColorYellow};
+    const TColor colours[] = { ColorWhite, ColorAqua, ColorRed, ColorYellow };
     for (int i = 0; i < lines; ++i) {
         if (i % 1000 == 0) {
             d.SetColor(colours[(i / 1000) % 4], 1);
@@ -47,7 +47,7 @@ inline void buildLargeDrawing(scour::TDrawing& d, int lines, int texts)
     }
     for (int i = 0; i < texts; ++i)
         d.AddText("EL. " + std::to_string(100 + i % 900) + ".25", 1, i % 2 == 0, i % 4 == 0 ? 90.0 : 0.0, 1.25,
-                  x(random), y(random));
+            x(random), y(random));
 }
 
 } // namespace bench

@@ -36,8 +36,6 @@ public:
     long Calls = 0;
 };
 
-
-
 } // namespace
 
 int main(int argc, char** argv)

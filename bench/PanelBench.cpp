@@ -28,8 +28,6 @@ using namespace scour;
 
 namespace {
 
-
-
 void report(const char* what, double ms)
 {
     std::printf("  %-44s %9.2f ms\n", what, ms);
@@ -66,29 +64,36 @@ int main(int argc, char** argv)
     const ScourProjectText text = loadProject(file, WindowKind::Abutment);
     const ScourProjectData data = readProject(text, WindowKind::Abutment);
     const ScourResults results = computeScour(data, WindowKind::Abutment);
-    const PlottingScaleTexts suggested =
-        SuggestedScales(PictureKind::ScourResults, data, &results, {panel.width(), panel.height(), 96.0});
+    const PlottingScaleTexts suggested
+        = SuggestedScales(PictureKind::ScourResults, data, &results, { panel.width(), panel.height(), 96.0 });
     const PlottingScale scale = ParsePlottingScales(suggested.horizontal, suggested.vertical);
     panel.updateClientSize();
     panel.Clear();
     BuildPicture(PictureKind::ScourResults, WindowKind::Abutment, data, &results, scale, panel.view());
     std::printf("scour picture: %d objects, panel %dx%d, %d repetitions (median)\n", panel.Drawing().Count(),
-                panel.width(), panel.height(), repetitions);
+        panel.width(), panel.height(), repetitions);
     measureRedraws(panel, repetitions);
     // One step of each view command as the user makes it: new mapping,
     // erase, render, repaint.
     panel.FitAll();
-    report("zoom step (mean of a zoom in and a zoom out)", bench::millisecondsOf([&] {
-               panel.ZoomIn();
-               panel.repaint();
-               panel.ZoomOut();
-               panel.repaint();
-           }, repetitions) / 2);
-    report("pan step", bench::millisecondsOf([&] {
-               panel.view().Pan({600, 400}, {620, 390});
-               panel.showView();
-               panel.repaint();
-           }, repetitions));
+    report("zoom step (mean of a zoom in and a zoom out)",
+        bench::millisecondsOf(
+            [&] {
+                panel.ZoomIn();
+                panel.repaint();
+                panel.ZoomOut();
+                panel.repaint();
+            },
+            repetitions)
+            / 2);
+    report("pan step",
+        bench::millisecondsOf(
+            [&] {
+                panel.view().Pan({ 600, 400 }, { 620, 390 });
+                panel.showView();
+                panel.repaint();
+            },
+            repetitions));
 
     // 100,000 objects.
     panel.Clear();

@@ -79,19 +79,18 @@ int main(int argc, char** argv)
     fs::create_directories(folder);
 
     std::vector<Template> templates;
-    for (const char* name : {"abutment-english.scf", "abutment-metric.scf", "abutment-piers-sections.scf",
-                             "culvert-rectangular.csf", "culvert-arched.csf"}) {
+    for (const char* name : { "abutment-english.scf", "abutment-metric.scf", "abutment-piers-sections.scf",
+             "culvert-rectangular.csf", "culvert-arched.csf" }) {
         const std::string path = std::string(SCOUR_SOURCE_DIR "/examples/") + name;
         const WindowKind kind = path.ends_with(".csf") ? WindowKind::Culvert : WindowKind::Abutment;
-        templates.push_back({path, kind, loadProject(path, kind)});
+        templates.push_back({ path, kind, loadProject(path, kind) });
     }
 
     std::mt19937 rng(20060106);
     std::vector<std::pair<std::string, WindowKind>> files;
     for (int i = 0; i < count; ++i) {
         const Template& t = templates[static_cast<size_t>(i) % templates.size()];
-        const std::string path =
-            (folder / ("p" + std::to_string(i) + "." + projectFileExtension(t.kind))).string();
+        const std::string path = (folder / ("p" + std::to_string(i) + "." + projectFileExtension(t.kind))).string();
         std::ofstream(path, std::ios::binary) << formatProjectFile(variant(t, rng), t.kind);
         files.emplace_back(path, t.kind);
     }
@@ -145,14 +144,14 @@ int main(int argc, char** argv)
         }
     }
 
-    std::printf("projects:                     %d (%zu bytes of project files, %zu bytes of reports)\n", count,
-                bytes, reportBytes);
+    std::printf("projects:                     %d (%zu bytes of project files, %zu bytes of reports)\n", count, bytes,
+        reportBytes);
     std::printf("projects stopped by an error: %d\n", errors);
     std::printf("read only:                    %.4f s  %.0f projects/s\n", readTime, count / readTime);
     std::printf("parse + compute + report:     %.4f s  %.0f projects/s\n", runTime, count / runTime);
     std::printf("ratio to reading:             %.1f x\n", runTime / readTime);
     std::printf("per project: load file %.1f us, read and validate %.1f us, compute %.1f us, report %.1f us\n",
-                stages[0] / count * 1e6, stages[1] / count * 1e6, stages[2] / count * 1e6, stages[3] / count * 1e6);
+        stages[0] / count * 1e6, stages[1] / count * 1e6, stages[2] / count * 1e6, stages[3] / count * 1e6);
     fs::remove_all(folder);
     return 0;
 }

@@ -61,7 +61,7 @@ std::string modelFolder()
 void writeModelFile(int n, const std::string& path, const std::string& bytes)
 {
     static std::string last[3];
-    static bool written[3] = {false, false, false};
+    static bool written[3] = { false, false, false };
     if (written[n] && last[n] == bytes)
         return;
     scour_fuzz::writeFile(path, bytes);

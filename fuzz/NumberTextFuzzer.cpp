@@ -46,8 +46,8 @@ void checkWords(const std::string& s)
         const std::string word = ExtractWord(s, n);
         const int position = WordPosition(s, n);
         if (n <= count) {
-            if (word.empty() || word.find(' ') != std::string::npos || position < 1 ||
-                s.compare(static_cast<size_t>(position - 1), word.size(), word) != 0)
+            if (word.empty() || word.find(' ') != std::string::npos || position < 1
+                || s.compare(static_cast<size_t>(position - 1), word.size(), word) != 0)
                 scour_fuzz::fail("word functions disagree on", "'" + s + "' word " + std::to_string(n));
         } else if (!word.empty() || position != 0) {
             scour_fuzz::fail("a word beyond the last one in", "'" + s + "'");

@@ -38,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string writtenAgain = WritePierText(reread);
     if (writtenAgain != written)
-        scour_fuzz::fail("write, read and write again changed the pier file", scour_fuzz::firstDifference(written, writtenAgain));
+        scour_fuzz::fail(
+            "write, read and write again changed the pier file", scour_fuzz::firstDifference(written, writtenAgain));
     return 0;
 }

@@ -45,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         scour_fuzz::fail("a reopened project does not validate:", e.what());
     }
     if (savedAgain != saved)
-        scour_fuzz::fail("save, reopen and save again changed the file", scour_fuzz::firstDifference(saved, savedAgain));
+        scour_fuzz::fail(
+            "save, reopen and save again changed the file", scour_fuzz::firstDifference(saved, savedAgain));
     return 0;
 }

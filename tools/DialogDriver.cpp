@@ -50,7 +50,7 @@ void answerMessageBox(QMessageBox* box)
     if (question && !s.answers.isEmpty())
         answer = s.answers.takeFirst();
     if (answer == QMessageBox::NoButton || !buttons.testFlag(answer))
-        for (auto b : {QMessageBox::Yes, QMessageBox::Ok, QMessageBox::No, QMessageBox::Cancel})
+        for (auto b : { QMessageBox::Yes, QMessageBox::Ok, QMessageBox::No, QMessageBox::Cancel })
             if (buttons.testFlag(b)) {
                 answer = b;
                 break;
@@ -190,13 +190,13 @@ void setNextFileName(const QString& name)
 
 void whenDialog(const QString& name, std::function<void(QDialog*)> answer)
 {
-    state().handlers << Handler{name, std::move(answer)};
+    state().handlers << Handler { name, std::move(answer) };
     ensureTimer();
 }
 
 void everyDialog(const QString& name, std::function<void(QDialog*)> answer)
 {
-    state().handlers << Handler{name, std::move(answer), true};
+    state().handlers << Handler { name, std::move(answer), true };
     ensureTimer();
 }
 

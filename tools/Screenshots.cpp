@@ -2,6 +2,7 @@
 // for reviewing the layout. Run under a real (or virtual) X server:
 //   scour-screenshots OUTPUT-FOLDER [EXAMPLE.scf]
 
+#include "DialogDriver.h"
 #include "pier/PierForm.h"
 #include "printing/PreviewForm.h"
 #include "scour/CulvertMainForm.h"
@@ -14,7 +15,6 @@
 #include "sections/SectionPageCommands.h"
 #include "sections/UpstreamForm.h"
 #include "shell/HelpSystem.h"
-#include "DialogDriver.h"
 #include "shell/MessageBox.h"
 #include "shell/ScourForm.h"
 #include "utilities/GougeForm.h"
@@ -29,8 +29,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
 #include <clocale>
@@ -136,23 +136,27 @@ int main(int argc, char** argv)
     }
     if (auto* sections = abutment->findChild<SectionPageCommands*>()) {
         const scour::ScourProjectText project = abutment->projectText();
-        auto shoot = [&folder](QWidget* tool, const char* box, const std::string& value, auto compute, const char* name) {
-            tool->findChild<QLineEdit*>(box)->setText(QString::fromStdString(value));
-            compute();
-            save(tool, folder, name);
-            tool->hide();
-        };
+        auto shoot
+            = [&folder](QWidget* tool, const char* box, const std::string& value, auto compute, const char* name) {
+                  tool->findChild<QLineEdit*>(box)->setText(QString::fromStdString(value));
+                  compute();
+                  save(tool, folder, name);
+                  tool->hide();
+              };
         sections->openFlowGeometry(scour::FlowGeometryMode::Bridge);
         if (auto* flow = sections->flowDepthForm())
-            shoot(flow, "WSEd", project.dsWS, [flow] { flow->ComputeClick(); }, "tool-flow-geometry");
+            shoot(
+                flow, "WSEd", project.dsWS, [flow] { flow->ComputeClick(); }, "tool-flow-geometry");
         sections->openDischargeDistribution();
         if (auto* discharge = sections->dischargeForm()) {
             discharge->findChild<QLineEdit*>("QEd")->setText("10000");
-            shoot(discharge, "WSEd", project.approachWS, [discharge] { discharge->ComputeClick(); }, "tool-discharge");
+            shoot(
+                discharge, "WSEd", project.approachWS, [discharge] { discharge->ComputeClick(); }, "tool-discharge");
         }
         sections->openGroundElevation();
         if (auto* ground = sections->groundELForm())
-            shoot(ground, "StaEd", "100", [ground] { ground->ComputeClick(); }, "tool-ground-elevation");
+            shoot(
+                ground, "StaEd", "100", [ground] { ground->ComputeClick(); }, "tool-ground-elevation");
     }
     const QString hecras = examples + "../tests/data/sections/scour/SCOUR.PRJ";
     DialogDriver::whenDialog("HecRasStaForm", [&folder](QDialog* dialog) {

@@ -11,6 +11,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTextStream>
+#include <QtGui/QAction>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -18,7 +19,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabWidget>
-#include <QtGui/QAction>
 
 namespace {
 
@@ -83,11 +83,9 @@ int main(int argc, char** argv)
         return 1;
     QTextStream out(&file);
     TScourForm launcher;
-    const ModuleWindow windows[] = {ModuleWindow::Abutment,         ModuleWindow::Culvert,
-                                    ModuleWindow::Pier,             ModuleWindow::AbutmentRiprap,
-                                    ModuleWindow::PierRiprap,       ModuleWindow::CriticalVelocity,
-                                    ModuleWindow::RockScour,        ModuleWindow::Upstream,
-                                    ModuleWindow::About,            ModuleWindow::Disclaimer};
+    const ModuleWindow windows[] = { ModuleWindow::Abutment, ModuleWindow::Culvert, ModuleWindow::Pier,
+        ModuleWindow::AbutmentRiprap, ModuleWindow::PierRiprap, ModuleWindow::CriticalVelocity, ModuleWindow::RockScour,
+        ModuleWindow::Upstream, ModuleWindow::About, ModuleWindow::Disclaimer };
     out << "== launcher\n";
     writeTree(out, &launcher, 0);
     for (ModuleWindow which : windows) {

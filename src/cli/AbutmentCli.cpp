@@ -7,11 +7,10 @@
 
 #include "scour/ProjectFile.h"
 #include "scour/ProjectReader.h"
-#include "support/Units.h"
 #include "scour/engine/Engine.h"
 #include "scour/engine/Report.h"
 #include "support/NumberText.h"
-
+#include "support/Units.h"
 
 namespace scour::cli {
 
@@ -35,12 +34,12 @@ ScourRun runScourFile(const std::string& path, WindowKind kind)
 
 std::vector<double> zones(const ZoneValues& v)
 {
-    return {v[1], v[2], v[3]};
+    return { v[1], v[2], v[3] };
 }
 
 std::vector<bool> zones(const ZoneFlags& v)
 {
-    return {v[1], v[2], v[3]};
+    return { v[1], v[2], v[3] };
 }
 
 std::string scourResultsJson(const ScourRun& run)
@@ -59,8 +58,8 @@ std::string scourResultsJson(const ScourRun& run)
     o.number("Q1total", r.Q1total);
     o.number("Q2total", r.Q2total);
     o.numbers("y0adj", zones(r.y0adj));
-    o.numbers("setbackCategory", {static_cast<double>(r.setbackCategory[1]), 0.0,
-                                  static_cast<double>(r.setbackCategory[3])});
+    o.numbers("setbackCategory",
+        { static_cast<double>(r.setbackCategory[1]), 0.0, static_cast<double>(r.setbackCategory[3]) });
     o.numbers("V2", zones(r.V2));
     o.booleans("pressureFlow", zones(r.pressureFlow));
     o.numbers("lowChordHeight", zones(r.lowChordHeight));
@@ -106,9 +105,8 @@ void scourBatchRow(const ScourRun& run, BatchRow& row)
     row.values.emplace_back("contraction_scour_elevation_channel", length(r.contractionScourElevation[2]));
     row.values.emplace_back("contraction_scour_elevation_right", length(r.contractionScourElevation[3]));
     // As the report: "N/A" for an abutment outside the flood.
-    auto abutment = [&](int z) {
-        return r.floodReachesAbutment[z] ? length(r.controlScourElevation[z]) : std::string("N/A");
-    };
+    auto abutment
+        = [&](int z) { return r.floodReachesAbutment[z] ? length(r.controlScourElevation[z]) : std::string("N/A"); };
     row.values.emplace_back("abutment_scour_elevation_left", abutment(1));
     row.values.emplace_back("abutment_scour_elevation_right", abutment(3));
 }
@@ -120,19 +118,17 @@ ProjectKind scourProjectKind(WindowKind windowKind)
     const bool culvert = windowKind == WindowKind::Culvert;
     ProjectKind kind;
     kind.name = culvert ? "culvert" : "abutment";
-    kind.extensions = {culvert ? "csf" : "scf"};
+    kind.extensions = { culvert ? "csf" : "scf" };
     kind.report = [windowKind](const std::string& path, const ReportOptions& options) {
         const ScourRun run = runScourFile(path, windowKind);
-        const ScourReport report = writeScourReport(run.text, run.data, run.results, windowKind,
-                                                    options.timestamp.value_or(currentTimeStamp()));
+        const ScourReport report = writeScourReport(
+            run.text, run.data, run.results, windowKind, options.timestamp.value_or(currentTimeStamp()));
         return options.rtf ? reportToRtf(report) : report.text();
     };
-    kind.resultsJson = [windowKind](const std::string& path) {
-        return scourResultsJson(runScourFile(path, windowKind));
-    };
-    kind.batch = [windowKind](const std::string& path, BatchRow& row) {
-        scourBatchRow(runScourFile(path, windowKind), row);
-    };
+    kind.resultsJson
+        = [windowKind](const std::string& path) { return scourResultsJson(runScourFile(path, windowKind)); };
+    kind.batch
+        = [windowKind](const std::string& path, BatchRow& row) { scourBatchRow(runScourFile(path, windowKind), row); };
     return kind;
 }
 

@@ -23,7 +23,7 @@ std::optional<std::string> Args::value(const std::string& name) const
 }
 
 Args parseArgs(const std::vector<std::string>& words, const std::vector<std::string>& withValue,
-               const std::vector<std::string>& flags)
+    const std::vector<std::string>& flags)
 {
     auto contains = [](const std::vector<std::string>& v, const std::string& s) {
         return std::find(v.begin(), v.end(), s) != v.end();
@@ -36,7 +36,8 @@ Args parseArgs(const std::vector<std::string>& words, const std::vector<std::str
             namesOnly = true;
             continue;
         }
-        if (!namesOnly && w.size() > 1 && w[0] == '-' && !(w.size() > 1 && (std::isdigit(static_cast<unsigned char>(w[1])) || w[1] == '.'))) {
+        if (!namesOnly && w.size() > 1 && w[0] == '-'
+            && !(w.size() > 1 && (std::isdigit(static_cast<unsigned char>(w[1])) || w[1] == '.'))) {
             std::string name = w;
             std::string val;
             bool hasInline = false;
@@ -77,7 +78,7 @@ std::string extensionOf(const std::string& path)
 
 const std::vector<ProjectKind>& projectKinds()
 {
-    static const std::vector<ProjectKind> kinds = {abutmentKind(), culvertKind(), pierKind(), rockKind()};
+    static const std::vector<ProjectKind> kinds = { abutmentKind(), culvertKind(), pierKind(), rockKind() };
     return kinds;
 }
 
@@ -103,12 +104,12 @@ scour::WindowKind projectWindowKind(const std::string& file, const std::string& 
 std::string currentTimeStamp()
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
+    std::tm local {};
     localtime_r(&now, &local);
     const int hour12 = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%d/%d/%d %d:%02d:%02d %s", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900,
-                  hour12, local.tm_min, local.tm_sec, local.tm_hour < 12 ? "AM" : "PM");
+        hour12, local.tm_min, local.tm_sec, local.tm_hour < 12 ? "AM" : "PM");
     return buf;
 }
 

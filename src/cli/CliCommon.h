@@ -29,7 +29,7 @@ struct Args {
     std::optional<std::string> value(const std::string& name) const;
 };
 Args parseArgs(const std::vector<std::string>& words, const std::vector<std::string>& withValue,
-               const std::vector<std::string>& flags);
+    const std::vector<std::string>& flags);
 
 // Lower-case extension of a file name without the point ("" when none).
 std::string extensionOf(const std::string& path);
@@ -51,7 +51,7 @@ struct BatchRow {
 
 // One kind of project file the command line runs.
 struct ProjectKind {
-    std::string name;                    // "abutment", "culvert", "pier", "rock"
+    std::string name; // "abutment", "culvert", "pier", "rock"
     std::vector<std::string> extensions; // lower case, without the point
     // The report the window shows after a run, as text (or RTF).
     std::function<std::string(const std::string& path, const ReportOptions&)> report;

@@ -39,7 +39,7 @@ std::string pierReport(const std::string& path, const ReportOptions& options)
     const PierRun run = runPierFile(path);
     std::string out;
     for (const std::string& line :
-         WritePierReport(run.text, run.input, run.results, options.timestamp.value_or(currentTimeStamp())))
+        WritePierReport(run.text, run.input, run.results, options.timestamp.value_or(currentTimeStamp())))
         out += line + "\n";
     return out;
 }
@@ -55,28 +55,28 @@ std::string pierResultsJson(const std::string& path)
     };
     o.integer("option", static_cast<int>(run.input.option));
     o.integer("unitOption", static_cast<int>(run.input.unitOption));
-    numbers({{"Fr1", r.Fr1}, {"K1'", r.K1prime}, {"K2", r.K2}, {"K4", r.K4}});
+    numbers({ { "Fr1", r.Fr1 }, { "K1'", r.K1prime }, { "K2", r.K2 }, { "K4", r.K4 } });
     switch (run.input.option) {
     case PierOption::NotExposed:
         break;
     case PierOption::WidePier:
-        numbers({{"Vc", r.Vc}, {"Kw", r.Kw}});
+        numbers({ { "Vc", r.Vc }, { "Kw", r.Kw } });
         break;
     case PierOption::ExposedFooting:
-        numbers({{"Khpier", r.Khpier}, {"ys_pier", r.ys_pier}, {"y2", r.y2}, {"V2", r.V2}, {"yf", r.yf},
-                 {"Vf", r.Vf}, {"Fr2", r.Fr2}, {"K1f'", r.K1fprime}, {"K2f", r.K2f}, {"K4f", r.K4f}, {"Vc", r.Vc},
-                 {"Kw", r.Kw}, {"ys_pc", r.ys_pc}});
+        numbers({ { "Khpier", r.Khpier }, { "ys_pier", r.ys_pier }, { "y2", r.y2 }, { "V2", r.V2 }, { "yf", r.yf },
+            { "Vf", r.Vf }, { "Fr2", r.Fr2 }, { "K1f'", r.K1fprime }, { "K2f", r.K2f }, { "K4f", r.K4f },
+            { "Vc", r.Vc }, { "Kw", r.Kw }, { "ys_pc", r.ys_pc } });
         break;
     default: // pile group
         o.boolean("stemInWater", r.stemInWater);
         o.boolean("capInWater", r.capInWater);
-        numbers({{"Khpier", r.Khpier}, {"ys_pier", r.ys_pier}});
+        numbers({ { "Khpier", r.Khpier }, { "ys_pier", r.ys_pier } });
         if (r.capInWater)
-            numbers({{"y2", r.y2}, {"V2", r.V2}, {"h2", r.h2}, {"a*pc", r.apcStar}, {"K1f'", r.K1fprime},
-                     {"K2f", r.K2f}, {"K4f", r.K4f}, {"Fr2", r.Fr2}, {"Vc", r.Vc}, {"Kw", r.Kw}});
-        numbers({{"ys_pc", r.ys_pc}, {"aproj", r.aproj}, {"Ksp", r.Ksp}, {"Km", r.Km}, {"a*pg", r.apgStar},
-                 {"K1p'", r.K1pprime}, {"y3", r.y3}, {"V3", r.V3}, {"K4pg", r.K4pg}, {"Fr3", r.Fr3}, {"h3", r.h3},
-                 {"Khpg", r.Khpg}, {"ys_pg", r.ys_pg}});
+            numbers({ { "y2", r.y2 }, { "V2", r.V2 }, { "h2", r.h2 }, { "a*pc", r.apcStar }, { "K1f'", r.K1fprime },
+                { "K2f", r.K2f }, { "K4f", r.K4f }, { "Fr2", r.Fr2 }, { "Vc", r.Vc }, { "Kw", r.Kw } });
+        numbers({ { "ys_pc", r.ys_pc }, { "aproj", r.aproj }, { "Ksp", r.Ksp }, { "Km", r.Km }, { "a*pg", r.apgStar },
+            { "K1p'", r.K1pprime }, { "y3", r.y3 }, { "V3", r.V3 }, { "K4pg", r.K4pg }, { "Fr3", r.Fr3 },
+            { "h3", r.h3 }, { "Khpg", r.Khpg }, { "ys_pg", r.ys_pg } });
         break;
     }
     o.number("ys", r.ys);
@@ -88,8 +88,8 @@ void pierBatch(const std::string& path, BatchRow& row)
     const PierRun run = runPierFile(path);
     const UnitOption units = run.input.unitOption;
     row.values.emplace_back("units", unitLabel(UnitKind::Length, units));
-    row.values.emplace_back("total_pier_scour",
-                            FormatNumberTrim(10, 3, run.results.ys * unitFactor(UnitKind::Length, units)));
+    row.values.emplace_back(
+        "total_pier_scour", FormatNumberTrim(10, 3, run.results.ys * unitFactor(UnitKind::Length, units)));
 }
 
 } // namespace
@@ -98,7 +98,7 @@ ProjectKind pierKind()
 {
     ProjectKind kind;
     kind.name = "pier";
-    kind.extensions = {"psf"};
+    kind.extensions = { "psf" };
     kind.report = pierReport;
     kind.resultsJson = pierResultsJson;
     kind.batch = pierBatch;

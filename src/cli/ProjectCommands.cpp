@@ -12,9 +12,13 @@ namespace scour::cli {
 
 const std::vector<std::string> kBatchColumns = {
     "units",
-    "contraction_scour_elevation_left", "contraction_scour_elevation_channel", "contraction_scour_elevation_right",
-    "abutment_scour_elevation_left", "abutment_scour_elevation_right",
-    "total_pier_scour", "rock_scour_depth",
+    "contraction_scour_elevation_left",
+    "contraction_scour_elevation_channel",
+    "contraction_scour_elevation_right",
+    "abutment_scour_elevation_left",
+    "abutment_scour_elevation_right",
+    "total_pier_scour",
+    "rock_scour_depth",
 };
 
 namespace {
@@ -45,7 +49,7 @@ std::string csvField(const std::string& s)
 
 int runReport(const Words& words, std::ostream& out)
 {
-    Args args = parseArgs(words, {"--timestamp", "--format"}, {});
+    Args args = parseArgs(words, { "--timestamp", "--format" }, {});
     if (args.positional.size() != 1)
         throw UsageError("report takes one project file");
     ReportOptions options;
@@ -73,7 +77,7 @@ int runResults(const Words& words, std::ostream& out)
 
 int runBatch(const Words& words, std::ostream& out)
 {
-    Args args = parseArgs(words, {"--csv"}, {});
+    Args args = parseArgs(words, { "--csv" }, {});
     if (args.positional.empty())
         throw UsageError("batch takes one or more project files");
 

@@ -75,7 +75,7 @@ ProjectKind rockKind()
 {
     ProjectKind kind;
     kind.name = "rock";
-    kind.extensions = {"rsf"};
+    kind.extensions = { "rsf" };
     kind.report = rockReport;
     kind.resultsJson = rockResultsJson;
     kind.batch = rockBatch;

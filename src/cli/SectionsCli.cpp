@@ -140,7 +140,7 @@ int runHecrasResults(const std::string& projectFile, const Args& args, std::ostr
         units.string("conveyance", u->flow);
     }
 
-    auto zones = [](const ZoneValues& z) { return std::vector<double> {z.left(), z.channel(), z.right()}; };
+    auto zones = [](const ZoneValues& z) { return std::vector<double> { z.left(), z.channel(), z.right() }; };
     std::vector<JsonObject> sectionJson;
     sectionJson.reserve(sections.size());
     for (std::size_t s : sections) {
@@ -177,7 +177,7 @@ int runHecrasResults(const std::string& projectFile, const Args& args, std::ostr
     root.object("plan", planJson);
     root.string("unitsSystem", results.unitsSystem);
     root.object("units", units);
-    root.strings("zones", {"leftOverbank", "channel", "rightOverbank"});
+    root.strings("zones", { "leftOverbank", "channel", "rightOverbank" });
     root.strings("profiles", results.profileNames);
     root.objects("sections", sectionJson);
     out << root.text() << '\n';
@@ -196,7 +196,7 @@ std::string required(const Args& args, const std::string& option)
 
 int runHecras(const Words& words, std::ostream& out)
 {
-    const Args args = parseArgs(words, {"--side", "--reach", "--plan", "--profile", "--section"}, {});
+    const Args args = parseArgs(words, { "--side", "--reach", "--plan", "--profile", "--section" }, {});
     const auto& p = args.positional;
     if (p.size() < 2)
         throw UsageError("hecras needs PROJECT.prj and list, section RS, bridge N or results");
@@ -243,7 +243,7 @@ int runHecras(const Words& words, std::ostream& out)
 
 int runTool(const Words& words, std::ostream& out)
 {
-    const Args args = parseArgs(words, {"--section", "--ws", "--q", "--station"}, {});
+    const Args args = parseArgs(words, { "--section", "--ws", "--q", "--station" }, {});
     const auto& p = args.positional;
     if (p.size() != 2)
         throw UsageError("tool flow-geometry|discharge|ground FILE.scf|FILE.csf [OPTIONS]");
@@ -255,7 +255,8 @@ int runTool(const Words& words, std::ostream& out)
     if (sectionName != "approach" && sectionName != "bridge")
         throw UsageError("--section is approach or bridge");
     if ((tool == "discharge" && sectionName != "approach") || (tool == "ground" && sectionName != "bridge"))
-        throw UsageError("the " + tool + " tool works on the " + (tool == "ground" ? "bridge" : "approach") + " section");
+        throw UsageError(
+            "the " + tool + " tool works on the " + (tool == "ground" ? "bridge" : "approach") + " section");
     if (tool == "flow-geometry" && !args.value("--section"))
         throw UsageError("flow-geometry needs --section approach|bridge");
 
@@ -272,7 +273,7 @@ int runTool(const Words& words, std::ostream& out)
         const bool approach = sectionName == "approach";
         const FlowGeometryTexts r
             = computeFlowGeometry(approach ? FlowGeometryMode::Approach : FlowGeometryMode::Bridge, section, deck,
-                                  required(args, "--ws"), units);
+                required(args, "--ws"), units);
         out << kZoneHeading;
         printZones(out, "Top flow width (ft/m)", r.topWidth);
         printZones(out, approach ? "Average flow depth (ft/m):" : "Waterway area (sf/sm):", r.depthOrArea);

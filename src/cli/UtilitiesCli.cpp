@@ -52,7 +52,10 @@ Examples:
   scour riprap culvert --import project.csf --ss 2.5
 )";
 
-UnitOption unitsOf(const Args& args) { return args.has("--si") ? UnitOption::Metric : UnitOption::English; }
+UnitOption unitsOf(const Args& args)
+{
+    return args.has("--si") ? UnitOption::Metric : UnitOption::English;
+}
 
 void take(const Args& args, const std::string& option, std::string& field)
 {
@@ -69,13 +72,13 @@ std::string row(const std::string& label, const std::string& left, const std::st
 
 int runAbutmentRiprap(const Words& words, bool abutmentMode, std::ostream& out)
 {
-    std::vector<std::string> withValue = {"--ss", "--import"};
-    for (const char* side : {"--left-", "--right-"})
-        for (const char* field : {"depth", "type", "q", "qo", "width", "setback", "velocity"})
+    std::vector<std::string> withValue = { "--ss", "--import" };
+    for (const char* side : { "--left-", "--right-" })
+        for (const char* field : { "depth", "type", "q", "qo", "width", "setback", "velocity" })
             withValue.push_back(std::string(side) + field);
-    for (const char* field : {"depth", "q", "qo", "width"})
+    for (const char* field : { "depth", "q", "qo", "width" })
         withValue.push_back(std::string("--channel-") + field);
-    const Args args = parseArgs(words, withValue, {"--si"});
+    const Args args = parseArgs(words, withValue, { "--si" });
     if (!args.positional.empty())
         throw UsageError("unexpected argument " + args.positional.front());
 
@@ -118,7 +121,7 @@ int runAbutmentRiprap(const Words& words, bool abutmentMode, std::ostream& out)
 
 int runPierRiprap(const Words& words, std::ostream& out)
 {
-    const Args args = parseArgs(words, {"--velocity", "--shape", "--ss"}, {"--si"});
+    const Args args = parseArgs(words, { "--velocity", "--shape", "--ss" }, { "--si" });
     if (!args.positional.empty())
         throw UsageError("unexpected argument " + args.positional.front());
     if (!args.value("--velocity"))
@@ -137,7 +140,7 @@ int runPierRiprap(const Words& words, std::ostream& out)
 
 int runVc(const Words& words, std::ostream& out)
 {
-    const Args args = parseArgs(words, {"--depth", "--d50"}, {"--si"});
+    const Args args = parseArgs(words, { "--depth", "--d50" }, { "--si" });
     if (!args.positional.empty())
         throw UsageError("unexpected argument " + args.positional.front());
     if (!args.value("--depth") || !args.value("--d50"))

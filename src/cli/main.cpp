@@ -6,11 +6,11 @@
 #include "support/Error.h"
 #include "support/Version.h"
 
-#include <cstdio>
-#include <iostream>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <map>
 
 namespace {
@@ -62,28 +62,33 @@ error) or output that could not be written, 2 a usage error.
 const std::map<std::string, const char*>& commandUsage()
 {
     static const std::map<std::string, const char*> usage = {
-        {"report", "Usage: scour report FILE [--timestamp TEXT] [--format text|rtf]\n"
-                   "  Read a project (.scf abutment, .csf culvert, .psf pier, .rsf rock scour), run it as the\n"
-                   "  window's Run does and print the report. --timestamp replaces the time stamp value.\n"},
-        {"results", "Usage: scour results FILE\n  Run a project and print the computed values as one JSON object.\n"},
-        {"batch", "Usage: scour batch FILE... [--csv OUT]\n"
-                  "  Run many projects; one summary row each (errors are rows too). Writes CSV to OUT, or to\n"
-                  "  standard output without --csv.\n"},
-        {"draw", "Usage: scour draw FILE.scf|FILE.csf --picture approach|bridge|scour|approach-section|bridge-section\n"
-                 "                  [--hscale H --vscale V] -o OUT.dxf\n"
-                 "  Build a picture as the Draw menu does and export it as DXF.\n"},
-        {"hecras", "Usage: scour hecras PROJECT.prj list\n"
-                   "       scour hecras PROJECT.prj section RIVER-STATION [--reach REACH]\n"
-                   "       scour hecras PROJECT.prj bridge N [--side down|up]\n"
-                   "       scour hecras PROJECT.prj results [--plan pNN] [--profile NAME]\n"
-                   "                                        [--section RIVER-STATION [--reach REACH]]\n"
-                   "  Read a HEC-RAS model as the import does, or print the steady results of a plan (the\n"
-                   "  current one without --plan) as one JSON object.\n"},
-        {"tool", "Usage: scour tool flow-geometry FILE --section approach|bridge --ws W\n"
-                 "       scour tool discharge FILE --ws W --q Q\n"
-                 "       scour tool ground FILE --station X\n"
-                 "  Run a section tool on a project's surveyed sections.\n"},
-        {"vc", "Usage: scour vc --depth Y --d50 D [--si]\n  The critical velocity calculator.\n"},
+        { "report",
+            "Usage: scour report FILE [--timestamp TEXT] [--format text|rtf]\n"
+            "  Read a project (.scf abutment, .csf culvert, .psf pier, .rsf rock scour), run it as the\n"
+            "  window's Run does and print the report. --timestamp replaces the time stamp value.\n" },
+        { "results", "Usage: scour results FILE\n  Run a project and print the computed values as one JSON object.\n" },
+        { "batch",
+            "Usage: scour batch FILE... [--csv OUT]\n"
+            "  Run many projects; one summary row each (errors are rows too). Writes CSV to OUT, or to\n"
+            "  standard output without --csv.\n" },
+        { "draw",
+            "Usage: scour draw FILE.scf|FILE.csf --picture approach|bridge|scour|approach-section|bridge-section\n"
+            "                  [--hscale H --vscale V] -o OUT.dxf\n"
+            "  Build a picture as the Draw menu does and export it as DXF.\n" },
+        { "hecras",
+            "Usage: scour hecras PROJECT.prj list\n"
+            "       scour hecras PROJECT.prj section RIVER-STATION [--reach REACH]\n"
+            "       scour hecras PROJECT.prj bridge N [--side down|up]\n"
+            "       scour hecras PROJECT.prj results [--plan pNN] [--profile NAME]\n"
+            "                                        [--section RIVER-STATION [--reach REACH]]\n"
+            "  Read a HEC-RAS model as the import does, or print the steady results of a plan (the\n"
+            "  current one without --plan) as one JSON object.\n" },
+        { "tool",
+            "Usage: scour tool flow-geometry FILE --section approach|bridge --ws W\n"
+            "       scour tool discharge FILE --ws W --q Q\n"
+            "       scour tool ground FILE --station X\n"
+            "  Run a section tool on a project's surveyed sections.\n" },
+        { "vc", "Usage: scour vc --depth Y --d50 D [--si]\n  The critical velocity calculator.\n" },
     };
     return usage;
 }
@@ -131,8 +136,14 @@ int run(const std::string& command, std::vector<std::string> words)
 
     using Runner = int (*)(const Words&, std::ostream&);
     static const std::map<std::string, Runner> commands = {
-        {"report", runReport}, {"results", runResults}, {"batch", runBatch}, {"draw", runDraw},
-        {"hecras", runHecras}, {"tool", runTool},       {"vc", runVc},       {"riprap", runRiprap},
+        { "report", runReport },
+        { "results", runResults },
+        { "batch", runBatch },
+        { "draw", runDraw },
+        { "hecras", runHecras },
+        { "tool", runTool },
+        { "vc", runVc },
+        { "riprap", runRiprap },
     };
     auto it = commands.find(command);
     if (it == commands.end()) {

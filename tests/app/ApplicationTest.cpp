@@ -37,8 +37,8 @@ private slots:
         QTest::mouseClick(memory, Qt::LeftButton);
         QTest::mouseClick(library, Qt::LeftButton);
         QCOMPARE(DialogDriver::recorded(),
-                 QStringList({"Error Message: Not enough memory to finish the command",
-                              "Error Message: The command failed: vector::_M_range_check"}));
+            QStringList({ "Error Message: Not enough memory to finish the command",
+                "Error Message: The command failed: vector::_M_range_check" }));
         QVERIFY(window.isVisible());
         QCOMPARE(field->text(), QString("typed data"));
     }

@@ -16,8 +16,8 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabWidget>
-#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QTextEdit>
 
 #include <functional>
 #include <memory>
@@ -40,10 +40,10 @@ struct WindowCase {
 const std::vector<WindowCase>& windowCases()
 {
     static const std::vector<WindowCase> cases = {
-        {"abutment", [] { return new TScourMainForm; }, "abutment-english.scf", "scf", "PRNameEd", true},
-        {"culvert", [] { return new TCulvertMainForm; }, "culvert-arched.csf", "csf", "PRNameEd", true},
-        {"pier", [] { return new TPierForm; }, "pier-option1.psf", "psf", "PRNameEd", true},
-        {"rock", [] { return new TRockMainForm; }, "rock_scour_abutment.rsf", "rsf", "ProjectEd", false},
+        { "abutment", [] { return new TScourMainForm; }, "abutment-english.scf", "scf", "PRNameEd", true },
+        { "culvert", [] { return new TCulvertMainForm; }, "culvert-arched.csf", "csf", "PRNameEd", true },
+        { "pier", [] { return new TPierForm; }, "pier-option1.psf", "psf", "PRNameEd", true },
+        { "rock", [] { return new TRockMainForm; }, "rock_scour_abutment.rsf", "rsf", "ProjectEd", false },
     };
     return cases;
 }
@@ -132,8 +132,9 @@ private slots:
             DialogDriver::setNextAnswer(QMessageBox::No);
             trigger(*window, "Saveas1"); // No: back in the dialog, which is then cancelled
             QCOMPARE(fileBytes(target), QByteArray("old work"));
-            QVERIFY2(DialogDriver::recorded().contains("Save as: " + target + " already exists.\nDo you want to replace it?"),
-                     qPrintable(c.name + (": " + DialogDriver::recorded().join('|'))));
+            QVERIFY2(DialogDriver::recorded().contains(
+                         "Save as: " + target + " already exists.\nDo you want to replace it?"),
+                qPrintable(c.name + (": " + DialogDriver::recorded().join('|'))));
             QVERIFY(!window->windowTitle().contains("target"));
 
             DialogDriver::setNextFileName(dir.filePath("target"));
@@ -160,8 +161,10 @@ private slots:
             window->show();
             DialogDriver::recorded().clear();
             openThroughMenu(*window, dir.filePath("bridge"));
-            QVERIFY2(DialogDriver::recorded().filter("Refused").isEmpty(), qPrintable(DialogDriver::recorded().join('|')));
-            QVERIFY2(window->windowTitle().endsWith(dir.filePath("bridge." + c.extension)), qPrintable(window->windowTitle()));
+            QVERIFY2(
+                DialogDriver::recorded().filter("Refused").isEmpty(), qPrintable(DialogDriver::recorded().join('|')));
+            QVERIFY2(window->windowTitle().endsWith(dir.filePath("bridge." + c.extension)),
+                qPrintable(window->windowTitle()));
         }
     }
 
@@ -190,7 +193,7 @@ private slots:
             DialogDriver::setNextAnswer(QMessageBox::No); // keep the edit, do not save it yet
             openThroughMenu(*window, other);
             QVERIFY2(!DialogDriver::recorded().filter("Error Message").isEmpty(),
-                     qPrintable(DialogDriver::recorded().join('|')));
+                qPrintable(DialogDriver::recorded().join('|')));
             QCOMPARE(window->windowTitle(), title);
             QCOMPARE(fieldTexts(*window), texts);
 
@@ -223,7 +226,7 @@ private slots:
             DialogDriver::setNextAnswer(QMessageBox::No);
             openThroughMenu(*window, huge);
             QVERIFY2(DialogDriver::recorded().contains("Error Message: Not enough memory to read " + huge),
-                     qPrintable(DialogDriver::recorded().join('|')));
+                qPrintable(DialogDriver::recorded().join('|')));
             QCOMPARE(window->windowTitle(), title);
             QCOMPARE(fieldTexts(*window), texts);
         }
@@ -274,7 +277,8 @@ private slots:
             DialogDriver::setNextAnswer(QMessageBox::Yes);
             openThroughMenu(*window, kExamples + c.example);
             QCOMPARE(DialogDriver::recorded().mid(0, 2),
-                     QStringList({"Confirm: " + mine + " has changed, save?", "Error Message: Could not save file " + mine + ": No such file or directory"}));
+                QStringList({ "Confirm: " + mine + " has changed, save?",
+                    "Error Message: Could not save file " + mine + ": No such file or directory" }));
             QVERIFY2(window->windowTitle().endsWith(mine), qPrintable(window->windowTitle()));
             QCOMPARE(window->findChild<QLineEdit*>(c.field)->text(), QString("Edited"));
         }
@@ -291,9 +295,9 @@ private slots:
             QString example;
             QString extension;
         } cases[] = {
-            {"HISTORY.HST", [] { return new TScourMainForm; }, "abutment-english.scf", "scf"},
-            {"HISTORY3.HST", [] { return new TCulvertMainForm; }, "culvert-arched.csf", "csf"},
-            {"HISTORY2.HST", [] { return new TPierForm; }, "pier-option1.psf", "psf"},
+            { "HISTORY.HST", [] { return new TScourMainForm; }, "abutment-english.scf", "scf" },
+            { "HISTORY3.HST", [] { return new TCulvertMainForm; }, "culvert-arched.csf", "csf" },
+            { "HISTORY2.HST", [] { return new TPierForm; }, "pier-option1.psf", "psf" },
         };
         for (const auto& c : cases) {
             const QString a = dir.filePath(QString("a.") + c.extension);
@@ -318,7 +322,7 @@ private slots:
             openThroughMenu(window, kExamples + "abutment-english.scf");
             openThroughMenu(window, kExamples + "abutment-metric.scf");
             QCOMPARE(DialogDriver::recorded().filter("Could not save history list"),
-                     QStringList("Warning: Could not save history list"));
+                QStringList("Warning: Could not save history list"));
         }
         QDir(historyFile("HISTORY.HST")).removeRecursively();
     }
@@ -390,7 +394,7 @@ private slots:
     // output to file" writes, and the numbered report is as before.
     void methodsPageIsFilledAtRunAndSavedWhenShown()
     {
-        for (const char* example : {"abutment-english.scf", "culvert-arched.csf"}) {
+        for (const char* example : { "abutment-english.scf", "culvert-arched.csf" }) {
             QTemporaryDir dir;
             const bool culvert = QString(example).endsWith(".csf");
             std::unique_ptr<TScourMainForm> window(culvert ? new TCulvertMainForm : new TScourMainForm);
@@ -401,9 +405,9 @@ private slots:
             QVERIFY(methods);
             const QString page = methods->toPlainText();
             QVERIFY2(page.startsWith("HEC-18 methods beside the program's own"), example);
-            for (const char* row : {"Critical velocity Vc", "Live bed (HEC-18 5th ed., modified Laursen)",
-                                    "Clear water (HEC-18 5th ed., Laursen)", "Froehlich (HEC-18 4th ed.)",
-                                    "HIRE (HEC-18 4th ed.)", "Range of use", "Contraction scour depth ys"})
+            for (const char* row : { "Critical velocity Vc", "Live bed (HEC-18 5th ed., modified Laursen)",
+                     "Clear water (HEC-18 5th ed., Laursen)", "Froehlich (HEC-18 4th ed.)", "HIRE (HEC-18 4th ed.)",
+                     "Range of use", "Contraction scour depth ys" })
                 QVERIFY2(page.contains(row), row);
             QVERIFY(!page.contains("nan", Qt::CaseInsensitive));
 
@@ -451,18 +455,18 @@ private slots:
         TScourForm launcher;
         launcher.show();
         DialogDriver::recorded().clear();
-        const int opened = launcher.openFiles({kExamples + "culvert-arched.csf", dir.filePath("gone.psf"),
-                                               kExamples + "rock_scour_abutment.rsf", dir.filePath("notes.txt")});
+        const int opened = launcher.openFiles({ kExamples + "culvert-arched.csf", dir.filePath("gone.psf"),
+            kExamples + "rock_scour_abutment.rsf", dir.filePath("notes.txt") });
         QCOMPARE(opened, 2);
         QCOMPARE(DialogDriver::recorded(),
-                 QStringList({"Error Message: File " + dir.filePath("gone.psf") + " does not exists!",
-                              "Error Message: Can not open file " + dir.filePath("notes.txt") +
-                                  ": the program opens scour projects (.scf, .csf, .psf, .rsf)"}));
+            QStringList({ "Error Message: File " + dir.filePath("gone.psf") + " does not exists!",
+                "Error Message: Can not open file " + dir.filePath("notes.txt")
+                    + ": the program opens scour projects (.scf, .csf, .psf, .rsf)" }));
         auto* culvert = static_cast<TCulvertMainForm*>(launcher.existingWindow(ModuleWindow::Culvert));
         QVERIFY(culvert && culvert->isVisible());
         QCOMPARE(culvert->fileName(), kExamples + "culvert-arched.csf");
         QCOMPARE(static_cast<TRockMainForm*>(launcher.existingWindow(ModuleWindow::RockScour))->fileName(),
-                 kExamples + "rock_scour_abutment.rsf");
+            kExamples + "rock_scour_abutment.rsf");
         launcher.close();
     }
 };

@@ -22,7 +22,7 @@
 
 namespace {
 
-const char* const kSections[] = {"Meaning", "Unit", "Typical range", "Used in"};
+const char* const kSections[] = { "Meaning", "Unit", "Typical range", "Used in" };
 
 // The sections of a page that are missing or out of order ("Unit" is not
 // looked for when WithUnit is false: a choice has none).
@@ -63,7 +63,7 @@ QString pressF1(QWidget& window, const char* name)
 }
 
 // Project texts that are free text: they have no unit, range or use.
-const QStringList kTextFields = {"PRNameEd", "PRNOEd", "Desc1Ed", "Desc2Ed", "ProjectEd"};
+const QStringList kTextFields = { "PRNameEd", "PRNOEd", "Desc1Ed", "Desc2Ed", "ProjectEd" };
 
 } // namespace
 
@@ -79,8 +79,8 @@ private slots:
 
     void aPageShowsItsSectionsEscapedAndLeavesOutEmptyOnes()
     {
-        Help::registerFieldPage(99001, "Flow <depth>",
-                                {"Depth < 3 & more", {}, "1 to 2 ft\n0.3 to 0.6 m", "Froude number"});
+        Help::registerFieldPage(
+            99001, "Flow <depth>", { "Depth < 3 & more", {}, "1 to 2 ft\n0.3 to 0.6 m", "Froude number" });
         const QString page = Help::pageHtml("context:99001");
         QVERIFY(sectionFaults(page, false).isEmpty());
         QVERIFY(!page.contains("<h3>Unit</h3>"));
@@ -134,11 +134,11 @@ private slots:
         TGroundELForm ground;
         TUpstreamForm upstream;
         int inputs = 0;
-        for (QWidget* window : std::initializer_list<QWidget*> {&pier, &rock, &abutmentRiprap, &pierRiprap, &vc, &flow,
-                                                                &discharge, &ground, &upstream}) {
+        for (QWidget* window : std::initializer_list<QWidget*> {
+                 &pier, &rock, &abutmentRiprap, &pierRiprap, &vc, &flow, &discharge, &ground, &upstream }) {
             for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
-                if (e->isReadOnly() || qobject_cast<QComboBox*>(e->parentWidget()) ||
-                    kTextFields.contains(e->objectName()))
+                if (e->isReadOnly() || qobject_cast<QComboBox*>(e->parentWidget())
+                    || kTextFields.contains(e->objectName()))
                     continue;
                 const QStringList faults = sectionFaults(pageOf(e), true);
                 QVERIFY2(faults.isEmpty(), qPrintable(e->objectName() + ": " + faults.join(", ")));
@@ -200,11 +200,11 @@ private slots:
         pages->setCurrentWidget(abutment.findChild<QWidget*>("MethodsPage"));
         const QString page = pressF1(abutment, "MethodsEdit");
         QVERIFY2(page.contains("HEC-18 methods beside the program's own"), qPrintable(page));
-        const QStringList topics = {"IDH_5110", "IDH_5120", "IDH_5130", "IDH_5140", "IDH_5150"};
+        const QStringList topics = { "IDH_5110", "IDH_5120", "IDH_5130", "IDH_5140", "IDH_5150" };
         for (const QString& topic : topics) {
             QVERIFY2(page.contains("href=\"" + topic + "\""), qPrintable(topic));
             const QString method = Help::pageHtml(topic);
-            for (const char* part : {"<b>Equation</b>", "<b>Symbols</b>", "<b>Range of use</b>", "<b>Source</b>"})
+            for (const char* part : { "<b>Equation</b>", "<b>Symbols</b>", "<b>Range of use</b>", "<b>Source</b>" })
                 QVERIFY2(method.contains(part), qPrintable(topic + ": " + part));
         }
     }

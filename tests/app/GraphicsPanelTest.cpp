@@ -1,6 +1,7 @@
 // The drawing panel, the Graphic page of the abutment and culvert windows,
 // the plotting scale dialog, DXF export and the plot, headless.
 
+#include "DialogDriver.h"
 #include "graphics/CadGlobal.h"
 #include "graphics/GPanel.h"
 #include "graphics/GPlotForm.h"
@@ -10,12 +11,12 @@
 #include "scour/CulvertMainForm.h"
 #include "scour/ScourMainForm.h"
 #include "scour/pictures/SectionPictures.h"
-#include "DialogDriver.h"
 #include "shell/MessageBox.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLineEdit>
@@ -23,7 +24,6 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabWidget>
-#include <QtWidgets/QComboBox>
 #include <QtWidgets/QToolButton>
 
 #include <functional>
@@ -173,7 +173,7 @@ private slots:
         auto& v = f.view();
         // Right after Fit All: fits again.
         const double x0 = v.OriginX(), y0 = v.OriginY(), s = v.Scale();
-        v.Pan({0, 0}, {37, 11});
+        v.Pan({ 0, 0 }, { 37, 11 });
         QVERIFY(v.OriginX() != x0);
         QTest::mouseClick(&f.panel, Qt::RightButton, {}, QPoint(10, 10));
         QCOMPARE(v.OriginX(), x0);
@@ -215,8 +215,7 @@ private slots:
         QCOMPARE(f.panel.renderCount(), renders);
         // What the control shows is the image: the diagonal line in white.
         QVERIFY(nonBackgroundPixels(f.panel.bitmap(), f.panel.size()) > 300);
-        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32).pixel(200, 150),
-                 f.panel.bitmap().pixel(200, 150));
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32).pixel(200, 150), f.panel.bitmap().pixel(200, 150));
         // A view command renders once.
         f.panel.ZoomIn();
         QCOMPARE(f.panel.renderCount(), renders + 1);
@@ -252,13 +251,13 @@ private slots:
         QCOMPARE(pages->tabText(pages->count() - 1), QString("Graphic"));
         QCOMPARE(pages->tabText(pages->count() - 2), QString("Output"));
         const QList<QPair<QString, QString>> expected = {
-            {"Zoom out", "scale down drawing two times"},
-            {"Zoom In", "Enlarge drawing two times"},
-            {"Zoom window", "Enlarge drawing within the selected rectangle"},
-            {"Pan", "Move drawing from first point to second point"},
-            {"Fit All", "Fit drawing to the window limit"},
-            {"Plot", "Send drawing to printer/plotter"},
-            {"Export DXF", "DXF to be read by other CAD program"},
+            { "Zoom out", "scale down drawing two times" },
+            { "Zoom In", "Enlarge drawing two times" },
+            { "Zoom window", "Enlarge drawing within the selected rectangle" },
+            { "Pan", "Move drawing from first point to second point" },
+            { "Fit All", "Fit drawing to the window limit" },
+            { "Plot", "Send drawing to printer/plotter" },
+            { "Export DXF", "DXF to be read by other CAD program" },
         };
         const auto buttons = window.graphicPage()->findChildren<QToolButton*>();
         QCOMPARE(buttons.size(), expected.size());
@@ -289,11 +288,9 @@ private slots:
         const struct {
             PictureKind picture;
             const char* action; // the menu item that draws it
-        } pictures[] = {{PictureKind::Approach, "Approachsection1"},
-                        {PictureKind::Bridge, "Bridgesection1"},
-                        {PictureKind::ScourResults, "ScourResults1"},
-                        {PictureKind::ApproachSection, nullptr},
-                        {PictureKind::BridgeSection, nullptr}};
+        } pictures[] = { { PictureKind::Approach, "Approachsection1" }, { PictureKind::Bridge, "Bridgesection1" },
+            { PictureKind::ScourResults, "ScourResults1" }, { PictureKind::ApproachSection, nullptr },
+            { PictureKind::BridgeSection, nullptr } };
         auto trigger = [&](const auto& p) {
             if (p.action) {
                 window->findChild<QAction*>(p.action)->trigger();
@@ -322,7 +319,8 @@ private slots:
                 clickOk(d);
             });
             trigger(p);
-            QVERIFY2(!DialogDriver::recorded().join("\n").contains("Error"), qPrintable(DialogDriver::recorded().join("\n")));
+            QVERIFY2(!DialogDriver::recorded().join("\n").contains("Error"),
+                qPrintable(DialogDriver::recorded().join("\n")));
             QVERIFY2(hasGeometry(panel->Drawing()), qPrintable(label));
             QCOMPARE(pages->currentWidget(), window->graphicPage());
             QVERIFY2(nonBackgroundPixels(panel->bitmap(), panel->size()) > 100, qPrintable(label));
@@ -370,7 +368,7 @@ private slots:
         });
         window.drawPicture(PictureKind::Approach);
         QVERIFY(stayedOpen);
-        QCOMPARE(DialogDriver::recorded().filter("Input error"), QStringList{"Error Message: Input error"});
+        QCOMPARE(DialogDriver::recorded().filter("Input error"), QStringList { "Error Message: Input error" });
         QCOMPARE(window.graphicPage()->panel()->view().VertDivisor(), 10.0);
     }
 
@@ -387,7 +385,7 @@ private slots:
         culvert.Run1Click();
         DialogDriver::recorded().clear();
         abutment.findChild<QAction*>("ScourResults1")->trigger();
-        QCOMPARE(DialogDriver::recorded(), QStringList{"Warning: The scour data is overriden, Please run again"});
+        QCOMPARE(DialogDriver::recorded(), QStringList { "Warning: The scour data is overriden, Please run again" });
         QVERIFY(!hasGeometry(abutment.graphicPage()->panel()->Drawing()));
     }
 
@@ -405,16 +403,17 @@ private slots:
         DialogDriver::recorded().clear();
         DialogDriver::setNextFileName(file);
         window.graphicPage()->findChild<QToolButton*>("ExportDXFButton")->click();
-        QCOMPARE(DialogDriver::recorded(), QStringList{"Save: DXF file *.dxf (*.dxf)"});
+        QCOMPARE(DialogDriver::recorded(), QStringList { "Save: DXF file *.dxf (*.dxf)" });
         QFile written(file + ".dxf");
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray bytes = written.readAll();
-        QVERIFY(bytes.startsWith("  0\r\nSECTION\r\n  2\r\nHEADER\r\n") || bytes.startsWith("  0\nSECTION\n  2\nHEADER\n"));
+        QVERIFY(
+            bytes.startsWith("  0\r\nSECTION\r\n  2\r\nHEADER\r\n") || bytes.startsWith("  0\nSECTION\n  2\nHEADER\n"));
         QVERIFY(bytes.contains("ENTITIES"));
 
         // The reader the graphics tests use accepts it.
         QProcess check;
-        check.start("/usr/bin/python3", {SCOUR_SOURCE_DIR "/tests/core/graphics/dxf_check.py", file + ".dxf"});
+        check.start("/usr/bin/python3", { SCOUR_SOURCE_DIR "/tests/core/graphics/dxf_check.py", file + ".dxf" });
         QVERIFY(check.waitForFinished(60000));
         const QString out = QString::fromUtf8(check.readAllStandardOutput());
         QVERIFY2(out.contains("version AC1009"), qPrintable(out + check.readAllStandardError()));
@@ -436,14 +435,16 @@ private slots:
     void plotHeaderText()
     {
         QCOMPARE(TGPlot2Form::headerText("/data/bridges/route9.scf", 50, 0, " Vert. Exaggerate: 10", false),
-                 QString("File:route9.scf Horiz. Scale: 1\"=50', Rotation:0") + QChar(0xB0) +
-                     " Vert. Exaggerate: 10|{$DATE}");
+            QString("File:route9.scf Horiz. Scale: 1\"=50', Rotation:0") + QChar(0xB0)
+                + " Vert. Exaggerate: 10|{$DATE}");
         QCOMPARE(TGPlot2Form::headerText("route9.scf", 12.5, -30, " Vert. Exaggerate: 10", true),
-                 QString("File:route9.scf Scale: 1\"=12.5', Rotation:-30") + QChar(0xB0) + "|{$DATE}");
+            QString("File:route9.scf Scale: 1\"=12.5', Rotation:-30") + QChar(0xB0) + "|{$DATE}");
         // Suggested scales: landscape takes the tighter direction, portrait
         // the height; whole numbers above 0.5.
-        QCOMPARE(TGPlot2Form::suggestedScale(QPageLayout::Landscape, 6600, 5100, 800, 400, 0.5, 600), 800 / 6600.0 * 0.5 * 600);
-        QCOMPARE(TGPlot2Form::suggestedScale(QPageLayout::Portrait, 5100, 6600, 800, 400, 0.5, 600), 400 / 6600.0 * 0.5 * 600);
+        QCOMPARE(TGPlot2Form::suggestedScale(QPageLayout::Landscape, 6600, 5100, 800, 400, 0.5, 600),
+            800 / 6600.0 * 0.5 * 600);
+        QCOMPARE(TGPlot2Form::suggestedScale(QPageLayout::Portrait, 5100, 6600, 800, 400, 0.5, 600),
+            400 / 6600.0 * 0.5 * 600);
         QCOMPARE(TGPlot2Form::scaleEditText(36.4), QString("36"));
         QCOMPARE(TGPlot2Form::scaleEditText(0.25), QString("0.2500"));
     }
@@ -486,7 +487,8 @@ private slots:
             clickOk(d);
         });
         window.graphicPage()->findChild<QToolButton*>("PlotButton")->click();
-        QVERIFY2(!DialogDriver::recorded().join("\n").contains("Error"), qPrintable(DialogDriver::recorded().join("\n")));
+        QVERIFY2(
+            !DialogDriver::recorded().join("\n").contains("Error"), qPrintable(DialogDriver::recorded().join("\n")));
         QVERIFY(suggested.toDouble() > 0);
 
         // The header names the file, the scales and the rotation.
@@ -494,8 +496,9 @@ private slots:
         QVERIFY(TPreviewForm::instance()->isVisible());
         QCOMPARE(printer->pageCount(), 1);
         QCOMPARE(printer->orientation(), QPageLayout::Landscape);
-        QCOMPARE(printer->headerText(), QString("File:abutment-piers-sections.scf Horiz. Scale: 1\"=50', Rotation:30") +
-                                            QChar(0xB0) + " Vert. Exaggerate: 10|{$DATE}");
+        QCOMPARE(printer->headerText(),
+            QString("File:abutment-piers-sections.scf Horiz. Scale: 1\"=50', Rotation:30") + QChar(0xB0)
+                + " Vert. Exaggerate: 10|{$DATE}");
         QCOMPARE(printer->headerFormat(), QString("<7.0|>1.5"));
         // The preview fits the page once it is laid out, and its zoom box
         // shows the zoom in effect.
@@ -545,7 +548,7 @@ private slots:
         // headed 1"=0'), keeps the dialog open with its message.
         bool stayedOpen = true;
         whenDialog("GPlot2Form", [&stayedOpen](QDialog* d) {
-            for (const char* scale : {"fifty", "0", "-20"}) {
+            for (const char* scale : { "fifty", "0", "-20" }) {
                 d->findChild<QLineEdit*>("ScaleEd")->setText(scale);
                 clickOk(d);
                 stayedOpen = stayedOpen && d->isVisible();
@@ -555,9 +558,9 @@ private slots:
         plot->click();
         QVERIFY(stayedOpen);
         QCOMPARE(DialogDriver::recorded().filter("Error"),
-                 QStringList({"Error Message: Error in plot info: fifty",
-                              "Error Message: The plotting scale must be greater than zero",
-                              "Error Message: The plotting scale must be greater than zero"}));
+            QStringList({ "Error Message: Error in plot info: fifty",
+                "Error Message: The plotting scale must be greater than zero",
+                "Error Message: The plotting scale must be greater than zero" }));
         QCOMPARE(printer->headerText(), QString("unchanged"));
         QVERIFY(!scour::CadGlobal().MonochromePlot);
         QCOMPARE(scour::CadGlobal().PrintPixelRatio, 1);

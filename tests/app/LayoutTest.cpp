@@ -22,9 +22,9 @@ QList<QWidget*> visibleInputs(QWidget* window)
 {
     QList<QWidget*> inputs;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        const bool input = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
-                           qobject_cast<QAbstractButton*>(w) ||
-                           (qobject_cast<QAbstractItemView*>(w) && !qobject_cast<QHeaderView*>(w));
+        const bool input = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
+            || qobject_cast<QAbstractButton*>(w)
+            || (qobject_cast<QAbstractItemView*>(w) && !qobject_cast<QHeaderView*>(w));
         if (input && w->isVisibleTo(window) && w->width() > 0 && w->height() > 0)
             inputs << w;
     }
@@ -89,9 +89,9 @@ private slots:
     {
         TScourForm launcher;
         launcher.show();
-        const ModuleWindow modules[] = {ModuleWindow::Abutment,       ModuleWindow::Culvert,    ModuleWindow::Pier,
-                                        ModuleWindow::AbutmentRiprap, ModuleWindow::PierRiprap, ModuleWindow::CriticalVelocity,
-                                        ModuleWindow::RockScour,      ModuleWindow::Upstream};
+        const ModuleWindow modules[] = { ModuleWindow::Abutment, ModuleWindow::Culvert, ModuleWindow::Pier,
+            ModuleWindow::AbutmentRiprap, ModuleWindow::PierRiprap, ModuleWindow::CriticalVelocity,
+            ModuleWindow::RockScour, ModuleWindow::Upstream };
         for (ModuleWindow which : modules) {
             QWidget* window = launcher.openModule(which);
             QTest::qWait(0);
@@ -126,11 +126,10 @@ private slots:
         auto* pages = window->findChild<QTabWidget*>("PageControl1");
         pages->setCurrentWidget(window->findChild<QWidget*>("TabSheet3"));
         QApplication::processEvents();
-        for (const char* name : {"X1LEd", "X1REd", "X2LEd", "X2REd"})
+        for (const char* name : { "X1LEd", "X1REd", "X2LEd", "X2REd" })
             QVERIFY2(window->findChild<QLineEdit*>(name)->isVisible(), name);
-        const auto top = [window](const char* name) {
-            return window->findChild<QWidget*>(name)->mapTo(window, QPoint(0, 0)).y();
-        };
+        const auto top
+            = [window](const char* name) { return window->findChild<QWidget*>(name)->mapTo(window, QPoint(0, 0)).y(); };
         QVERIFY(top("X2LEd") > top("X1LEd"));
         QCOMPARE(top("X1LEd"), top("X1REd"));
         QCOMPARE(top("X2LEd"), top("X2REd"));

@@ -1,11 +1,11 @@
 // The pier local scour window driven by its control names, headless.
 
+#include "DialogDriver.h"
 #include "pier/DebrisForm.h"
 #include "pier/PierFile.h"
 #include "pier/PierForm.h"
 #include "scour/ScourMainForm.h"
 #include "shell/HelpSystem.h"
-#include "DialogDriver.h"
 #include "shell/MessageBox.h"
 
 #include <QtCore/QTemporaryDir>
@@ -122,9 +122,8 @@ private slots:
     {
         TPierForm window;
         type(window, "PRNameEd", "Typed pier");
-        const std::pair<const char*, const char*> values[] = {{"Y1Ed", "12.4"}, {"V1Ed", "8.2"}, {"aEd", "5"},
-                                                              {"LEd", "30"},    {"ThetaEd", "0"}, {"D50Ed", "0.009"},
-                                                              {"D95Ed", "0.08"}};
+        const std::pair<const char*, const char*> values[] = { { "Y1Ed", "12.4" }, { "V1Ed", "8.2" }, { "aEd", "5" },
+            { "LEd", "30" }, { "ThetaEd", "0" }, { "D50Ed", "0.009" }, { "D95Ed", "0.08" } };
         for (const auto& [name, value] : values)
             type(window, name, value);
         // The pick menus write their factor texts.
@@ -157,7 +156,7 @@ private slots:
     void openSaveKeepsTheFileByteForByte()
     {
         QTemporaryDir dir;
-        for (const char* name : {"pier-option1.psf", "pier-footing.psf", "pier-pile-group.psf", "pier-wide.psf"}) {
+        for (const char* name : { "pier-option1.psf", "pier-footing.psf", "pier-pile-group.psf", "pier-wide.psf" }) {
             TPierForm window;
             open(window, kExamples + name);
             DialogDriver::setNextFileName(dir.filePath(name));
@@ -176,8 +175,8 @@ private slots:
         window.Run1Click();
         window.Save1Click();
         QCOMPARE(DialogDriver::recorded().filter("Error Message"),
-                 QStringList({"Error Message: Input data error: Water depth just upstream of pier",
-                              "Error Message: Input data error: Water depth just upstream of pier"}));
+            QStringList({ "Error Message: Input data error: Water depth just upstream of pier",
+                "Error Message: Input data error: Water depth just upstream of pier" }));
         QCOMPARE(window.outputText(), report);
         QCOMPARE(fileText(kExamples + "pier-option1.psf").split("\r\n")[6], QString("12.4 8.2 5 30"));
 
@@ -188,7 +187,7 @@ private slots:
         type(window, "KsEd", "x");
         window.Run1Click();
         QCOMPARE(DialogDriver::recorded(),
-                 QStringList("Error Message: Input data error: Stream bed median particle size D50"));
+            QStringList("Error Message: Input data error: Stream bed median particle size D50"));
     }
 
     void computationStopsLeaveTheOutputEmpty()
@@ -201,8 +200,8 @@ private slots:
         type(window, "yfEd", "2");
         window.Run1Click();
         QCOMPARE(DialogDriver::recorded().filter("Error"),
-                 QStringList("Error Message: Error! The bottom of footing/pile cap is exposed, use pile group option "
-                             "on the project info page"));
+            QStringList("Error Message: Error! The bottom of footing/pile cap is exposed, use pile group option "
+                        "on the project info page"));
         QVERIFY(window.outputText().isEmpty());
         QVERIFY(window.reportLines().empty());
     }
@@ -218,8 +217,8 @@ private slots:
         QTest::newRow("option 1") << "Option1RB" << false << true << "" << false;
         QTest::newRow("option 2") << "Option2RB" << true << false << "84% finer grain size D84 (ft/m):" << false;
         QTest::newRow("option 3 (stored 4)") << "Option3RB" << true << false << "" << true;
-        QTest::newRow("wide pier") << "WidePierRB" << false << true << "Stream bed median grain size D50 (ft/m):"
-                                   << false;
+        QTest::newRow("wide pier") << "WidePierRB" << false << true
+                                   << "Stream bed median grain size D50 (ft/m):" << false;
     }
     void optionLayout()
     {
@@ -243,8 +242,8 @@ private slots:
             QCOMPARE(window.findChild<QLabel*>("Label_KsEd")->text(), ksLabel);
         QCOMPARE(window.findChild<QGroupBox*>("FootingGroup")->isHidden() == false, footingPage);
         QCOMPARE(window.findChild<QGroupBox*>("PileGroup")->isHidden() == false, pileGroup);
-        QCOMPARE(window.findChild<QLabel*>("Label_NLEd")->text(),
-                 QString("Number of pile rows (in pier length direction)"));
+        QCOMPARE(
+            window.findChild<QLabel*>("Label_NLEd")->text(), QString("Number of pile rows (in pier length direction)"));
     }
 
     void leavingTheProjectPageAppliesTheOption()
@@ -279,7 +278,7 @@ private slots:
             DialogDriver::setNextAnswer(QMessageBox::No);
             window.close();
             QCOMPARE(DialogDriver::recorded().filter("Confirm"),
-                     QStringList("Confirm: " + dir.filePath("a.psf") + " has changed, save?"));
+                QStringList("Confirm: " + dir.filePath("a.psf") + " has changed, save?"));
             // The question clears the marks: closing again asks nothing.
             window.show();
             window.close();
@@ -323,7 +322,8 @@ private slots:
         bad.write("KORVALDIN:V033004\r\n");
         bad.close();
         open(window, dir.filePath("bad.psf"));
-        QCOMPARE(DialogDriver::recorded().filter("Error Message"), QStringList({"Error Message: Not a PIER SCOUR file"}));
+        QCOMPARE(
+            DialogDriver::recorded().filter("Error Message"), QStringList({ "Error Message: Not a PIER SCOUR file" }));
         // The fields stay as they were.
         QCOMPARE(edit(window, "PRNameEd")->text(), QString("US 2 over Big Sand River"));
     }
@@ -350,15 +350,16 @@ private slots:
             QStringList order;
             for (QAction* a : window.findChild<QMenu*>("File1")->actions())
                 order << (a->isSeparator() ? "-" : a->objectName());
-            QCOMPARE(order, (QStringList{"New1", "Open1", "Save1", "Saveas1", "-", "Print1", "-", "History1", "History2",
-                                         "History3", "History4", "History5", "History6", "-", "Exit1"}));
+            QCOMPARE(order,
+                (QStringList { "New1", "Open1", "Save1", "Saveas1", "-", "Print1", "-", "History1", "History2",
+                    "History3", "History4", "History5", "History6", "-", "Exit1" }));
             window.openHistoryEntry(2);
             QCOMPARE(window.fileName(), files[4]);
             QCOMPARE(historyMenu(window).first(), "&1 " + files[7]);
         }
         // Destroying the window saves the list in HISTORY2.HST, the current file first.
-        const QStringList saved =
-            fileText(QDir(TScourMainForm::configFolder()).filePath("HISTORY2.HST")).split("\r\n", Qt::SkipEmptyParts);
+        const QStringList saved
+            = fileText(QDir(TScourMainForm::configFolder()).filePath("HISTORY2.HST")).split("\r\n", Qt::SkipEmptyParts);
         QCOMPARE(saved.first(), files[4]);
         TPierForm again;
         QCOMPARE(historyMenu(again).first(), "&1 " + files[4]);
@@ -372,8 +373,9 @@ private slots:
         auto* note = window.findChild<TDebrisForm*>("DebrisForm");
         QVERIFY(note && note->isVisible() && !note->isModal());
         QCOMPARE(note->windowTitle(), QString("Debris Note"));
-        QVERIFY(note->findChild<QLabel*>("NoteLabel")->text().startsWith(
-            "Piers subject to significant accumulation of debris.\n\nSpecial design procedures"));
+        QVERIFY(note->findChild<QLabel*>("NoteLabel")
+                    ->text()
+                    .startsWith("Piers subject to significant accumulation of debris.\n\nSpecial design procedures"));
         note->findChild<QPushButton*>("OKBtn")->click();
         QVERIFY(!note->isVisible());
 

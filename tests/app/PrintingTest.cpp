@@ -1,12 +1,12 @@
 // Report printing: the page layout rules on their own, then the page printer
 // and the shared preview window driven by their control names, headless.
 
+#include "DialogDriver.h"
 #include "printing/PageLayout.h"
 #include "printing/PagePrinter.h"
 #include "printing/PreviewForm.h"
 #include "printing/ReportPrinting.h"
 #include "scour/ScourMainForm.h"
-#include "DialogDriver.h"
 #include "shell/MessageBox.h"
 #include "support/Error.h"
 
@@ -38,10 +38,14 @@ private slots:
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("columns"); // align:width per column
-        QTest::newRow("rock report") << "<6.0|>1.5" << "L6 R1.5";
-        QTest::newRow("no mark is left") << "5.5|>1.5" << "L5.5 R1.5";
-        QTest::newRow("centred, blanks") << " ^2 | 3 " << "C2 L3";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("rock report") << "<6.0|>1.5"
+                                     << "L6 R1.5";
+        QTest::newRow("no mark is left") << "5.5|>1.5"
+                                         << "L5.5 R1.5";
+        QTest::newRow("centred, blanks") << " ^2 | 3 "
+                                         << "C2 L3";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void headerFormat()
     {
@@ -49,14 +53,16 @@ private slots:
         QFETCH(QString, columns);
         QStringList got;
         for (const auto& c : PageLayout::parseHeaderFormat(format))
-            got << QString(c.align == HeaderAlign::Left ? "L" : c.align == HeaderAlign::Right ? "R" : "C") +
-                       QString::number(c.width);
+            got << QString(c.align == HeaderAlign::Left    ? "L"
+                           : c.align == HeaderAlign::Right ? "R"
+                                                           : "C")
+                    + QString::number(c.width);
         QCOMPARE(got.join(' '), columns);
     }
 
     void badHeaderFormatIsAnError()
     {
-        for (const QString format : {"<abc|>1.5", "<6.0|>", "-1"}) {
+        for (const QString format : { "<abc|>1.5", "<6.0|>", "-1" }) {
             try {
                 PageLayout::parseHeaderFormat(format);
                 QFAIL(qPrintable("accepted " + format));
@@ -74,12 +80,12 @@ private slots:
             int room; // characters the column takes
             QString shown;
         } cases[] = {
-            {100, path},
-            {34, "/home/" + dots + "/projects/route9/bridge.scf"},
-            {28, "/home/" + dots + "/route9/bridge.scf"},
-            {20, "/home/" + dots + "/bridge.scf"},
-            {14, "/" + dots + "/bridge.scf"},
-            {5, "bridge.scf"},
+            { 100, path },
+            { 34, "/home/" + dots + "/projects/route9/bridge.scf" },
+            { 28, "/home/" + dots + "/route9/bridge.scf" },
+            { 20, "/home/" + dots + "/bridge.scf" },
+            { 14, "/" + dots + "/bridge.scf" },
+            { 5, "bridge.scf" },
         };
         for (const auto& c : cases)
             QCOMPARE(PageLayout::shortenPath(path, [&](const QString& s) { return s.size() <= c.room; }), c.shown);
@@ -87,12 +93,11 @@ private slots:
 
     void headerFieldsAndColumns()
     {
-        const QStringList fields =
-            PageLayout::headerFields("File:C:\\a.scf  Date:{$DATE}|Page:{$PAGE}", 12, "3/4/25");
-        QCOMPARE(fields, QStringList({"File:C:\\a.scf  Date:3/4/25", "Page:12"}));
-        QCOMPARE(PageLayout::headerFields("{$PAGE}{$PAGE}", 2, "d"), QStringList({"22"}));
+        const QStringList fields = PageLayout::headerFields("File:C:\\a.scf  Date:{$DATE}|Page:{$PAGE}", 12, "3/4/25");
+        QCOMPARE(fields, QStringList({ "File:C:\\a.scf  Date:3/4/25", "Page:12" }));
+        QCOMPARE(PageLayout::headerFields("{$PAGE}{$PAGE}", 2, "d"), QStringList({ "22" }));
 
-        const PageLayout layout(8.5, 11, Margins{0.7, 0.5, 0.0, 0.25}, 0.2);
+        const PageLayout layout(8.5, 11, Margins { 0.7, 0.5, 0.0, 0.25 }, 0.2);
         const auto boxes = layout.headerBoxes(PageLayout::parseHeaderFormat("5.5|>1.5"), 3);
         QCOMPARE(boxes.size(), std::size_t(3));
         QCOMPARE(boxes[0].left, 0.7);
@@ -108,7 +113,7 @@ private slots:
     void linesPerPageAndPageBreaks()
     {
         // Body from 0.5 + 0.25 to 11 - 0.25: 10 inches, 80 lines of 1/8 inch.
-        PageLayout layout(8.5, 11, Margins{0.7, 0.5, 0.0, 0.25}, 0.25);
+        PageLayout layout(8.5, 11, Margins { 0.7, 0.5, 0.0, 0.25 }, 0.25);
         QCOMPARE(layout.bodyTop(), 0.75);
         QCOMPARE(layout.printableWidth(), 7.8);
         QCOMPARE(layout.linesPerPage(0.125), 80);
@@ -188,7 +193,7 @@ QStringList headerFields(const TPagePrinter* printer, int page)
 int pdfPageCount(const QString& path)
 {
     QProcess info;
-    info.start("pdfinfo", {path});
+    info.start("pdfinfo", { path });
     if (info.waitForFinished(20000) && info.exitCode() == 0) {
         const auto m = QRegularExpression(R"(Pages:\s+(\d+))").match(QString::fromLatin1(info.readAllStandardOutput()));
         if (m.hasMatch())
@@ -204,7 +209,7 @@ int pdfPageCount(const QString& path)
 QString pdfPageText(const QString& path, int page)
 {
     QProcess text;
-    text.start("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), path, "-"});
+    text.start("pdftotext", { "-layout", "-f", QString::number(page), "-l", QString::number(page), path, "-" });
     if (!text.waitForFinished(20000) || text.exitCode() != 0)
         return {};
     return QString::fromUtf8(text.readAllStandardOutput());
@@ -292,7 +297,7 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(printer()->zoomPercent(), 80);
         // Not a whole number: ignored; Enter never reaches the Next button.
-        for (const QString text : {"abc", "150%"}) {
+        for (const QString text : { "abc", "150%" }) {
             edit->clear();
             QTest::keyClicks(edit, text);
             QTest::keyClick(edit, Qt::Key_Return);
@@ -300,7 +305,7 @@ private slots:
         }
         QCOMPARE(printer()->currentPage(), 1);
 
-        const int percents[] = {200, 175, 150, 125, 100, 75, 50};
+        const int percents[] = { 200, 175, 150, 125, 100, 75, 50 };
         for (int i = 0; i < 7; ++i) {
             emit box->activated(i);
             QCOMPARE(printer()->zoomPercent(), percents[i]);
@@ -329,12 +334,12 @@ private slots:
     void formFeedAndBoldLines()
     {
         // Line 1 is highlighted; line 2 is highlighted too but is the page break.
-        const std::vector<std::string> lines = {"1: first", "2: bold one", "\f", "3: after the break", "\fTitle"};
-        Printing::printReport(nullptr, lines, {1, 2, 4}, "/data/bridge.scf", outputFont());
+        const std::vector<std::string> lines = { "1: first", "2: bold one", "\f", "3: after the break", "\fTitle" };
+        Printing::printReport(nullptr, lines, { 1, 2, 4 }, "/data/bridge.scf", outputFont());
         QCOMPARE(printer()->pageCount(), 3);
-        QCOMPARE(bodyLines(printer(), 1), QStringList({"1: first", "2: bold one"}));
-        QCOMPARE(bodyLines(printer(), 2), QStringList({"", "3: after the break"}));
-        QCOMPARE(bodyLines(printer(), 3), QStringList({"Title"}));
+        QCOMPARE(bodyLines(printer(), 1), QStringList({ "1: first", "2: bold one" }));
+        QCOMPARE(bodyLines(printer(), 2), QStringList({ "", "3: after the break" }));
+        QCOMPARE(bodyLines(printer(), 3), QStringList({ "Title" }));
 
         QStringList bold;
         for (int page = 1; page <= 3; ++page)
@@ -344,14 +349,14 @@ private slots:
                 if (!t.header)
                     QCOMPARE(t.font.pointSize(), 8);
             }
-        QCOMPARE(bold, QStringList({"2: bold one"}));
+        QCOMPARE(bold, QStringList({ "2: bold one" }));
 
         // The header on every page, with its page number; the page column
         // is right-aligned after the 5.5-inch file column.
         const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
         for (int page = 1; page <= 3; ++page)
             QCOMPARE(headerFields(printer(), page),
-                     QStringList({"File:/data/bridge.scf  Date:" + date, "Page:" + QString::number(page)}));
+                QStringList({ "File:/data/bridge.scf  Date:" + date, "Page:" + QString::number(page) }));
         const auto& pageColumn = printer()->pageTexts(2)[1];
         QCOMPARE(pageColumn.box.left(), 6.2 * TPagePrinter::pixelsPerInch());
         QCOMPARE(pageColumn.font, outputFont());
@@ -360,7 +365,7 @@ private slots:
     void longLinesAreCutAtTheRightMargin()
     {
         const std::string longLine(400, 'x');
-        Printing::printReport(nullptr, {longLine, "short"}, {}, "NONAME", outputFont());
+        Printing::printReport(nullptr, { longLine, "short" }, {}, "NONAME", outputFont());
         const auto& texts = printer()->pageTexts(1);
         const PrintedText& cut = texts[2]; // after the two header fields
         QVERIFY(cut.text.size() > 50 && cut.text.size() < 400);
@@ -373,11 +378,11 @@ private slots:
         Printing::printReport(nullptr, numberedLines(200), {}, "NONAME", outputFont());
         TPreviewForm* first = preview();
         child<QPushButton>("NextBtn")->click();
-        Printing::printReport(nullptr, {"only line"}, {}, "NONAME", outputFont());
+        Printing::printReport(nullptr, { "only line" }, {}, "NONAME", outputFont());
         QCOMPARE(preview(), first);
         QCOMPARE(printer()->pageCount(), 1);
         QCOMPARE(pageLabel(), QString("1 of 1"));
-        QCOMPARE(bodyLines(printer(), 1), QStringList({"only line"}));
+        QCOMPARE(bodyLines(printer(), 1), QStringList({ "only line" }));
     }
 
     void textBoxUsesItsFontAndTheRockHeader()
@@ -389,9 +394,9 @@ private slots:
         box.setPlainText("Rock scour\n\fnot a page break\nlast");
         Printing::printTextBox(nullptr, &box, "/data/rock.rsf");
         QCOMPARE(printer()->pageCount(), 1);
-        QCOMPARE(bodyLines(printer(), 1), QStringList({"Rock scour", "\fnot a page break", "last"}));
+        QCOMPARE(bodyLines(printer(), 1), QStringList({ "Rock scour", "\fnot a page break", "last" }));
         const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-        QCOMPARE(headerFields(printer(), 1), QStringList({"File:/data/rock.rsf", date + " Page:1"}));
+        QCOMPARE(headerFields(printer(), 1), QStringList({ "File:/data/rock.rsf", date + " Page:1" }));
         QCOMPARE(printer()->margins().left, 0.7);
         QCOMPARE(printer()->margins().right, 0.25);
         QCOMPARE(printer()->margins().top, 0.5);
@@ -402,19 +407,20 @@ private slots:
     void pdfOfTheDocument()
     {
         QTemporaryDir dir;
-        Printing::printReport(nullptr, numberedLines(200), {3}, "NONAME", outputFont());
+        Printing::printReport(nullptr, numberedLines(200), { 3 }, "NONAME", outputFont());
         const int pages = printer()->pageCount();
 
         // Save as PDF: the extension is added.
         DialogDriver::setNextFileName(dir.filePath("report"));
         child<QAction>("SaveasPDF1")->trigger();
-        QVERIFY2(!DialogDriver::recorded().join('\n').contains("Error"), qPrintable(DialogDriver::recorded().join('\n')));
+        QVERIFY2(
+            !DialogDriver::recorded().join('\n').contains("Error"), qPrintable(DialogDriver::recorded().join('\n')));
         QCOMPARE(pdfPageCount(dir.filePath("report.pdf")), pages);
         // With the mode of every file the program writes, not the temporary
         // file's private one.
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        struct stat written {};
+        struct stat written { };
         QCOMPARE(::stat(QFile::encodeName(dir.filePath("report.pdf")).constData(), &written), 0);
         QCOMPARE(written.st_mode & 0777, 0666 & ~mask);
         // The lines are on the paper, not off it.
@@ -439,7 +445,7 @@ private slots:
         DialogDriver::recorded().clear();
         const QDateTime before = QFileInfo(dir.filePath("page.pdf")).lastModified();
         child<QAction>("CurrentPage1")->trigger();
-        QCOMPARE(DialogDriver::recorded(), QStringList({"Dialog: PrintDialog"}));
+        QCOMPARE(DialogDriver::recorded(), QStringList({ "Dialog: PrintDialog" }));
         QCOMPARE(QFileInfo(dir.filePath("page.pdf")).lastModified(), before);
     }
 
@@ -460,7 +466,8 @@ private slots:
         DialogDriver::recorded().clear();
         DialogDriver::setNextFileName(missing);
         child<QAction>("SaveasPDF1")->trigger();
-        QCOMPARE(DialogDriver::recorded().last(), "Error Message: Could not save file " + missing + ": No such file or directory");
+        QCOMPARE(DialogDriver::recorded().last(),
+            "Error Message: Could not save file " + missing + ": No such file or directory");
         QVERIFY(!QFileInfo::exists(missing));
         // The preview is as it was.
         QCOMPARE(printer()->pageCount(), 1);
@@ -497,12 +504,13 @@ private slots:
         window.Open1Click();
         window.Run1Click();
         window.findChild<QAction*>("Print1")->trigger();
-        QVERIFY2(!DialogDriver::recorded().join('\n').contains("Error"), qPrintable(DialogDriver::recorded().join('\n')));
+        QVERIFY2(
+            !DialogDriver::recorded().join('\n').contains("Error"), qPrintable(DialogDriver::recorded().join('\n')));
         QVERIFY(preview()->isVisible());
         const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
         const QString fileColumn = headerFields(printer(), 1).first();
         QVERIFY2(fileColumn.startsWith("File:/") && fileColumn.endsWith("/abutment-english.scf  Date:" + date),
-                 qPrintable(fileColumn));
+            qPrintable(fileColumn));
         QVERIFY2(fileColumn.contains(QString::fromUtf8("\u2026")), qPrintable(fileColumn));
         QCOMPARE(headerFields(printer(), 1).last(), QString("Page:1"));
 

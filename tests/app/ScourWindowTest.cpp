@@ -1,12 +1,12 @@
 // The abutment and culvert windows driven by their control names, headless.
 
+#include "DialogDriver.h"
 #include "scour/CulvertMainForm.h"
 #include "scour/ProjectFile.h"
 #include "scour/ProjectReader.h"
 #include "scour/ScourMainForm.h"
 #include "scour/engine/Engine.h"
 #include "scour/engine/Report.h"
-#include "DialogDriver.h"
 #include "shell/MessageBox.h"
 #include "shell/ScourForm.h"
 
@@ -53,10 +53,12 @@ private slots:
         QCOMPARE(window.windowTitle(), "Abutment: " + kExamples + "abutment-english.scf");
         QCOMPARE(window.findChild<QLineEdit*>("PRNameEd")->text(), QString("Route 9 over Cedar Run"));
         window.Run1Click();
-        QVERIFY2(!DialogDriver::recorded().join("\n").contains("Error Message"), qPrintable(DialogDriver::recorded().join("\n")));
+        QVERIFY2(!DialogDriver::recorded().join("\n").contains("Error Message"),
+            qPrintable(DialogDriver::recorded().join("\n")));
 
         // The same lines as the core writes (the time stamp aside).
-        const auto text = scour::loadProject((kExamples + "abutment-english.scf").toStdString(), scour::WindowKind::Abutment);
+        const auto text
+            = scour::loadProject((kExamples + "abutment-english.scf").toStdString(), scour::WindowKind::Abutment);
         const auto data = scour::readProject(text, scour::WindowKind::Abutment);
         const auto results = scour::computeScour(data, scour::WindowKind::Abutment);
         const auto report = scour::writeScourReport(text, data, results, scour::WindowKind::Abutment, "T");
@@ -69,7 +71,8 @@ private slots:
 
         // Highlighted lines are red and bold on the Output page.
         auto* output = window.findChild<QTextEdit*>("RichEdit1");
-        QVERIFY(output->isVisible() || window.findChild<QTabWidget*>("PageControl1")->currentWidget() == output->parentWidget());
+        QVERIFY(output->isVisible()
+            || window.findChild<QTabWidget*>("PageControl1")->currentWidget() == output->parentWidget());
         int red = 0;
         for (QTextBlock b = output->document()->begin(); b.isValid(); b = b.next()) {
             const auto fmt = b.begin().fragment().charFormat();
@@ -93,7 +96,8 @@ private slots:
         auto* q = window.findChild<QLineEdit*>("QLEd");
         q->setText("12x");
         window.Run1Click();
-        QCOMPARE(DialogDriver::recorded().last(), QString("Error Message: Error in input: Approach left overbank discharge"));
+        QCOMPARE(DialogDriver::recorded().last(),
+            QString("Error Message: Error in input: Approach left overbank discharge"));
         QVERIFY(window.reportText().isEmpty());
     }
 

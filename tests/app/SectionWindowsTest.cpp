@@ -2,6 +2,7 @@
 // the bridge upstream section window, driven by their control names,
 // headless. Every shown text is compared with the core's.
 
+#include "DialogDriver.h"
 #include "scour/CulvertMainForm.h"
 #include "scour/ProjectReader.h"
 #include "scour/ScourMainForm.h"
@@ -14,7 +15,6 @@
 #include "sections/SectionTools.h"
 #include "sections/UpstreamForm.h"
 #include "sections/UpstreamSection.h"
-#include "DialogDriver.h"
 #include "shell/MessageBox.h"
 #include "shell/ScourForm.h"
 
@@ -98,7 +98,7 @@ void compareGrid(const QWidget& w, const char* grid, const std::vector<std::arra
 
 void compareFields(const QWidget& w, const std::array<const char*, 5>& names, const scour::SectionImportTexts& t)
 {
-    const std::string want[] = {t.leftBank, t.rightBank, t.n.left(), t.n.channel(), t.n.right()};
+    const std::string want[] = { t.leftBank, t.rightBank, t.n.left(), t.n.channel(), t.n.right() };
     for (int i = 0; i < 5; ++i)
         QCOMPARE(text(w, names[static_cast<size_t>(i)]), qs(want[i]));
 }
@@ -106,7 +106,10 @@ void compareFields(const QWidget& w, const std::array<const char*, 5>& names, co
 // The picker picks the item of Index (-1: nothing) and presses "Apply", or
 // presses "Cancel"; Shown collects the label and the items it offered.
 struct PickerScript {
-    explicit PickerScript(int pick) : index(pick) {}
+    explicit PickerScript(int pick)
+        : index(pick)
+    {
+    }
     int index = 0;
     bool cancel = false;
     QStringList shown;
@@ -144,14 +147,11 @@ private slots:
         QDir(TScourMainForm::configFolder()).removeRecursively();
     }
     void init() { DialogDriver::start(); }
-    void cleanup()
-    {
-        DialogDriver::stop();
-    }
+    void cleanup() { DialogDriver::stop(); }
 
     void flowGeometryShowsTheCoreAndFillsTheOpeningWindow()
     {
-        for (const bool bridge : {false, true}) {
+        for (const bool bridge : { false, true }) {
             TScourMainForm window;
             openProject(window, kData + "tools.scf");
             const scour::ScourProjectText project = window.projectText();
@@ -168,7 +168,7 @@ private slots:
             QVERIFY(tool && tool->isVisible());
             QCOMPARE(tool->windowTitle(), QString("FlowDepthForm"));
             QCOMPARE(tool->findChild<QLabel*>("Label_FDLEd")->text(),
-                     bridge ? QString("Waterway area (sf/sm):") : QString("Average flow depth (ft/m):"));
+                bridge ? QString("Waterway area (sf/sm):") : QString("Average flow depth (ft/m):"));
             QCOMPARE(tool->findChild<QLineEdit*>("ChordLEd")->isVisible(), bridge);
 
             // "Use as Input" only while the results shown belong to the
@@ -188,11 +188,12 @@ private slots:
             click(*tool, "ComputeBtn");
             QVERIFY(use->isEnabled());
             DialogDriver::recorded().clear();
-            const scour::FlowGeometryTexts want = scour::computeFlowGeometry(mode, section, deck, "6", scour::UnitOption::English);
-            compareZones(*tool, {"FWLEd", "FWCEd", "FWREd"}, want.topWidth);
-            compareZones(*tool, {"FDLEd", "FDCEd", "FDREd"}, want.depthOrArea);
+            const scour::FlowGeometryTexts want
+                = scour::computeFlowGeometry(mode, section, deck, "6", scour::UnitOption::English);
+            compareZones(*tool, { "FWLEd", "FWCEd", "FWREd" }, want.topWidth);
+            compareZones(*tool, { "FDLEd", "FDCEd", "FDREd" }, want.depthOrArea);
             if (bridge)
-                compareZones(*tool, {"ChordLEd", "ChordCed", "ChordREd"}, want.lowChord);
+                compareZones(*tool, { "ChordLEd", "ChordCed", "ChordREd" }, want.lowChord);
 
             click(*tool, "UseBtn");
             QVERIFY(tool->isVisible());
@@ -229,32 +230,32 @@ private slots:
             auto* flow = commands(window).flowDepthForm();
             type(*flow, "WSEd", ws);
             click(*flow, "ComputeBtn");
-            for (const char* name : {"FWLEd", "FWCEd", "FWREd", "FDLEd", "FDCEd", "FDREd"})
+            for (const char* name : { "FWLEd", "FWCEd", "FWREd", "FDLEd", "FDCEd", "FDREd" })
                 values << text(*flow, name).toDouble();
             triggerTool(window, "ApproachToolsMenu", "Discharge Distribution");
             auto* discharge = commands(window).dischargeForm();
             type(*discharge, "WSEd", ws);
             type(*discharge, "QEd", q);
             click(*discharge, "ComputeBtn");
-            for (const char* name : {"QLEd", "QCEd", "QREd"})
+            for (const char* name : { "QLEd", "QCEd", "QREd" })
                 values << text(*discharge, name).toDouble();
             triggerTool(window, "BridgeToolsMenu", "Ground Elevation");
             auto* ground = commands(window).groundELForm();
             type(*ground, "StaEd", station);
             click(*ground, "ComputeBtn");
-            for (const char* name : {"GELEd", "HELEd", "LELEd"})
+            for (const char* name : { "GELEd", "HELEd", "LELEd" })
                 values << text(*ground, name).toDouble();
             return values;
         };
         const QList<double> english = shown("tools.scf", "6", "1000", "7.5");
         const QList<double> metric = shown("tools-metric.scf", "1.8288", "28.32", "2.286");
         const double L = 0.3048, A = 0.0929, Q = 0.02832;
-        const double factors[] = {L, L, L, A, A, A, Q, Q, Q, L, L, L};
+        const double factors[] = { L, L, L, A, A, A, Q, Q, Q, L, L, L };
         QCOMPARE(metric.size(), 12);
         QCOMPARE(english.size(), 12);
         for (int i = 0; i < 12; ++i)
             QVERIFY2(std::abs(metric[i] - english[i] * factors[i]) < 0.007,
-                     qPrintable(QString("value %1: %2 m-units, %3 ft-units").arg(i).arg(metric[i]).arg(english[i])));
+                qPrintable(QString("value %1: %2 m-units, %3 ft-units").arg(i).arg(metric[i]).arg(english[i])));
         QVERIFY2(DialogDriver::recorded().filter("Error").isEmpty(), qPrintable(DialogDriver::recorded().join('|')));
     }
 
@@ -292,9 +293,9 @@ private slots:
         TFlowDepthForm* tool = commands(window).flowDepthForm();
         type(*tool, "WSEd", "6");
         click(*tool, "ComputeBtn");
-        const auto want = scour::computeFlowGeometry(scour::FlowGeometryMode::Approach, section, {}, "6",
-                                                     scour::UnitOption::English);
-        compareZones(*tool, {"FWLEd", "FWCEd", "FWREd"}, want.topWidth);
+        const auto want = scour::computeFlowGeometry(
+            scour::FlowGeometryMode::Approach, section, {}, "6", scour::UnitOption::English);
+        compareZones(*tool, { "FWLEd", "FWCEd", "FWREd" }, want.topWidth);
         tool->hide();
 
         // A decimal comma: refused with its row and column, nothing pasted.
@@ -302,7 +303,7 @@ private slots:
         grid->setCurrentIndex(grid->model()->index(0, 1));
         QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(DialogDriver::recorded().last(),
-                 QString("Error Message: Row 2, column \"Elevation\": \"4,5\" is not a number. Nothing was pasted."));
+            QString("Error Message: Row 2, column \"Elevation\": \"4,5\" is not a number. Nothing was pasted."));
         QCOMPARE(cell(window, "StringGrid2", 1, 1), QString("0"));
 
         // Ctrl+Z: the grid as it was before the paste.
@@ -316,11 +317,11 @@ private slots:
         // Ctrl+C: the selected cells as tab-separated rows.
         grid->setCurrentIndex(grid->model()->index(0, 1));
         grid->selectionModel()->select(QItemSelection(grid->model()->index(0, 1), grid->model()->index(1, 2)),
-                                       QItemSelectionModel::ClearAndSelect);
+            QItemSelectionModel::ClearAndSelect);
         QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 cell(window, "StringGrid2", 1, 1) + "\t" + cell(window, "StringGrid2", 1, 2) + "\n" +
-                     cell(window, "StringGrid2", 2, 1) + "\t" + cell(window, "StringGrid2", 2, 2) + "\n");
+            cell(window, "StringGrid2", 1, 1) + "\t" + cell(window, "StringGrid2", 1, 2) + "\n"
+                + cell(window, "StringGrid2", 2, 1) + "\t" + cell(window, "StringGrid2", 2, 2) + "\n");
     }
 
     void dischargeAndGroundElevationShowTheCore()
@@ -340,19 +341,21 @@ private slots:
         type(*discharge, "WSEd", "6");
         type(*discharge, "QEd", "1000");
         click(*discharge, "ComputeBtn");
-        const scour::DischargeTexts split = scour::computeDischargeDistribution(approach, "6", "1000", scour::UnitOption::English);
+        const scour::DischargeTexts split
+            = scour::computeDischargeDistribution(approach, "6", "1000", scour::UnitOption::English);
         QCOMPARE(text(*discharge, "EsEd"), qs(split.energySlope));
-        compareZones(*discharge, {"QLEd", "QCEd", "QREd"}, split.discharge);
+        compareZones(*discharge, { "QLEd", "QCEd", "QREd" }, split.discharge);
         click(*discharge, "UseBtn");
         QCOMPARE(window.projectText().Q1, split.discharge);
 
         triggerTool(window, "BridgeToolsMenu", "Ground Elevation");
         TGroundELForm* ground = commands(window).groundELForm();
         QCOMPARE(ground->windowTitle(), QString("Ground Eevation"));
-        for (const char* station : {"7.5", "32", "-5"}) {
+        for (const char* station : { "7.5", "32", "-5" }) {
             type(*ground, "StaEd", station);
             click(*ground, "ComputeBtn");
-            const scour::GroundTexts want = scour::computeGroundElevation(bridge, deck, station, scour::UnitOption::English);
+            const scour::GroundTexts want
+                = scour::computeGroundElevation(bridge, deck, station, scour::UnitOption::English);
             QCOMPARE(text(*ground, "GELEd"), qs(want.ground));
             QCOMPARE(text(*ground, "HELEd"), qs(want.highChord));
             QCOMPARE(text(*ground, "LELEd"), qs(want.lowChord));
@@ -370,8 +373,9 @@ private slots:
         TFlowDepthForm* flow = commands(window).flowDepthForm();
         type(*flow, "WSEd", "high");
         click(*flow, "ComputeBtn");
-        QCOMPARE(DialogDriver::recorded(), QStringList({"Error Message: Error input", "Error Message: Input error",
-                                                    "Error Message: Input error in water surface elevation"}));
+        QCOMPARE(DialogDriver::recorded(),
+            QStringList({ "Error Message: Error input", "Error Message: Input error",
+                "Error Message: Input error in water surface elevation" }));
         QCOMPARE(text(*discharge, "EsEd"), shownSlope);
     }
 
@@ -387,9 +391,10 @@ private slots:
         auto* ground = commands(window).groundELForm();
         type(*ground, "StaEd", "10");
         click(*ground, "ComputeBtn");
-        QCOMPARE(DialogDriver::recorded(), QStringList({"Error Message: The section needs at least two points",
-                                                    "Error Message: The section needs at least two points"}));
-        for (const char* name : {"FWLEd", "FDCEd"})
+        QCOMPARE(DialogDriver::recorded(),
+            QStringList({ "Error Message: The section needs at least two points",
+                "Error Message: The section needs at least two points" }));
+        for (const char* name : { "FWLEd", "FDCEd" })
             QVERIFY(text(*flow, name).isEmpty());
 
         // A station without its elevation: the page's reading error, no tool.
@@ -401,7 +406,8 @@ private slots:
         window.showProjectText(project);
         triggerTool(window, "ApproachToolsMenu", "Discharge Distribution");
         QCOMPARE(commands(window).dischargeForm(), nullptr);
-        QCOMPARE(DialogDriver::recorded(), QStringList({"Error Message: Error in input: Actual approach section point elevation"}));
+        QCOMPARE(DialogDriver::recorded(),
+            QStringList({ "Error Message: Error in input: Actual approach section point elevation" }));
     }
 
     void culvertWindowToolsFillTheCulvertWindow()
@@ -409,7 +415,7 @@ private slots:
         TScourForm launcher;
         auto* abutment = static_cast<TScourMainForm*>(launcher.openModule(ModuleWindow::Abutment));
         auto* culvert = static_cast<TScourMainForm*>(launcher.openModule(ModuleWindow::Culvert));
-        PickerScript script{3};
+        PickerScript script { 3 };
         drivePicker(script);
         DialogDriver::setNextFileName(qs(kScourPrj));
         culvert->findChild<QPushButton*>("ImportApproachButton")->click();
@@ -431,20 +437,20 @@ private slots:
     {
         const scour::THECRasGeometry geometry(kScourPrj);
         TScourMainForm window;
-        PickerScript script{3};
+        PickerScript script { 3 };
         drivePicker(script);
         DialogDriver::setNextFileName(qs(kScourPrj));
         window.findChild<QPushButton*>("ImportApproachButton")->click();
-        QStringList items{"Select River Station:"};
+        QStringList items { "Select River Station:" };
         for (const auto& item : scour::sectionPickerItems(geometry))
             items << qs(item);
         QCOMPARE(script.shown, items);
         QCOMPARE(commands(window).picker()->windowTitle(), QString("Pick River Station"));
         const scour::SectionImportTexts want = scour::importSection(geometry, 3);
         compareGrid(window, "StringGrid2", want.points);
-        compareFields(window, {"LeftAPtEd", "RightAPtEd", "nLAEd", "nCAEd", "nRAEd"}, want);
+        compareFields(window, { "LeftAPtEd", "RightAPtEd", "nLAEd", "nCAEd", "nRAEd" }, want);
         QCOMPARE(window.projectText().approachLeftBank, want.leftBank);
-        QCOMPARE(DialogDriver::recorded(), QStringList({"Open: HECRAS project file: *.prj (*.prj)"}));
+        QCOMPARE(DialogDriver::recorded(), QStringList({ "Open: HECRAS project file: *.prj (*.prj)" }));
 
         // Apply with nothing picked: the picker stays open and says so;
         // then Cancel: the grid and the fields keep the section imported.
@@ -459,7 +465,7 @@ private slots:
         DialogDriver::setNextFileName(qs(kScourPrj));
         window.findChild<QPushButton*>("ImportApproachButton")->click();
         QCOMPARE(DialogDriver::recorded(),
-                 QStringList({"Open: HECRAS project file: *.prj (*.prj)", "Error Message: Input error"}));
+            QStringList({ "Open: HECRAS project file: *.prj (*.prj)", "Error Message: Input error" }));
         compareGrid(window, "StringGrid2", want.points);
         QCOMPARE(text(window, "LeftAPtEd"), qs(want.leftBank));
 
@@ -467,12 +473,13 @@ private slots:
         // asked first, and No keeps it.
         QVERIFY(window.projectChanged());
         DialogDriver::recorded().clear();
-        PickerScript again{5};
+        PickerScript again { 5 };
         drivePicker(again);
         DialogDriver::setNextFileName(qs(kScourPrj));
         DialogDriver::setNextAnswer(QMessageBox::No);
         window.findChild<QPushButton*>("ImportApproachButton")->click();
-        QCOMPARE(DialogDriver::recorded().last(), QString("Confirm: Replace the approach section with the one imported?"));
+        QCOMPARE(
+            DialogDriver::recorded().last(), QString("Confirm: Replace the approach section with the one imported?"));
         compareGrid(window, "StringGrid2", want.points);
 
         // A project file that is not there: the open dialog does not take it.
@@ -488,13 +495,13 @@ private slots:
     void importNotesManningValuesThatVary()
     {
         TScourMainForm window;
-        PickerScript script{1}; // "Fox Creek, Upper: 2000"
+        PickerScript script { 1 }; // "Fox Creek, Upper: 2000"
         drivePicker(script);
         DialogDriver::setNextFileName(kData + "handmade/MODEL.prj");
         window.findChild<QPushButton*>("ImportApproachButton")->click();
         QCOMPARE(DialogDriver::recorded().filter("Note"),
-                 QStringList("Note: River station 2000: the Manning n varies across the right overbank (0.06, "
-                             "0.08); the import takes 0.06, the n at the zone's start."));
+            QStringList("Note: River station 2000: the Manning n varies across the right overbank (0.06, "
+                        "0.08); the import takes 0.06, the n at the zone's start."));
         QCOMPARE(text(window, "nRAEd"), QString("0.06"));
     }
 
@@ -504,11 +511,11 @@ private slots:
             std::string project;
             int picked; // -1: a single bridge, no picker
         };
-        for (const Case& c : {Case{kScourPrj, -1}, Case{kNapaPrj, 2}}) {
+        for (const Case& c : { Case { kScourPrj, -1 }, Case { kNapaPrj, 2 } }) {
             const scour::THECRasGeometry geometry(c.project);
             TScourMainForm window;
             window.findChild<QTabWidget*>("BridgePageControl")->setCurrentIndex(1);
-            PickerScript script{c.picked};
+            PickerScript script { c.picked };
             drivePicker(script);
             DialogDriver::setNextFileName(qs(c.project));
             window.findChild<QPushButton*>("ImportBridgeButton")->click();
@@ -518,11 +525,11 @@ private slots:
                 QCOMPARE(script.shown.first(), QString("Select Bridge Station:"));
                 QCOMPARE(script.shown.size(), geometry.BridgeStations().Count() + 1);
             }
-            const scour::BridgeImportTexts want
-                = scour::importBridge(geometry, scour::bridgeNumberFor(geometry, c.picked), scour::BridgeSide::Downstream);
+            const scour::BridgeImportTexts want = scour::importBridge(
+                geometry, scour::bridgeNumberFor(geometry, c.picked), scour::BridgeSide::Downstream);
             compareGrid(window, "StringGrid3", want.section.points);
             compareGrid(window, "StringGrid4", want.deck);
-            compareFields(window, {"LeftBPtEd", "RightBPtEd", "nLBEd", "nCBEd", "nRBEd"}, want.section);
+            compareFields(window, { "LeftBPtEd", "RightBPtEd", "nLBEd", "nCBEd", "nRBEd" }, want.section);
             QCOMPARE(window.findChild<QTabWidget*>("BridgePageControl")->currentIndex(), 0);
             QVERIFY(DialogDriver::recorded().filter("Error").isEmpty());
 
@@ -541,7 +548,7 @@ private slots:
         QCOMPARE(form->windowTitle(), QString("Bridge Upstream Section"));
         QCOMPARE(cell(*form, "StringGrid4", 500, 0), QString("500"));
         QCOMPARE(form->findChild<QTableView*>("StringGrid4")->model()->headerData(3, Qt::Horizontal).toString(),
-                 QString("Low EL"));
+            QString("Low EL"));
 
         const scour::THECRasGeometry geometry(kScourPrj);
         DialogDriver::setNextFileName(qs(kScourPrj));
@@ -549,9 +556,9 @@ private slots:
         const scour::BridgeImportTexts want = scour::importBridge(geometry, 1, scour::BridgeSide::Upstream);
         compareGrid(*form, "StringGrid3", want.section.points);
         compareGrid(*form, "StringGrid4", want.deck);
-        compareFields(*form, {"LeftBPtEd", "RightBPtEd", "nLBEd", "nCBEd", "nRBEd"}, want.section);
+        compareFields(*form, { "LeftBPtEd", "RightBPtEd", "nLBEd", "nCBEd", "nRBEd" }, want.section);
 
-        for (const std::string& station : {want.deck[1][0], want.section.points.front()[0], std::string("-1000")}) {
+        for (const std::string& station : { want.deck[1][0], want.section.points.front()[0], std::string("-1000") }) {
             type(*form, "StaEd", qs(station));
             click(*form, "ComputeBtn");
             const scour::UpstreamElevationTexts r = scour::computeUpstreamElevations(form->sectionText(), station);
@@ -585,9 +592,9 @@ private slots:
         auto* model = deckView->model();
         model->setData(model->index(0, 1), "5", Qt::EditRole);
         click(*form, "ComputeBtn");
-        QCOMPARE(DialogDriver::recorded(), QStringList({"Error Message: Input station error",
-                                                    "Error Message: The deck needs at least two points",
-                                                    "Error Message: Input Deck Data error"}));
+        QCOMPARE(DialogDriver::recorded(),
+            QStringList({ "Error Message: Input station error", "Error Message: The deck needs at least two points",
+                "Error Message: Input Deck Data error" }));
         QCOMPARE(text(*form, "GELEd"), ground);
 
         // The import's cancelled file dialog leaves both grids as they were.

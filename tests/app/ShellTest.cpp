@@ -1,8 +1,8 @@
 // The launcher and the shared pieces of every module window, driven headless.
 
+#include "DialogDriver.h"
 #include "shell/CLEdit.h"
 #include "shell/HelpSystem.h"
-#include "DialogDriver.h"
 #include "shell/MessageBox.h"
 #include "shell/MyStatusBar.h"
 #include "shell/ScourForm.h"
@@ -25,7 +25,7 @@ private slots:
         QCOMPARE(launcher.windowTitle(), QString("Quenmark Scour Program"));
         QCOMPARE(launcher.findChild<QLabel*>("VersionLabel")->text(), QString("Version 7 Build 1.03, January 6, 2006"));
         QCOMPARE(launcher.findChild<QPushButton*>("AbutmentButton")->text(),
-                 QString("Abutment && Contraction Scour (BRISKEL7)"));
+            QString("Abutment && Contraction Scour (BRISKEL7)"));
 
         QVERIFY(!launcher.existingWindow(ModuleWindow::Pier));
         launcher.findChild<QPushButton*>("PierButton")->click();
@@ -53,8 +53,9 @@ private slots:
         QStringList texts;
         for (QAction* a : menu->actions())
             texts << a->text();
-        QCOMPARE(texts, (QStringList{"Riprap at Abutment", "Riprap at Culvert", "Riprap at Pier", "Critical Velocity",
-                                     "Rock Scour", "Bridge Upstream Section"}));
+        QCOMPARE(texts,
+            (QStringList { "Riprap at Abutment", "Riprap at Culvert", "Riprap at Pier", "Critical Velocity",
+                "Rock Scour", "Bridge Upstream Section" }));
 
         menu->actions()[0]->trigger();
         QWidget* riprap = launcher.existingWindow(ModuleWindow::AbutmentRiprap);

@@ -65,11 +65,9 @@ private slots:
     void launcherOpensEachUtilityWindowOnce()
     {
         TScourForm launcher;
-        const std::pair<ModuleWindow, const char*> windows[] = {{ModuleWindow::AbutmentRiprap, "TAbutRipForm"},
-                                                                {ModuleWindow::PierRiprap, "TPierRipForm"},
-                                                                {ModuleWindow::CriticalVelocity, "TVcForm"},
-                                                                {ModuleWindow::RockScour, "TRockMainForm"},
-                                                                {ModuleWindow::Pier, "TPierForm"}};
+        const std::pair<ModuleWindow, const char*> windows[] = { { ModuleWindow::AbutmentRiprap, "TAbutRipForm" },
+            { ModuleWindow::PierRiprap, "TPierRipForm" }, { ModuleWindow::CriticalVelocity, "TVcForm" },
+            { ModuleWindow::RockScour, "TRockMainForm" }, { ModuleWindow::Pier, "TPierForm" } };
         for (const auto& [which, className] : windows) {
             QWidget* w = launcher.openModule(which);
             QVERIFY2(w->inherits(className), className);
@@ -88,10 +86,14 @@ private slots:
         QTest::addColumn<QString>("y");
         QTest::addColumn<QString>("d50");
         QTest::addColumn<bool>("metric");
-        QTest::newRow("coarse bound") << "10" << "0.1" << false;
-        QTest::newRow("fine bound") << "4" << "0.001" << false;
-        QTest::newRow("middle range") << "6.5" << "0.01" << false;
-        QTest::newRow("metric") << "1" << "0.05" << true;
+        QTest::newRow("coarse bound") << "10"
+                                      << "0.1" << false;
+        QTest::newRow("fine bound") << "4"
+                                    << "0.001" << false;
+        QTest::newRow("middle range") << "6.5"
+                                      << "0.01" << false;
+        QTest::newRow("metric") << "1"
+                                << "0.05" << true;
     }
     void criticalVelocityEqualsTheCore()
     {
@@ -104,8 +106,8 @@ private slots:
         window.findChild<QRadioButton*>(metric ? "MetricRB" : "EnglishRB")->setChecked(true);
         // Enter in an input box computes.
         QTest::keyClick(window.findChild<QLineEdit*>("D50Ed"), Qt::Key_Return);
-        scour::VcInputText input{y.toStdString(), d50.toStdString(),
-                                 metric ? scour::UnitOption::Metric : scour::UnitOption::English};
+        scour::VcInputText input { y.toStdString(), d50.toStdString(),
+            metric ? scour::UnitOption::Metric : scour::UnitOption::English };
         QCOMPARE(text(window, "VCEd"), QString::fromStdString(scour::ComputeCriticalVelocity(input).VCEd));
         QVERIFY(!text(window, "VCEd").isEmpty());
         QVERIFY(window.findChild<QLineEdit*>("VCEd")->isReadOnly());
@@ -125,8 +127,8 @@ private slots:
         type(window, "yEd", "-2");
         compute(window);
         QCOMPARE(DialogDriver::recorded(),
-                 QStringList({"Error Message: Input error!",
-                              "Error Message: Error in x^y with x negative and y not an integer"}));
+            QStringList(
+                { "Error Message: Input error!", "Error Message: Error in x^y with x negative and y not an integer" }));
         QCOMPARE(text(window, "VCEd"), shown);
     }
 
@@ -140,7 +142,7 @@ private slots:
         window.findChild<QComboBox*>("ComboBox1")->setCurrentText("rectangular nose");
         window.findChild<QRadioButton*>("MetricRB")->setChecked(true);
         QTest::keyClick(window.findChild<QLineEdit*>("VEd"), Qt::Key_Return); // Enter computes
-        scour::PierRipText input{"3", "rectangular nose", "2.65", scour::UnitOption::Metric};
+        scour::PierRipText input { "3", "rectangular nose", "2.65", scour::UnitOption::Metric };
         QCOMPARE(text(window, "RipDEd"), QString::fromStdString(scour::ComputePierRiprap(input).RipDEd));
 
         window.findChild<QComboBox*>("ComboBox1")->setCurrentText("Sharp");
@@ -148,8 +150,9 @@ private slots:
         window.findChild<QComboBox*>("ComboBox1")->setCurrentText("Round-nose");
         type(window, "SsEd", "two");
         compute(window);
-        QCOMPARE(DialogDriver::recorded(), QStringList({"Error Message: Input data error!\nPier nose shape",
-                                                         "Error Message: Input data error!\nSpecific gravity of the rock"}));
+        QCOMPARE(DialogDriver::recorded(),
+            QStringList({ "Error Message: Input data error!\nPier nose shape",
+                "Error Message: Input data error!\nSpecific gravity of the rock" }));
         // A Compute that stops leaves no size of the inputs before.
         QCOMPARE(text(window, "RipDEd"), QString());
     }
@@ -160,14 +163,14 @@ private slots:
     {
         TAbutRipForm window;
         scour::AbutRipText input;
-        const std::pair<const char*, std::string scour::AbutRipText::*> typed[] = {
-            {"d0DSLEd", &scour::AbutRipText::d0DSLEd}, {"d0DSCEd", &scour::AbutRipText::d0DSCEd},
-            {"d0DSREd", &scour::AbutRipText::d0DSREd}, {"QLEd", &scour::AbutRipText::QLEd},
-            {"QCEd", &scour::AbutRipText::QCEd},       {"QREd", &scour::AbutRipText::QREd},
-            {"WBLEd", &scour::AbutRipText::WBLEd},     {"WBCEd", &scour::AbutRipText::WBCEd},
-            {"WBREd", &scour::AbutRipText::WBREd},     {"SetbackLEd", &scour::AbutRipText::SetbackLEd},
-            {"SetbackREd", &scour::AbutRipText::SetbackREd}};
-        const char* values[] = {"3", "8", "2.5", "900", "6000", "700", "32", "120", "48", "20", "0"};
+        const std::pair<const char*, std::string scour::AbutRipText::*> typed[]
+            = { { "d0DSLEd", &scour::AbutRipText::d0DSLEd }, { "d0DSCEd", &scour::AbutRipText::d0DSCEd },
+                  { "d0DSREd", &scour::AbutRipText::d0DSREd }, { "QLEd", &scour::AbutRipText::QLEd },
+                  { "QCEd", &scour::AbutRipText::QCEd }, { "QREd", &scour::AbutRipText::QREd },
+                  { "WBLEd", &scour::AbutRipText::WBLEd }, { "WBCEd", &scour::AbutRipText::WBCEd },
+                  { "WBREd", &scour::AbutRipText::WBREd }, { "SetbackLEd", &scour::AbutRipText::SetbackLEd },
+                  { "SetbackREd", &scour::AbutRipText::SetbackREd } };
+        const char* values[] = { "3", "8", "2.5", "900", "6000", "700", "32", "120", "48", "20", "0" };
         for (size_t i = 0; i < std::size(typed); ++i) {
             type(window, typed[i].first, values[i]);
             input.*typed[i].second = values[i];
@@ -194,7 +197,7 @@ private slots:
         // A zone removed: its old results go with the next Compute.
         type(window, "d0DSLEd", "");
         compute(window);
-        for (const char* result : {"VLEd", "DLEd", "FrLEd", "LRipDEd"})
+        for (const char* result : { "VLEd", "DLEd", "FrLEd", "LRipDEd" })
             QVERIFY2(text(window, result).isEmpty(), result);
         QVERIFY(!text(window, "RRipDed").isEmpty());
 
@@ -203,7 +206,7 @@ private slots:
         type(window, "WBREd", "4 8");
         compute(window);
         QCOMPARE(DialogDriver::recorded(),
-                 QStringList("Error Message: Error in input data!\nRight overbank top flow width under the bridge"));
+            QStringList("Error Message: Error in input data!\nRight overbank top flow width under the bridge"));
         QCOMPARE(text(window, "RRipDed"), QString());
         QCOMPARE(text(window, "FrREd"), QString());
 
@@ -257,8 +260,9 @@ private slots:
         QFile::copy(kExamples + "pier-option1.psf", dir.filePath("pier.scf"));
         DialogDriver::setNextFileName(dir.filePath("pier.scf"));
         window->findChild<QPushButton*>("ImportBtn")->click();
-        QCOMPARE(DialogDriver::recorded(), QStringList({"Open: Scour input file *.scf (*.scf)",
-                                                    "Error Message: Not a ABUTMENT/CULVERT SCOUR file"}));
+        QCOMPARE(DialogDriver::recorded(),
+            QStringList(
+                { "Open: Scour input file *.scf (*.scf)", "Error Message: Not a ABUTMENT/CULVERT SCOUR file" }));
         launcher.close();
     }
 
@@ -305,7 +309,8 @@ private slots:
         QVERIFY(window.outputText().isEmpty());
         window.Save1Click();
         QCOMPARE(DialogDriver::recorded().filter("Error"),
-                 QStringList({"Error Message: Input Error: Enegergy slope", "Error Message: Input Error: Enegergy slope"}));
+            QStringList(
+                { "Error Message: Input Error: Enegergy slope", "Error Message: Input Error: Enegergy slope" }));
         QCOMPARE(fileText(kExamples + "rock_scour_abutment.rsf").split("\r\n")[5], QString("0.0025"));
         // A pier structure reports its own shape.
         type(window, "SEd", "0.0025");
@@ -327,7 +332,7 @@ private slots:
         });
         window.findChild<QPushButton*>("PickJaBtn")->click();
         QCOMPARE(text(window, "JaEd"),
-                 QString::fromStdString(scour::PickJa(scour::kGougeItems[5], scour::kSeparationItems[2]).text));
+            QString::fromStdString(scour::PickJa(scour::kGougeItems[5], scour::kSeparationItems[2]).text));
         QCOMPARE(text(window, "JaEd"), QString("13.00"));
 
         DialogDriver::whenDialog("JsForm", [](QDialog* d) {

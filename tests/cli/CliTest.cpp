@@ -1,14 +1,14 @@
+#include "../core/support/WriteFailure.h"
 #include "Json.h"
 #include "RunScour.h"
-#include "../core/support/WriteFailure.h"
 
 #include <gtest/gtest.h>
 
-#include <limits>
-#include <sys/wait.h>
-#include <string>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <sys/wait.h>
 
 TEST(ScourCommand, VersionAndHelp)
 {
@@ -18,11 +18,11 @@ TEST(ScourCommand, VersionAndHelp)
 
     auto help = runScour("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* command : {"report", "results", "batch", "draw", "hecras", "tool", "vc", "riprap"})
+    for (const char* command : { "report", "results", "batch", "draw", "hecras", "tool", "vc", "riprap" })
         EXPECT_NE(help.out.find(std::string("  ") + command + " "), std::string::npos) << command;
 
     // --help after any command prints that command's usage.
-    for (const char* command : {"report", "results", "batch", "draw", "hecras", "tool", "vc", "riprap"}) {
+    for (const char* command : { "report", "results", "batch", "draw", "hecras", "tool", "vc", "riprap" }) {
         const auto usage = runScour(std::string(command) + " --help");
         EXPECT_EQ(usage.status, 0) << command;
         EXPECT_EQ(usage.out.rfind(std::string("Usage: scour ") + command, 0), 0u) << usage.out;
@@ -53,7 +53,7 @@ ScourRun shell(const std::string& line)
 // goes to standard error and the status is 1.
 TEST(ScourCommand, AFailedWriteOfTheOutputExitsOne)
 {
-    for (const std::string args : {"--version", "report '" SCOUR_SOURCE_DIR "/examples/abutment-english.scf'"}) {
+    for (const std::string args : { "--version", "report '" SCOUR_SOURCE_DIR "/examples/abutment-english.scf'" }) {
         const ScourRun r = shell(std::string(SCOUR_EXE) + " " + args + " 2>&1 >/dev/full");
         EXPECT_EQ(r.status, 1) << args;
         EXPECT_EQ(r.out, "scour: could not write the output: No space left on device\n") << args;
@@ -86,16 +86,18 @@ TEST(JsonWriter, NumbersRoundTripAndNonFinite)
 {
     scour::cli::JsonObject o;
     o.number("V1", 0.1);
-    o.numbers("q1", {1.0, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                     std::numeric_limits<double>::quiet_NaN()});
+    o.numbers("q1",
+        { 1.0, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+            std::numeric_limits<double>::quiet_NaN() });
     o.boolean("liveBed", true);
     o.string("note", "a \"b\"\n");
-    EXPECT_EQ(o.text(), "{\n"
-                        "  \"V1\": 0.10000000000000001,\n"
-                        "  \"q1\": [1, \"inf\", \"-inf\", \"nan\"],\n"
-                        "  \"liveBed\": true,\n"
-                        "  \"note\": \"a \\\"b\\\"\\n\"\n"
-                        "}");
+    EXPECT_EQ(o.text(),
+        "{\n"
+        "  \"V1\": 0.10000000000000001,\n"
+        "  \"q1\": [1, \"inf\", \"-inf\", \"nan\"],\n"
+        "  \"liveBed\": true,\n"
+        "  \"note\": \"a \\\"b\\\"\\n\"\n"
+        "}");
 }
 
 // Running out of memory ends a command in words, never in an abort; a batch
@@ -107,15 +109,15 @@ TEST(ScourCommand, NotEnoughMemoryIsSaidInWords)
     const scour_test::ScratchFolder folder("scour_cli_memory");
     const std::string big = folder.file("big.scf");
     scour_test::writeBytes(big, "");
-    std::filesystem::resize_file(big, size_t {2} << 30);
+    std::filesystem::resize_file(big, size_t { 2 } << 30);
     const std::string limited = "ulimit -v 1000000; " + std::string(SCOUR_EXE);
 
     const ScourRun report = shell(limited + " report '" + big + "' 2>&1");
     EXPECT_EQ(report.status, 1);
     EXPECT_EQ(report.out, "Not enough memory to read " + big + "\n");
 
-    const ScourRun batch =
-        shell(limited + " batch '" + big + "' '" SCOUR_SOURCE_DIR "/examples/abutment-english.scf' 2>&1");
+    const ScourRun batch
+        = shell(limited + " batch '" + big + "' '" SCOUR_SOURCE_DIR "/examples/abutment-english.scf' 2>&1");
     EXPECT_NE(batch.out.find(big + ",abutment,Not enough memory to read " + big), std::string::npos) << batch.out;
     EXPECT_NE(batch.out.find("abutment-english.scf,abutment,ok"), std::string::npos) << batch.out;
 }
@@ -126,9 +128,10 @@ TEST(ScourCommand, ASaveStoppedByTheFileSizeLimitSaysWhy)
 {
     const scour_test::ScratchFolder folder("scour_cli_fsize");
     const std::string csv = folder.file("summary.csv");
-    const ScourRun r = shell("ulimit -f 0; " + std::string(SCOUR_EXE) + " batch '" SCOUR_SOURCE_DIR
-                             "/examples/abutment-english.scf' --csv '" + csv + "' 2>&1 >/dev/null; echo status $?");
+    const ScourRun r = shell("ulimit -f 0; " + std::string(SCOUR_EXE)
+        + " batch '" SCOUR_SOURCE_DIR "/examples/abutment-english.scf' --csv '" + csv
+        + "' 2>&1 >/dev/null; echo status $?");
     EXPECT_NE(r.out.find("Could not save file " + csv + ": File too large"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("status 1"), std::string::npos) << r.out;
-    EXPECT_EQ(scour_test::folderEntries(folder.path()), std::vector<std::string>{});
+    EXPECT_EQ(scour_test::folderEntries(folder.path()), std::vector<std::string> {});
 }

@@ -31,26 +31,27 @@ TEST(PierCommand, ResultsJson)
 {
     const auto results = runScour("results '" + kExamples + "pier-wide.psf'");
     EXPECT_EQ(results.status, 0);
-    EXPECT_EQ(results.out, "{\n"
-                           "  \"option\": 5,\n"
-                           "  \"unitOption\": 1,\n"
-                           "  \"Fr1\": 0.35610615580595983,\n"
-                           "  \"K1'\": 1,\n"
-                           "  \"K2\": 1.05,\n"
-                           "  \"K4\": 1,\n"
-                           "  \"Vc\": 9.8285299002444919,\n"
-                           "  \"Kw\": 0.76295086059001127,\n"
-                           "  \"ys\": 9.654715517940593\n"
-                           "}\n");
+    EXPECT_EQ(results.out,
+        "{\n"
+        "  \"option\": 5,\n"
+        "  \"unitOption\": 1,\n"
+        "  \"Fr1\": 0.35610615580595983,\n"
+        "  \"K1'\": 1,\n"
+        "  \"K2\": 1.05,\n"
+        "  \"K4\": 1,\n"
+        "  \"Vc\": 9.8285299002444919,\n"
+        "  \"Kw\": 0.76295086059001127,\n"
+        "  \"ys\": 9.654715517940593\n"
+        "}\n");
     const auto group = runScour("results '" + kExamples + "pier-pile-group.psf'");
-    for (const char* key : {"\"ys_pier\"", "\"a*pc\"", "\"ys_pc\"", "\"a*pg\"", "\"Khpg\"", "\"ys_pg\""})
+    for (const char* key : { "\"ys_pier\"", "\"a*pc\"", "\"ys_pc\"", "\"a*pg\"", "\"Khpg\"", "\"ys_pg\"" })
         EXPECT_NE(group.out.find(key), std::string::npos) << key;
 }
 
 TEST(PierCommand, BatchRowsAndErrors)
 {
     const auto batch = runScour("batch '" + kExamples + "pier-footing.psf' '" + kExamples + "pier-option1.psf' '"
-                                + SCOUR_TEST_DATA + "/pier/old-pile-group.psf'");
+        + SCOUR_TEST_DATA + "/pier/old-pile-group.psf'");
     EXPECT_EQ(batch.status, 1);
     std::istringstream rows(batch.out);
     std::string header, footing, option1, old;

@@ -19,7 +19,7 @@ inline ScourRun runScour(const std::string& arguments, bool withStderr = false)
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return run;
-    std::array<char, 4096> buf{};
+    std::array<char, 4096> buf {};
     size_t n;
     while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0)
         run.out.append(buf.data(), n);

@@ -33,8 +33,8 @@ class ScourCli : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = fs::temp_directory_path() /
-                ("scour_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_dir = fs::temp_directory_path()
+            / ("scour_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(m_dir);
     }
     void TearDown() override { fs::remove_all(m_dir); }
@@ -61,8 +61,8 @@ const std::string Stamp = "--timestamp '1/6/2006 3:04:05 PM'";
 
 TEST_F(ScourCli, ReportPrintsTheGoldenReport)
 {
-    for (const auto& [project, golden] : {std::pair{"abutment-metric.scf", "abutment-metric.txt"},
-                                         std::pair{"culvert-arched.csf", "culvert-arched.txt"}}) {
+    for (const auto& [project, golden] : { std::pair { "abutment-metric.scf", "abutment-metric.txt" },
+             std::pair { "culvert-arched.csf", "culvert-arched.txt" } }) {
         const ScourRun run = runScour(std::string("report ") + SCOUR_SOURCE_DIR "/examples/" + project + " " + Stamp);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, readFile(SCOUR_TEST_DATA "/engine/" + std::string(golden))) << project;
@@ -71,8 +71,7 @@ TEST_F(ScourCli, ReportPrintsTheGoldenReport)
 
 TEST_F(ScourCli, ReportAsRichText)
 {
-    const ScourRun run =
-        runScour("report " SCOUR_SOURCE_DIR "/examples/abutment-english.scf --format rtf " + Stamp);
+    const ScourRun run = runScour("report " SCOUR_SOURCE_DIR "/examples/abutment-english.scf --format rtf " + Stamp);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("{\\rtf1", 0), 0u);
     EXPECT_NE(run.out.find("\\cf2\\b 120: Interpolated scour flow depth (y2)(ft):"), std::string::npos);
@@ -85,9 +84,9 @@ TEST_F(ScourCli, ErrorsPrintTheWindowsMessageAndNoReport)
         int line;
         std::string text, message;
     } cases[] = {
-        {9, "320 8S 210", "Error in input: Approach channel top flow width"},
-        {10, "-2.6 9.8 2.1", "Error in x^y with x negative and y not an integer"},
-        {12, "Thin", "Error in input: Bridge left abutment type"},
+        { 9, "320 8S 210", "Error in input: Approach channel top flow width" },
+        { 10, "-2.6 9.8 2.1", "Error in x^y with x negative and y not an integer" },
+        { 12, "Thin", "Error in input: Bridge left abutment type" },
     };
     for (const Case& c : cases) {
         const std::string path = variant("abutment-english.scf", c.line, c.text);
@@ -103,12 +102,11 @@ TEST_F(ScourCli, ResultsAsJson)
 {
     const ScourRun run = runScour("results " SCOUR_SOURCE_DIR "/examples/culvert-rectangular.csf");
     EXPECT_EQ(run.status, 0);
-    for (const char* key :
-         {"V1", "Vc1", "q1", "Fr1", "tauCritical", "tauBoundary", "liveBed", "k2", "Q1total", "Q2total", "y0adj",
-          "setbackCategory", "V2", "pressureFlow", "lowChordHeight", "Kp", "q2", "y2LiveBed", "y2ClearWater", "y2",
-          "Vc2", "y2adj", "ysAdj", "contractionScourElevation", "floodReachesAbutment", "Kv", "Kf", "Kt", "Ke", "y2a",
-          "y2aAdj", "ysa", "ysaFinal", "minimumApplied", "ysControl", "controlScourElevation", "y0", "usDepth",
-          "lowChordSubmergence", "warnings"})
+    for (const char* key : { "V1", "Vc1", "q1", "Fr1", "tauCritical", "tauBoundary", "liveBed", "k2", "Q1total",
+             "Q2total", "y0adj", "setbackCategory", "V2", "pressureFlow", "lowChordHeight", "Kp", "q2", "y2LiveBed",
+             "y2ClearWater", "y2", "Vc2", "y2adj", "ysAdj", "contractionScourElevation", "floodReachesAbutment", "Kv",
+             "Kf", "Kt", "Ke", "y2a", "y2aAdj", "ysa", "ysaFinal", "minimumApplied", "ysControl",
+             "controlScourElevation", "y0", "usDepth", "lowChordSubmergence", "warnings" })
         EXPECT_NE(run.out.find("\"" + std::string(key) + "\": "), std::string::npos) << key;
     EXPECT_NE(run.out.find("\"Q1total\": 420"), std::string::npos);
     EXPECT_NE(run.out.find("\"Kt\": [1, 0, 1]"), std::string::npos);
@@ -118,15 +116,16 @@ TEST_F(ScourCli, BatchWritesOneRowPerProjectAndGoesOnAfterAnError)
 {
     const std::string bad = variant("culvert-rectangular.csf", 12, "Round");
     const std::string csv = (m_dir / "summary.csv").string();
-    const ScourRun run = runScour("batch " SCOUR_SOURCE_DIR "/examples/abutment-english.scf " + bad +
-                                  " " SCOUR_SOURCE_DIR "/examples/culvert-arched.csf --csv " + csv);
+    const ScourRun run = runScour("batch " SCOUR_SOURCE_DIR "/examples/abutment-english.scf " + bad
+        + " " SCOUR_SOURCE_DIR "/examples/culvert-arched.csf --csv " + csv);
     EXPECT_EQ(run.status, 1); // one project failed
     const std::string summary = readFile(csv);
-    EXPECT_NE(summary.find("/examples/abutment-english.scf,abutment,ok,ft,605.672,602.303,607.226,604.663,604.867,,\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        summary.find("/examples/abutment-english.scf,abutment,ok,ft,605.672,602.303,607.226,604.663,604.867,,\r\n"),
+        std::string::npos);
     EXPECT_NE(summary.find(bad + ",culvert,Error in input: Bridge left abutment type,,,,,,,,\r\n"), std::string::npos);
     EXPECT_NE(summary.find("/examples/culvert-arched.csf,culvert,ok,ft,1026.618,1027.043,1026.765,1024.543,1024.043,,"),
-              std::string::npos);
+        std::string::npos);
 }
 
 } // namespace
@@ -146,7 +145,7 @@ TEST_F(ScourCli, InfiniteAndUndefinedResultsFlowThroughEveryOutput)
     p.options.shearSource = OptionSource::Program;
     p.options.k2Source = OptionSource::Program;
     p.options.scourTypeSource = OptionSource::User;
-    p.scourType = ZoneTexts{{"Live Bed", "Live Bed", "Live Bed"}};
+    p.scourType = ZoneTexts { { "Live Bed", "Live Bed", "Live Bed" } };
     p.energySlope = "0";
     p.W2[2] = "0";
     const std::string path = (m_dir / "flat.scf").string();
@@ -166,8 +165,8 @@ TEST_F(ScourCli, InfiniteAndUndefinedResultsFlowThroughEveryOutput)
 
     const ScourRun printed = runScour("report " + path + " " + Stamp);
     EXPECT_EQ(printed.status, 0);
-    EXPECT_EQ(printed.out, text.substr(0, text.find("now")) + "1/6/2006 3:04:05 PM" +
-                               text.substr(text.find("now") + 3));
+    EXPECT_EQ(
+        printed.out, text.substr(0, text.find("now")) + "1/6/2006 3:04:05 PM" + text.substr(text.find("now") + 3));
     EXPECT_EQ(runScour("report " + path + " --format rtf " + Stamp).status, 0);
     // The batch row says which results are not numbers instead of "ok".
     const ScourRun batch = runScour("batch " + path);
@@ -175,7 +174,7 @@ TEST_F(ScourCli, InfiniteAndUndefinedResultsFlowThroughEveryOutput)
     EXPECT_NE(batch.out.find(",abutment,\"warning: not a number: contraction_scour_elevation_left, "
                              "contraction_scour_elevation_channel, contraction_scour_elevation_right, "
                              "abutment_scour_elevation_left, abutment_scour_elevation_right\",ft,-INF,"),
-              std::string::npos)
+        std::string::npos)
         << batch.out;
     const ScourRun json = runScour("results " + path);
     EXPECT_EQ(json.status, 0);
@@ -186,8 +185,8 @@ TEST_F(ScourCli, InfiniteAndUndefinedResultsFlowThroughEveryOutput)
     const ScourRun drawn = runScour("draw " + path + " --picture scour --hscale 100 --vscale 10 -o " + dxf, true);
     // The drawing is refused with the result that is not a number named,
     // with the scales given or suggested.
-    const std::string refused =
-        "The drawing can not be made: the contraction scour elevation of the left overbank is not a number (-INF)\n";
+    const std::string refused
+        = "The drawing can not be made: the contraction scour elevation of the left overbank is not a number (-INF)\n";
     EXPECT_EQ(drawn.status, 1) << drawn.out;
     EXPECT_EQ(drawn.out, refused);
     EXPECT_FALSE(fs::exists(dxf));

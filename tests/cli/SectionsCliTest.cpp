@@ -35,8 +35,9 @@ TEST(SectionsCli, HecrasListSectionAndBridge)
 {
     ScourRun r = runScour("hecras '" + Data + "scour/SCOUR.PRJ' list");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "Select River Station:\n10.9\n10.71\n10.55\n10.48\n10.37\n10.35\n10.23\n10.17\n10\n"
-                     "Select Bridge Station:\n10.36\n");
+    EXPECT_EQ(r.out,
+        "Select River Station:\n10.9\n10.71\n10.55\n10.48\n10.37\n10.35\n10.23\n10.17\n10\n"
+        "Select Bridge Station:\n10.36\n");
 
     r = runScour("hecras '" + Data + "scour/SCOUR.PRJ' section 10.48");
     EXPECT_EQ(r.status, 0);
@@ -54,7 +55,8 @@ TEST(SectionsCli, HecrasListSectionAndBridge)
     // Several reaches: the item of the list, or --reach.
     const std::string handmade = "hecras '" + Data + "handmade/MODEL.prj' ";
     r = runScour(handmade + "list");
-    EXPECT_NE(r.out.find("Select Bridge Station:\nFox Creek, Upper: 1950\nFox Creek, Lower: 1700\n"), std::string::npos);
+    EXPECT_NE(
+        r.out.find("Select Bridge Station:\nFox Creek, Upper: 1950\nFox Creek, Lower: 1700\n"), std::string::npos);
     const ScourRun byItem = runScour(handmade + "section 'Fox Creek, Lower: 2000'");
     const ScourRun byOption = runScour(handmade + "section 2000 --reach Lower");
     EXPECT_EQ(byItem.status, 0);
@@ -69,9 +71,9 @@ TEST(SectionsCli, HecrasErrors)
         std::string args;
         std::string message;
     } cases[] = {
-        {"section 12", "Can not find the section at river station: 12.000\n"},
-        {"bridge 2", "Can not find the bridge/culvert data in : " + Data + "scour/SCOUR.g01\n"},
-        {"section x", "Input error\n"},
+        { "section 12", "Can not find the section at river station: 12.000\n" },
+        { "bridge 2", "Can not find the bridge/culvert data in : " + Data + "scour/SCOUR.g01\n" },
+        { "section x", "Input error\n" },
     };
     for (const auto& c : cases) {
         const ScourRun r = runScour("hecras '" + Data + "scour/SCOUR.PRJ' " + c.args, true);
@@ -89,20 +91,24 @@ TEST(SectionsCli, Tools)
     const std::string file = "'" + Data + "tools.scf'";
     ScourRun r = runScour("tool flow-geometry " + file + " --section approach --ws 6");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "\tLeft Overbank\tChannel\tRight Overbank\n"
-                     "Top flow width (ft/m)\t5.00\t20.00\t5.00\n"
-                     "Average flow depth (ft/m):\t2.00\t5.00\t2.00\n");
+    EXPECT_EQ(r.out,
+        "\tLeft Overbank\tChannel\tRight Overbank\n"
+        "Top flow width (ft/m)\t5.00\t20.00\t5.00\n"
+        "Average flow depth (ft/m):\t2.00\t5.00\t2.00\n");
     r = runScour("tool flow-geometry " + file + " --section bridge --ws 9");
-    EXPECT_EQ(r.out, "\tLeft Overbank\tChannel\tRight Overbank\n"
-                     "Top flow width (ft/m)\t5.00\t20.00\t5.00\n"
-                     "Waterway area (sf/sm):\t15.00\t140.00\t15.00\n"
-                     "Low chord elevation (ft/m);\t7.00\t8.00\t7.00\n");
+    EXPECT_EQ(r.out,
+        "\tLeft Overbank\tChannel\tRight Overbank\n"
+        "Top flow width (ft/m)\t5.00\t20.00\t5.00\n"
+        "Waterway area (sf/sm):\t15.00\t140.00\t15.00\n"
+        "Low chord elevation (ft/m);\t7.00\t8.00\t7.00\n");
     r = runScour("tool discharge " + file + " --ws 0 --q 1000");
-    EXPECT_EQ(r.out, "Estimate enegy slope:\t0.00000\n\tLeft Overbank\tChannel\tRight Overbank\n"
-                     "Discharge (cfs/cms):\t0.00\t0.00\t0.00\n");
+    EXPECT_EQ(r.out,
+        "Estimate enegy slope:\t0.00000\n\tLeft Overbank\tChannel\tRight Overbank\n"
+        "Discharge (cfs/cms):\t0.00\t0.00\t0.00\n");
     r = runScour("tool ground " + file + " --station 7.5");
-    EXPECT_EQ(r.out, "Elevation of ground point (ft/m):\t4.00\nDeck hight chord EL. (ft/m):\t12.00\n"
-                     "Deck low chord EL. (ft/m):\t7.00\n");
+    EXPECT_EQ(r.out,
+        "Elevation of ground point (ft/m):\t4.00\nDeck hight chord EL. (ft/m):\t12.00\n"
+        "Deck low chord EL. (ft/m):\t7.00\n");
 
     r = runScour("tool flow-geometry " + file + " --section approach --ws abc", true);
     EXPECT_EQ(r.status, 1);
@@ -125,12 +131,13 @@ TEST(SectionsCli, MetricTwinGivesTheSameToolResults)
         std::string englishArgs, metricArgs;
         std::vector<double> factors;
     } cases[] = {
-        {"flow-geometry " + english + " --section approach --ws 6", "flow-geometry " + metric + " --section approach --ws 1.8288",
-         {L, L, L, L, L, L}},
-        {"flow-geometry " + english + " --section bridge --ws 9", "flow-geometry " + metric + " --section bridge --ws 2.7432",
-         {L, L, L, A, A, A, L, L, L}},
-        {"discharge " + english + " --ws 6 --q 1000", "discharge " + metric + " --ws 1.8288 --q 28.32", {1, Q, Q, Q}},
-        {"ground " + english + " --station 7.5", "ground " + metric + " --station 2.286", {L, L, L}},
+        { "flow-geometry " + english + " --section approach --ws 6",
+            "flow-geometry " + metric + " --section approach --ws 1.8288", { L, L, L, L, L, L } },
+        { "flow-geometry " + english + " --section bridge --ws 9",
+            "flow-geometry " + metric + " --section bridge --ws 2.7432", { L, L, L, A, A, A, L, L, L } },
+        { "discharge " + english + " --ws 6 --q 1000", "discharge " + metric + " --ws 1.8288 --q 28.32",
+            { 1, Q, Q, Q } },
+        { "ground " + english + " --station 7.5", "ground " + metric + " --station 2.286", { L, L, L } },
     };
     for (const auto& c : cases) {
         const ScourRun e = runScour("tool " + c.englishArgs, true);
@@ -142,6 +149,7 @@ TEST(SectionsCli, MetricTwinGivesTheSameToolResults)
         ASSERT_EQ(mv.size(), c.factors.size()) << m.out;
         for (size_t i = 0; i < ev.size(); ++i)
             EXPECT_NEAR(mv[i], ev[i] * c.factors[i], c.factors[i] == 1 ? 2e-5 : 0.007)
-                << c.metricArgs << " value " << i << "\n" << e.out << m.out;
+                << c.metricArgs << " value " << i << "\n"
+                << e.out << m.out;
     }
 }

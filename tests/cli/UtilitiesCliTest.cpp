@@ -22,15 +22,17 @@ TEST(UtilitiesCli, CriticalVelocity)
 
 TEST(UtilitiesCli, Riprap)
 {
-    const ScourRun abutment = runScour("riprap abutment --left-depth 4 --left-q 1000 --left-width 50 --left-setback 10");
+    const ScourRun abutment
+        = runScour("riprap abutment --left-depth 4 --left-q 1000 --left-width 50 --left-setback 10");
     EXPECT_EQ(abutment.status, 0);
-    EXPECT_EQ(abutment.out, "Abutment Riprap Design\n"
-                            "Unit option: English\n"
-                            "                                                     Left Overbank  Right Overbank\n"
-                            "Characteristic average flow velocity (fps/mps):               5.00\n"
-                            "Adjusted flow depth (ft/m):\n"
-                            "Froude Number:                                              0.4406\n"
-                            "Required Riprap D50 (ft/m):                                  0.480\n");
+    EXPECT_EQ(abutment.out,
+        "Abutment Riprap Design\n"
+        "Unit option: English\n"
+        "                                                     Left Overbank  Right Overbank\n"
+        "Characteristic average flow velocity (fps/mps):               5.00\n"
+        "Adjusted flow depth (ft/m):\n"
+        "Froude Number:                                              0.4406\n"
+        "Required Riprap D50 (ft/m):                                  0.480\n");
 
     const ScourRun culvert = runScour("riprap culvert --si --right-depth 1.2192 --right-velocity 1.524 "
                                       "--right-type Spill-through");
@@ -43,12 +45,14 @@ TEST(UtilitiesCli, Riprap)
     const ScourRun square = runScour("riprap pier --velocity 10 --shape Square", true);
     EXPECT_EQ(square.status, 1);
     EXPECT_EQ(square.out, "Input data error!\nPier nose shape\n");
-    const ScourRun noDepth = runScour("riprap abutment --left-depth 0 --left-q 1 --left-width 1 --left-setback 0", true);
-    EXPECT_EQ(noDepth.out, "Error in input data!\nLeft overbank average flow depth at the downstream face of the bridge\n");
+    const ScourRun noDepth
+        = runScour("riprap abutment --left-depth 0 --left-q 1 --left-width 1 --left-setback 0", true);
+    EXPECT_EQ(
+        noDepth.out, "Error in input data!\nLeft overbank average flow depth at the downstream face of the bridge\n");
 
     // Import: the culvert's overbanks without width are absent, and its channel computes.
-    const ScourRun imported = runScour(std::string("riprap culvert --import '") + SCOUR_TEST_DATA
-                                       + "/utilities/import_culvert.csf'");
+    const ScourRun imported
+        = runScour(std::string("riprap culvert --import '") + SCOUR_TEST_DATA + "/utilities/import_culvert.csf'");
     EXPECT_EQ(imported.status, 0);
     EXPECT_NE(imported.out.find("Unit option: Metric SI\n"), std::string::npos) << imported.out;
     const ScourRun foreign = runScour("riprap abutment --import '" + kExample.substr(1), true);

@@ -214,8 +214,8 @@ void TGPanel::ExportDxf(const QString& fileName)
 QString TGPanel::readoutText() const
 {
     const scour::TPoint p = m_view.CursorReadout();
-    return QString::fromStdString("  Sta.= " + scour::FormatNumber(10, 2, p.X) + "   EL.= " +
-                                  scour::FormatNumber(10, 2, p.Y));
+    return QString::fromStdString(
+        "  Sta.= " + scour::FormatNumber(10, 2, p.X) + "   EL.= " + scour::FormatNumber(10, 2, p.Y));
 }
 
 void TGPanel::RenderForPlot(QPainter& page, int pageHeight, int pageWidth, double inchScale, double pixelsPerInch)
@@ -228,9 +228,8 @@ void TGPanel::RenderForPlot(QPainter& page, int pageHeight, int pageWidth, doubl
     struct Saved {
         int left, top, right, bottom, width, height;
         double originX, originY, scale;
-    } const saved{m_view.MarginLeft(),  m_view.MarginTop(),   m_view.MarginRight(),
-                  m_view.MarginBottom(), m_view.ClientWidth(), m_view.ClientHeight(),
-                  m_view.OriginX(),      m_view.OriginY(),     m_view.Scale()};
+    } const saved { m_view.MarginLeft(), m_view.MarginTop(), m_view.MarginRight(), m_view.MarginBottom(),
+        m_view.ClientWidth(), m_view.ClientHeight(), m_view.OriginX(), m_view.OriginY(), m_view.Scale() };
     QtCanvas pageCanvas(&page);
     pageCanvas.SetPenColor(scour::ColorBlack);
     pageCanvas.SetFontColor(scour::ColorBlack);

@@ -80,8 +80,8 @@ public:
     // Cancel plots nothing. Throws scour::Error when the scale or angle is
     // not a number or the rendering fails; the drawing, the mapping and the
     // plot flags are restored in every case.
-    void Plot(const QString& fileName, const QString& extraText, QPageLayout::Orientation orientation,
-              bool showHeader, bool singleScale);
+    void Plot(const QString& fileName, const QString& extraText, QPageLayout::Orientation orientation, bool showHeader,
+        bool singleScale);
     void PlotWithHeader(const QString& fileName, const QString& extraText, QPageLayout::Orientation orientation)
     {
         Plot(fileName, extraText, orientation, true, false);

@@ -91,8 +91,8 @@ QString TGPlot2Form::angleText() const
     return m_angle->text();
 }
 
-double TGPlot2Form::suggestedScale(QPageLayout::Orientation orientation, int pageWidth, int pageHeight,
-                                   int clientWidth, int clientHeight, double scale, double pixelsPerInch)
+double TGPlot2Form::suggestedScale(QPageLayout::Orientation orientation, int pageWidth, int pageHeight, int clientWidth,
+    int clientHeight, double scale, double pixelsPerInch)
 {
     const double down = double(clientHeight) / pageHeight * scale;
     double ratio = down;
@@ -108,8 +108,8 @@ QString TGPlot2Form::scaleEditText(double scale)
     return qs(scour::FormatNumber(10, 4, scale));
 }
 
-QString TGPlot2Form::headerText(const QString& fileName, double scale, double angle, const QString& extraText,
-                                bool singleScale)
+QString TGPlot2Form::headerText(
+    const QString& fileName, double scale, double angle, const QString& extraText, bool singleScale)
 {
     QString text = "File:" + QFileInfo(fileName).fileName();
     text += singleScale ? " Scale: 1" : " Horiz. Scale: 1";
@@ -124,9 +124,8 @@ void TGPlot2Form::fillSuggestedScale()
 {
     m_panel->updateClientSize();
     const scour::GraphicView& view = m_panel->view();
-    const double scale =
-        suggestedScale(m_printer->orientation(), m_printer->pageWidth(), m_printer->pageHeight(), view.ClientWidth(),
-                       view.ClientHeight(), view.Scale(), TPagePrinter::pixelsPerInch());
+    const double scale = suggestedScale(m_printer->orientation(), m_printer->pageWidth(), m_printer->pageHeight(),
+        view.ClientWidth(), view.ClientHeight(), view.Scale(), TPagePrinter::pixelsPerInch());
     m_scale->setText(scaleEditText(scale));
     m_angle->setText("0");
 }
@@ -141,7 +140,7 @@ void TGPlot2Form::PrinterSetupClick()
 // ---- TGPanel::Plot ------------------------------------------------------------
 
 void TGPanel::Plot(const QString& fileName, const QString& extraText, QPageLayout::Orientation orientation,
-                   bool showHeader, bool singleScale)
+    bool showHeader, bool singleScale)
 {
     scour::TCadGlobals& g = scour::CadGlobal();
     const double screenPpi = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
@@ -194,7 +193,8 @@ void TGPanel::Plot(const QString& fileName, const QString& extraText, QPageLayou
         resetFlags();
     };
     try {
-        printer->setHeaderText(showHeader ? TGPlot2Form::headerText(fileName, scale, angle, extraText, singleScale) : QString());
+        printer->setHeaderText(
+            showHeader ? TGPlot2Form::headerText(fileName, scale, angle, extraText, singleScale) : QString());
         printer->setHeaderFormat(orientation == QPageLayout::Landscape ? "<7.0|>1.5" : "<5.5|>1.5");
         QFont headerFont("Arial", 10);
         printer->setHeaderFont(headerFont);

@@ -39,15 +39,15 @@ public:
     // per pixel) to fill the page (PageWidth by PageHeight printer pixels at
     // PixelsPerInch): in landscape the larger of the two directions, in
     // portrait the height.
-    static double suggestedScale(QPageLayout::Orientation orientation, int pageWidth, int pageHeight,
-                                 int clientWidth, int clientHeight, double scale, double pixelsPerInch);
+    static double suggestedScale(QPageLayout::Orientation orientation, int pageWidth, int pageHeight, int clientWidth,
+        int clientHeight, double scale, double pixelsPerInch);
     // The scale as ScaleEd shows it: a whole number above 0.5, else with 4
     // decimals.
     static QString scaleEditText(double scale);
     // The plot header: "File:" + name + scale + rotation + ExtraText and the
     // date field, the two header columns separated by "|".
-    static QString headerText(const QString& fileName, double scale, double angle, const QString& extraText,
-                              bool singleScale);
+    static QString headerText(
+        const QString& fileName, double scale, double angle, const QString& extraText, bool singleScale);
 
 private:
     TGPanel* m_panel;

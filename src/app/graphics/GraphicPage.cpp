@@ -3,18 +3,18 @@
 #include "graphics/CadGlobal.h"
 #include "graphics/GPanel.h"
 #include "graphics/ScaleForm.h"
-#include "shell/HelpSystem.h"
 #include "shell/FileDialogs.h"
+#include "shell/HelpSystem.h"
 #include "shell/MessageBox.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
 
-#include <QtCore/QFileInfo>
 #include <QtCore/QDir>
-#include <QtWidgets/QLayout>
-#include <QtWidgets/QStackedWidget>
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -55,14 +55,14 @@ TGraphicPage::TGraphicPage(QWidget* parent)
         std::function<void()> action;
     };
     const Button buttons[] = {
-        {"ZoomOutButton", "Zoom out", "scale down drawing two times", [this] { m_panel->ZoomOut(); }},
-        {"ZoomInButton", "Zoom In", "Enlarge drawing two times", [this] { m_panel->ZoomIn(); }},
-        {"ZoomWindowButton", "Zoom window", "Enlarge drawing within the selected rectangle",
-         [this] { m_panel->StartZoomWindow(); }},
-        {"PanButton", "Pan", "Move drawing from first point to second point", [this] { m_panel->StartPan(); }},
-        {"FitAllButton", "Fit All", "Fit drawing to the window limit", [this] { m_panel->FitAll(); }},
-        {"PlotButton", "Plot", "Send drawing to printer/plotter", [this] { PlotClick(); }},
-        {"ExportDXFButton", "Export DXF", "DXF to be read by other CAD program", [this] { ExportDXFClick(); }},
+        { "ZoomOutButton", "Zoom out", "scale down drawing two times", [this] { m_panel->ZoomOut(); } },
+        { "ZoomInButton", "Zoom In", "Enlarge drawing two times", [this] { m_panel->ZoomIn(); } },
+        { "ZoomWindowButton", "Zoom window", "Enlarge drawing within the selected rectangle",
+            [this] { m_panel->StartZoomWindow(); } },
+        { "PanButton", "Pan", "Move drawing from first point to second point", [this] { m_panel->StartPan(); } },
+        { "FitAllButton", "Fit All", "Fit drawing to the window limit", [this] { m_panel->FitAll(); } },
+        { "PlotButton", "Plot", "Send drawing to printer/plotter", [this] { PlotClick(); } },
+        { "ExportDXFButton", "Export DXF", "DXF to be read by other CAD program", [this] { ExportDXFClick(); } },
     };
     for (const Button& b : buttons) {
         QToolButton* button = addSpeedButton(b.name, b.caption, b.hint);
@@ -85,9 +85,7 @@ QToolButton* TGraphicPage::addSpeedButton(const char* name, const QString& capti
 }
 
 TGraphicPage::DrawOutcome TGraphicPage::drawPicture(scour::PictureKind picture, scour::WindowKind kind,
-                                                    const scour::ScourProjectText& text,
-                                                    const scour::ScourResults* results,
-                                                    scour::ScourProjectData* numeric)
+    const scour::ScourProjectText& text, const scour::ScourResults* results, scour::ScourProjectData* numeric)
 {
     scour::ScourProjectData data;
     try {
@@ -107,7 +105,7 @@ TGraphicPage::DrawOutcome TGraphicPage::drawPicture(scour::PictureKind picture, 
     if (!isVisible())
         if (auto* stack = qobject_cast<QStackedWidget*>(parentWidget()))
             setGeometry(stack->contentsRect());
-    for (QWidget* w : {static_cast<QWidget*>(this), m_panel->parentWidget()}) {
+    for (QWidget* w : { static_cast<QWidget*>(this), m_panel->parentWidget() }) {
         w->layout()->invalidate();
         w->layout()->activate();
     }
@@ -115,7 +113,7 @@ TGraphicPage::DrawOutcome TGraphicPage::drawPicture(scour::PictureKind picture, 
     m_panel->Clear();
     TScaleForm form(window());
     try {
-        const scour::PanelGeometry geometry{m_panel->width(), m_panel->height(), double(window()->logicalDpiX())};
+        const scour::PanelGeometry geometry { m_panel->width(), m_panel->height(), double(window()->logicalDpiX()) };
         form.setScales(scour::SuggestedScales(picture, data, results, geometry));
     } catch (const std::exception& e) {
         Messages::showError(window(), QString::fromStdString(e.what()));
@@ -140,7 +138,8 @@ void TGraphicPage::ExportDXFClick()
     // name; a project without a name starts where DXF files went last.
     const QString project = m_projectFile ? m_projectFile() : QString();
     const QFileInfo info(project);
-    const QString suggested = info.isAbsolute() ? info.absolutePath() + "/" + info.completeBaseName() + ".dxf" : QString();
+    const QString suggested
+        = info.isAbsolute() ? info.absolutePath() + "/" + info.completeBaseName() + ".dxf" : QString();
     const QString fileName = FileDialogs::saveFile(window(), "Export DXF", FileKinds::dxf(), suggested);
     if (fileName.isEmpty())
         return;
@@ -156,10 +155,9 @@ void TGraphicPage::PlotClick()
     // The panel shows the hourglass while it renders and restores the
     // cursor in every case.
     try {
-        const std::string extra =
-            " Vert. Exaggerate: " + scour::FormatNumberTrim(10, 2, m_panel->view().VertDivisor());
-        m_panel->PlotWithHeader(m_projectFile ? m_projectFile() : QString(), QString::fromStdString(extra),
-                                QPageLayout::Landscape);
+        const std::string extra = " Vert. Exaggerate: " + scour::FormatNumberTrim(10, 2, m_panel->view().VertDivisor());
+        m_panel->PlotWithHeader(
+            m_projectFile ? m_projectFile() : QString(), QString::fromStdString(extra), QPageLayout::Landscape);
     } catch (const std::exception&) {
         Messages::showError(window(), kPlotFailed);
     }

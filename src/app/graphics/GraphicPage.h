@@ -29,7 +29,7 @@ public:
     // nothing is drawn), clears the panel, asks for the plotting scales and
     // builds the picture. Numeric, when given, receives the inputs read.
     DrawOutcome drawPicture(scour::PictureKind picture, scour::WindowKind kind, const scour::ScourProjectText& text,
-                            const scour::ScourResults* results, scour::ScourProjectData* numeric = nullptr);
+        const scour::ScourResults* results, scour::ScourProjectData* numeric = nullptr);
 
     // The "Export DXF" button: save dialog, ".dxf" added to a name without
     // extension, the drawing written.

@@ -16,13 +16,13 @@ QVector<qreal> dashPattern(std::uint8_t style)
 {
     switch (style) {
     case scour::PenDash:
-        return {18, 6};
+        return { 18, 6 };
     case scour::PenDot:
-        return {3, 3};
+        return { 3, 3 };
     case scour::PenDashDot:
-        return {9, 6, 3, 6};
+        return { 9, 6, 3, 6 };
     case scour::PenDashDotDot:
-        return {9, 3, 3, 3, 3, 3};
+        return { 9, 3, 3, 3, 3, 3 };
     default:
         return {};
     }

@@ -25,7 +25,8 @@ TScaleForm::TScaleForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     m_horizontal = hintedEdit(this, "HScaleEd", "Horizontal plotting scale: feet or metres shown by one plotted inch");
-    m_vertical = hintedEdit(this, "VScaleEd", "Vertical plotting scale: feet or metres of elevation shown by one plotted inch");
+    m_vertical = hintedEdit(
+        this, "VScaleEd", "Vertical plotting scale: feet or metres of elevation shown by one plotted inch");
     form->addRow("Horizontal Scale:", m_horizontal);
     form->addRow("Vertical Scale:", m_vertical);
     layout->addLayout(form);

@@ -6,11 +6,11 @@
 #include "printing/ReportPrinting.h"
 #include "scour/ProjectFile.h"
 #include "scour/ScourMainForm.h"
-#include "shell/WindowParts.h"
 #include "shell/HelpSystem.h"
 #include "shell/MessageBox.h"
-#include "shell/ProjectDocument.h"
 #include "shell/MyStatusBar.h"
+#include "shell/ProjectDocument.h"
+#include "shell/WindowParts.h"
 #include "support/Error.h"
 #include "utilities/WindowFields.h"
 
@@ -27,10 +27,10 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
-#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
 
 #include <tuple>
@@ -60,10 +60,10 @@ struct PickButton {
 };
 
 const PickButton kPickButtons[] = {
-    {PierField::K1, "PickK1Btn", "Pick K1", "PickK1Menu", scour::PierK1PickMenu},
-    {PierField::K3, "PickK3Btn", "Pick K3", "PickK3Menu", scour::PierK3PickMenu},
-    {PierField::K1f, "PickK1fBtn", "Pick", "PickK1fMenu", scour::FootingK1fPickMenu},
-    {PierField::K1p, "PickK1pBtn", "Pick", "PickK1pMenu", scour::PileK1pPickMenu},
+    { PierField::K1, "PickK1Btn", "Pick K1", "PickK1Menu", scour::PierK1PickMenu },
+    { PierField::K3, "PickK3Btn", "Pick K3", "PickK3Menu", scour::PierK3PickMenu },
+    { PierField::K1f, "PickK1fBtn", "Pick", "PickK1fMenu", scour::FootingK1fPickMenu },
+    { PierField::K1p, "PickK1pBtn", "Pick", "PickK1pMenu", scour::PileK1pPickMenu },
 };
 
 // A radio group box described by its table entry, and one of its buttons:
@@ -78,7 +78,7 @@ QGroupBox* radioBox(QWidget* parent, const scour::InputField& input, QButtonGrou
 }
 
 QRadioButton* radioButton(QGroupBox* box, const scour::InputField& input, QButtonGroup* group, const QString& caption,
-                          const char* objectName, int id)
+    const char* objectName, int id)
 {
     auto* b = new QRadioButton(caption, box);
     b->setObjectName(objectName);
@@ -103,8 +103,8 @@ TPierForm::TPierForm(QWidget* parent)
         clearModified();
         recordOptions();
     };
-    m_document = new ProjectDocument(this, {FileKinds::pierProject(), "Pier: ", scour::PierHistoryFile, true},
-                                     std::move(file), ss(TScourMainForm::configFolder()));
+    m_document = new ProjectDocument(this, { FileKinds::pierProject(), "Pier: ", scour::PierHistoryFile, true },
+        std::move(file), ss(TScourMainForm::configFolder()));
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName("PageControl1");
@@ -113,7 +113,7 @@ TPierForm::TPierForm(QWidget* parent)
     m_footingPage = buildFootingPage();
     m_pages->addTab(m_footingPage, "Footing/Pile group data");
     m_pages->addTab(WindowParts::reportPage("OutputMemo", m_output), "Output");
-    const char* pageNames[] = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4"};
+    const char* pageNames[] = { "TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4" };
     for (int i = 0; i < 4; ++i)
         m_pages->widget(i)->setObjectName(pageNames[i]);
     setCentralWidget(m_pages);
@@ -188,7 +188,7 @@ void TPierForm::addFieldRows(QGridLayout* grid, scour::PierFieldGroup group, QWi
 }
 
 QPushButton* TPierForm::pickButton(const QString& objectName, const QString& caption, const QString& menuName,
-                                   const std::vector<scour::PierPickItem>& items, QWidget* parent)
+    const std::vector<scour::PierPickItem>& items, QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
@@ -230,13 +230,12 @@ QWidget* TPierForm::buildProjectPage()
     const scour::InputField& optionInput = scour::PierProjectInputOf(PierProjectInput::Option);
     QGroupBox* options = radioBox(page, optionInput, m_optionGroup);
     auto* optionLayout = new QVBoxLayout(options);
-    const std::pair<PierOption, const char*> buttons[] = {{PierOption::NotExposed, "Option1RB"},
-                                                          {PierOption::ExposedFooting, "Option2RB"},
-                                                          {PierOption::PileGroup, "Option3RB"},
-                                                          {PierOption::WidePier, "WidePierRB"}};
+    const std::pair<PierOption, const char*> buttons[]
+        = { { PierOption::NotExposed, "Option1RB" }, { PierOption::ExposedFooting, "Option2RB" },
+              { PierOption::PileGroup, "Option3RB" }, { PierOption::WidePier, "WidePierRB" } };
     for (const auto& [option, name] : buttons)
-        optionLayout->addWidget(radioButton(options, optionInput, m_optionGroup, qs(scour::PierOptionCaption(option)),
-                                            name, static_cast<int>(option)));
+        optionLayout->addWidget(radioButton(
+            options, optionInput, m_optionGroup, qs(scour::PierOptionCaption(option)), name, static_cast<int>(option)));
     m_optionGroup->button(static_cast<int>(PierOption::NotExposed))->setChecked(true);
     auto* apply = new QPushButton("Apply option", options);
     apply->setObjectName("ApplyOptionBtn");
@@ -247,8 +246,9 @@ QWidget* TPierForm::buildProjectPage()
     const scour::InputField& unitInput = scour::PierProjectInputOf(PierProjectInput::Units);
     QGroupBox* units = radioBox(page, unitInput, m_unitGroup);
     auto* unitLayout = new QVBoxLayout(units);
-    const std::tuple<UnitOption, const char*, const char*> unitButtons[] = {
-        {UnitOption::English, "English units", "EnglishRB"}, {UnitOption::Metric, "Metric SI units", "MetricRB"}};
+    const std::tuple<UnitOption, const char*, const char*> unitButtons[]
+        = { { UnitOption::English, "English units", "EnglishRB" },
+              { UnitOption::Metric, "Metric SI units", "MetricRB" } };
     for (const auto& [unit, caption, name] : unitButtons)
         unitLayout->addWidget(radioButton(units, unitInput, m_unitGroup, caption, name, static_cast<int>(unit)));
     m_unitGroup->button(static_cast<int>(UnitOption::English))->setChecked(true);
@@ -329,7 +329,6 @@ void TPierForm::buildMenus()
     add(help, "Howtousehelp1", "How to use help", [] { Help::showTopic("IDH_4008"); });
 }
 
-
 // ---- text form and layout ------------------------------------------------------
 
 PierOption TPierForm::selectedOption() const
@@ -385,7 +384,7 @@ void TPierForm::applyLayout()
     for (const scour::PierFieldInfo& info : scour::PierFieldTable()) {
         const auto i = static_cast<size_t>(info.field);
         const bool shown = info.shownWith.contains(option);
-        for (QWidget* w : {static_cast<QWidget*>(m_edits[i]), static_cast<QWidget*>(m_labels[i]), m_besides[i]}) {
+        for (QWidget* w : { static_cast<QWidget*>(m_edits[i]), static_cast<QWidget*>(m_labels[i]), m_besides[i] }) {
             if (!w)
                 continue;
             w->setVisible(shown);
@@ -412,7 +411,7 @@ void TPierForm::ApplyOptionClick()
 
 bool TPierForm::inputModified() const
 {
-    for (QLineEdit* e : {m_projectName, m_projectNumber, m_description1, m_description2})
+    for (QLineEdit* e : { m_projectName, m_projectNumber, m_description1, m_description2 })
         if (e->isModified())
             return true;
     // The fields on the "Pier Scour Data" page itself count as a change of
@@ -426,7 +425,7 @@ bool TPierForm::inputModified() const
 
 void TPierForm::clearModified()
 {
-    for (QLineEdit* e : {m_projectName, m_projectNumber, m_description1, m_description2})
+    for (QLineEdit* e : { m_projectName, m_projectNumber, m_description1, m_description2 })
         e->setModified(false);
     for (QLineEdit* e : m_edits)
         e->setModified(false);

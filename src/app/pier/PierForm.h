@@ -79,7 +79,7 @@ private:
     void addFieldRows(QGridLayout* grid, scour::PierFieldGroup group, QWidget* parent);
     QWidget* besideField(const scour::PierFieldInfo& info, QWidget* parent);
     QPushButton* pickButton(const QString& objectName, const QString& caption, const QString& menuName,
-                            const std::vector<scour::PierPickItem>& items, QWidget* parent);
+        const std::vector<scour::PierPickItem>& items, QWidget* parent);
     scour::PierOption selectedOption() const;
     scour::UnitOption selectedUnits() const;
     void applyLayout();
@@ -99,9 +99,9 @@ private:
 
     QTabWidget* m_pages = nullptr;
     int m_lastPage = 0;
-    std::array<QLineEdit*, scour::kPierFieldCount> m_edits{};
-    std::array<QLabel*, scour::kPierFieldCount> m_labels{};
-    std::array<QWidget*, scour::kPierFieldCount> m_besides{}; // pick button or note; null for none
+    std::array<QLineEdit*, scour::kPierFieldCount> m_edits {};
+    std::array<QLabel*, scour::kPierFieldCount> m_labels {};
+    std::array<QWidget*, scour::kPierFieldCount> m_besides {}; // pick button or note; null for none
     QLineEdit* m_projectName = nullptr;
     QLineEdit* m_projectNumber = nullptr;
     QLineEdit* m_description1 = nullptr;

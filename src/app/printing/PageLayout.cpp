@@ -9,7 +9,10 @@
 namespace Printing {
 
 PageLayout::PageLayout(double paperWidth, double paperHeight, const Margins& margins, double headerHeight)
-    : m_paperWidth(paperWidth), m_paperHeight(paperHeight), m_margins(margins), m_headerHeight(headerHeight)
+    : m_paperWidth(paperWidth)
+    , m_paperHeight(paperHeight)
+    , m_margins(margins)
+    , m_headerHeight(headerHeight)
 {
     begin();
 }
@@ -39,7 +42,7 @@ LinePlace PageLayout::place(double lineHeight)
 {
     if (!m_pageEmpty && m_y + lineHeight > bodyBottom() + 1e-9)
         newPage();
-    LinePlace at{m_page, m_y};
+    LinePlace at { m_page, m_y };
     m_y += lineHeight;
     m_pageEmpty = false;
     return at;
@@ -61,7 +64,9 @@ std::vector<HeaderColumn> PageLayout::parseHeaderFormat(const QString& format)
         spec = spec.trimmed();
         HeaderColumn column;
         if (spec.startsWith('<') || spec.startsWith('>') || spec.startsWith('^')) {
-            column.align = spec[0] == '<' ? HeaderAlign::Left : spec[0] == '>' ? HeaderAlign::Right : HeaderAlign::Center;
+            column.align = spec[0] == '<' ? HeaderAlign::Left
+                : spec[0] == '>'          ? HeaderAlign::Right
+                                          : HeaderAlign::Center;
             spec.remove(0, 1);
         }
         const auto width = scour::ParseDouble(spec.toStdString());
@@ -143,8 +148,8 @@ int PageLayout::zoomToHeight(double pageHeight, double areaHeight, double screen
     return wholePercent(areaHeight, pageHeight, screenDpi, gap);
 }
 
-int PageLayout::zoomToFit(double pageWidth, double pageHeight, double areaWidth, double areaHeight, double screenDpi,
-                          int gap)
+int PageLayout::zoomToFit(
+    double pageWidth, double pageHeight, double areaWidth, double areaHeight, double screenDpi, int gap)
 {
     // The page is relatively wider than the area when its width/height ratio
     // is the larger one; then its width limits the zoom.

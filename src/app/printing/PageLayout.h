@@ -94,8 +94,8 @@ public:
     static int zoomToHeight(double pageHeight, double areaHeight, double screenDpi, int gap);
     // Width when the page is relatively wider than the area, else height:
     // the whole page is visible.
-    static int zoomToFit(double pageWidth, double pageHeight, double areaWidth, double areaHeight, double screenDpi,
-                         int gap);
+    static int zoomToFit(
+        double pageWidth, double pageHeight, double areaWidth, double areaHeight, double screenDpi, int gap);
 
 private:
     double m_paperWidth = 8.5;
@@ -103,7 +103,7 @@ private:
     Margins m_margins;
     double m_headerHeight = 0;
     int m_page = 1;
-    double m_y = 0;          // top of the next line on the current page
+    double m_y = 0; // top of the next line on the current page
     bool m_pageEmpty = true; // no line placed on the current page yet
 };
 

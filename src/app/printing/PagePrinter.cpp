@@ -14,7 +14,6 @@
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QScrollBar>
 
-
 #include <algorithm>
 #include <cstdio>
 
@@ -24,9 +23,9 @@ using Printing::PageLayout;
 namespace {
 
 constexpr double kDpi = TPagePrinter::pixelsPerInch();
-constexpr int kGap = 8;                   // screen pixels around the page in the preview
+constexpr int kGap = 8; // screen pixels around the page in the preview
 constexpr double kScreenPixelsPerInch = 96; // what a font's pixel size means
-constexpr double kHeaderSpacing = 1.5;    // header lines: the header and half a line below it
+constexpr double kHeaderSpacing = 1.5; // header lines: the header and half a line below it
 
 const char* const kPrintFailed = "The printer could not print the document.";
 const char* const kNothingToPrint = "There is no document to print.";
@@ -64,7 +63,8 @@ Qt::Alignment qtAlign(HeaderAlign align)
 } // namespace
 
 TPagePrinter::TPagePrinter(QWidget* parent)
-    : QAbstractScrollArea(parent), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : QAbstractScrollArea(parent)
+    , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     m_printer->setPageSize(QPageSize(QPageSize::Letter));
     m_printer->setPageOrientation(QPageLayout::Portrait);
@@ -136,8 +136,8 @@ QFont TPagePrinter::recordFont(const QFont& font) const
 {
     // Pages are recorded in page pixels: give every font a pixel size there.
     QFont f(font);
-    const double pixels = font.pointSizeF() > 0 ? font.pointSizeF() * kDpi / 72.0
-                                                : font.pixelSize() * kDpi / kScreenPixelsPerInch;
+    const double pixels
+        = font.pointSizeF() > 0 ? font.pointSizeF() * kDpi / 72.0 : font.pixelSize() * kDpi / kScreenPixelsPerInch;
     f.setPixelSize(std::max(1, qRound(pixels)));
     return f;
 }
@@ -153,8 +153,8 @@ void TPagePrinter::beginDoc()
     m_docPageSize = pageSize();
     m_docOrientation = orientation();
     const QRectF paper = m_printer->pageLayout().fullRect(QPageLayout::Inch);
-    const double headerHeight =
-        m_headerText.isEmpty() ? 0.0 : QFontMetricsF(recordFont(m_headerFont)).lineSpacing() * kHeaderSpacing / kDpi;
+    const double headerHeight
+        = m_headerText.isEmpty() ? 0.0 : QFontMetricsF(recordFont(m_headerFont)).lineSpacing() * kHeaderSpacing / kDpi;
     m_layout = PageLayout(paper.width(), paper.height(), m_margins, headerHeight);
     m_pages.clear();
     m_texts.clear();
@@ -195,7 +195,7 @@ void TPagePrinter::drawHeader()
         }
         const QString text = field.left(fittingLength(metrics, field, box.width()));
         m_painter->drawText(box, static_cast<int>(qtAlign(b.align) | Qt::AlignTop | Qt::TextSingleLine), text);
-        m_texts.back().push_back({text, m_headerFont, box, true});
+        m_texts.back().push_back({ text, m_headerFont, box, true });
     }
 }
 
@@ -235,7 +235,7 @@ void TPagePrinter::placeText(const QString& text, const QFont& font)
     m_painter->setFont(f);
     m_painter->setPen(Qt::black);
     m_painter->drawText(QPointF(box.left(), box.top() + metrics.ascent()), text);
-    m_texts.back().push_back({text, font, box, false});
+    m_texts.back().push_back({ text, font, box, false });
 }
 
 void TPagePrinter::newPage()
@@ -291,7 +291,8 @@ void TPagePrinter::drawPageImage(QPainter& painter, const QPicture& page)
     // that page pixels stay page pixels.
     const QPaintDevice* device = painter.device();
     painter.save();
-    painter.scale(double(page.logicalDpiX()) / device->logicalDpiX(), double(page.logicalDpiY()) / device->logicalDpiY());
+    painter.scale(
+        double(page.logicalDpiX()) / device->logicalDpiX(), double(page.logicalDpiY()) / device->logicalDpiY());
     painter.drawPicture(0, 0, page);
     painter.restore();
 }
@@ -306,8 +307,8 @@ double TPagePrinter::screenDpi() const
 QSizeF TPagePrinter::shownPaper() const
 {
     if (m_pages.empty())
-        return {paperWidthInches(), paperHeightInches()};
-    return {m_layout.paperWidth(), m_layout.paperHeight()};
+        return { paperWidthInches(), paperHeightInches() };
+    return { m_layout.paperWidth(), m_layout.paperHeight() };
 }
 
 QSize TPagePrinter::zoomedPageSize() const
@@ -345,8 +346,8 @@ void TPagePrinter::zoomToHeight()
     const double w = paper.width(), h = paper.height();
     int zoom = PageLayout::zoomToHeight(h, area.height(), screenDpi(), kGap);
     if (w * screenDpi() * zoom / 100.0 + 2 * kGap > area.width())
-        zoom = PageLayout::zoomToHeight(h, area.height() - horizontalScrollBar()->sizeHint().height(), screenDpi(),
-                                        kGap);
+        zoom = PageLayout::zoomToHeight(
+            h, area.height() - horizontalScrollBar()->sizeHint().height(), screenDpi(), kGap);
     setZoomPercent(zoom);
 }
 
@@ -398,9 +399,9 @@ void TPagePrinter::paintEvent(QPaintEvent*)
         if (m_currentPage >= 1 && m_currentPage <= pageCount()) {
             const QSize page = zoomedPageSize();
             const int x = page.width() + 2 * kGap <= view.width() ? (view.width() - page.width()) / 2
-                                                                   : kGap - horizontalScrollBar()->value();
+                                                                  : kGap - horizontalScrollBar()->value();
             const int y = page.height() + 2 * kGap <= view.height() ? (view.height() - page.height()) / 2
-                                                                     : kGap - verticalScrollBar()->value();
+                                                                    : kGap - verticalScrollBar()->value();
             const QRect sheet(x, y, page.width(), page.height());
             QPainter p(&m_view);
             p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);

@@ -158,6 +158,6 @@ private:
     int m_currentPage = 0;
 
     int m_zoom = 25;
-    QPixmap m_view;          // the viewport as last painted
+    QPixmap m_view; // the viewport as last painted
     bool m_viewValid = false;
 };

@@ -33,7 +33,7 @@ QPointer<TPreviewForm>& sharedForm()
 }
 
 // The zoom percents of the first seven items of the zoom box.
-const int kZoomItems[] = {200, 175, 150, 125, 100, 75, 50};
+const int kZoomItems[] = { 200, 175, 150, 125, 100, 75, 50 };
 
 QString withPdfExtension(QString name)
 {
@@ -60,7 +60,8 @@ bool TPreviewForm::exists()
     return !sharedForm().isNull();
 }
 
-TPreviewForm::TPreviewForm(QWidget* parent) : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint)
+TPreviewForm::TPreviewForm(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setObjectName("PreviewForm");
     setWindowTitle("Print Preview Form");
@@ -118,7 +119,7 @@ TPreviewForm::TPreviewForm(QWidget* parent) : QDialog(parent, Qt::Window | Qt::W
     m_zoomBox->setObjectName("ZoomBox");
     m_zoomBox->setEditable(true);
     m_zoomBox->setInsertPolicy(QComboBox::NoInsert);
-    m_zoomBox->addItems({"200", "175", "150", "125", "100", "75", "50", "To Width", "To Height", "Fit All"});
+    m_zoomBox->addItems({ "200", "175", "150", "125", "100", "75", "50", "To Width", "To Height", "Fit All" });
     m_zoomBox->setEditText("25%");
     m_zoomBox->setMinimumContentsLength(8);
     const QString zoomHint = "Zoom of the page: choose a percent or a fit, or type a whole percent and press Enter";

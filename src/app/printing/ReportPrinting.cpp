@@ -48,7 +48,7 @@ template <class Write> void printWith(QWidget* parent, const QString& fileName, 
 } // namespace
 
 void printReport(QWidget* parent, const std::vector<std::string>& lines, const std::vector<int>& highlights,
-                 const QString& fileName, const QFont& outputFont)
+    const QString& fileName, const QFont& outputFont)
 {
     printWith(parent, fileName, [&](TPagePrinter* printer) {
         setMargins(printer, 0.7, 0.5, 0.0);
@@ -82,8 +82,7 @@ void printReport(QWidget* parent, const std::vector<std::string>& lines, const s
     });
 }
 
-void printTextBox(QWidget* parent, const QTextEdit* box, const QString& fileName, double rightMargin,
-                  double leftMargin)
+void printTextBox(QWidget* parent, const QTextEdit* box, const QString& fileName, double rightMargin, double leftMargin)
 {
     printWith(parent, fileName, [&](TPagePrinter* printer) {
         setMargins(printer, leftMargin, 0.5, rightMargin);

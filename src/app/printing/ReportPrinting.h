@@ -18,10 +18,10 @@ namespace Printing {
 // Highlights (zero-based) are printed bold; a line holding a form feed
 // starts a new page. OutputFont is the font of the window's output box.
 void printReport(QWidget* parent, const std::vector<std::string>& lines, const std::vector<int>& highlights,
-                 const QString& fileName, const QFont& outputFont);
+    const QString& fileName, const QFont& outputFont);
 
 // A plain or rich text box printed as it stands (the rock scour report).
-void printTextBox(QWidget* parent, const QTextEdit* box, const QString& fileName, double rightMargin = 0.25,
-                  double leftMargin = 0.7);
+void printTextBox(
+    QWidget* parent, const QTextEdit* box, const QString& fileName, double rightMargin = 0.25, double leftMargin = 0.7);
 
 } // namespace Printing

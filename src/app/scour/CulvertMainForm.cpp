@@ -2,7 +2,6 @@
 
 #include "shell/HelpSystem.h"
 
-
 TCulvertMainForm::TCulvertMainForm(std::shared_ptr<SharedScourState> shared, QWidget* parent)
     : TScourMainForm(scour::WindowKind::Culvert, std::move(shared), parent)
 {

@@ -18,8 +18,8 @@ constexpr size_t kUndoDepth = 20;
 
 } // namespace
 
-GridEditor::GridEditor(const QString& objectName, scour::TextGrid* grid, std::vector<int> numericColumns,
-                       QWidget* parent)
+GridEditor::GridEditor(
+    const QString& objectName, scour::TextGrid* grid, std::vector<int> numericColumns, QWidget* parent)
     : QObject(parent)
     , m_numericColumns(std::move(numericColumns))
 {
@@ -93,8 +93,8 @@ bool GridEditor::paste(const QString& text)
     const int col = current.isValid() ? current.column() : 1;
     const scour::TextGrid before = m_model->grid();
     try {
-        scour::PasteIntoGrid(m_model->grid(), row, col, scour::ParseClipboardTable(text.toStdString()),
-                             m_numericColumns);
+        scour::PasteIntoGrid(
+            m_model->grid(), row, col, scour::ParseClipboardTable(text.toStdString()), m_numericColumns);
     } catch (const scour::Error& e) {
         Messages::showError(m_view->window(), QString::fromStdString(e.what()));
         return false;

@@ -3,29 +3,29 @@
 #include "graphics/GPanel.h"
 #include "graphics/GraphicPage.h"
 #include "printing/ReportPrinting.h"
+#include "scour/GridEditor.h"
 #include "scour/ProjectFields.h"
 #include "scour/ProjectFile.h"
 #include "scour/ProjectReader.h"
 #include "scour/ScourParamForm.h"
+#include "scour/TextGridModel.h"
 #include "scour/engine/Report.h"
 #include "scour/methods/MethodsReport.h"
-#include "support/TextFile.h"
-#include "scour/GridEditor.h"
-#include "scour/TextGridModel.h"
 #include "sections/SectionPageCommands.h"
 #include "shell/CLEdit.h"
+#include "shell/FileDialogs.h"
 #include "shell/HelpSystem.h"
 #include "shell/MessageBox.h"
-#include "shell/FileDialogs.h"
+#include "shell/MyStatusBar.h"
 #include "shell/ProjectDocument.h"
 #include "shell/WindowParts.h"
-#include "shell/MyStatusBar.h"
 #include "support/Error.h"
+#include "support/TextFile.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontDatabase>
@@ -73,9 +73,9 @@ std::string ss(const QString& s)
 }
 
 // Tab order of the pages; the tab index is the position in this list.
-const ProjectPage kPages[] = {ProjectPage::ProjectInfo, ProjectPage::ApproachSection, ProjectPage::DownstreamBridge,
-                              ProjectPage::UpstreamBridge, ProjectPage::PierData, ProjectPage::ActualSections};
-const char* kPageNames[] = {"TabSheet1", "TabSheet2", "TabSheet5", "TabSheet3", "TabSheet7", "TabSheet4"};
+const ProjectPage kPages[] = { ProjectPage::ProjectInfo, ProjectPage::ApproachSection, ProjectPage::DownstreamBridge,
+    ProjectPage::UpstreamBridge, ProjectPage::PierData, ProjectPage::ActualSections };
+const char* kPageNames[] = { "TabSheet1", "TabSheet2", "TabSheet5", "TabSheet3", "TabSheet7", "TabSheet4" };
 // The help topic of the "Methods" page (IDH_5100).
 constexpr int MethodsHelpContext = 5100;
 
@@ -93,7 +93,6 @@ QLabel* redNote(const QString& text, QWidget* parent)
 }
 
 } // namespace
-
 
 TScourMainForm::TScourMainForm(std::shared_ptr<SharedScourState> shared, QWidget* parent)
     : TScourMainForm(WindowKind::Abutment, std::move(shared), parent)
@@ -148,10 +147,9 @@ void TScourMainForm::FormCreate()
         takeSnapshot();
     };
     const bool culvert = m_kind == WindowKind::Culvert;
-    m_document = new ProjectDocument(
-        this,
-        {FileKinds::project(m_kind),
-         culvert ? "Bottomless Culvert: " : "Abutment: ", scour::historyFileName(m_kind), true},
+    m_document = new ProjectDocument(this,
+        { FileKinds::project(m_kind), culvert ? "Bottomless Culvert: " : "Abutment: ", scour::historyFileName(m_kind),
+            true },
         std::move(file), ss(configFolder()));
 
     m_pages = new QTabWidget(this);
@@ -247,34 +245,35 @@ QWidget* TScourMainForm::buildProjectInfoPage()
         m_checkBoxes.push_back(box);
     }
 
-    auto radioGroup = [&](const scour::SwitchDescriptor& sw, const QStringList& items, QButtonGroup*& group, int columns) {
-        auto* box = new QGroupBox(qs(sw.caption), page);
-        box->setObjectName(qs(sw.controlName));
-        if (sw.abutmentOnly && m_kind == WindowKind::Culvert)
-            box->hide();
-        Help::setContext(box, sw.help);
-        auto* l = new QGridLayout(box);
-        group = new QButtonGroup(box);
-        for (int i = 0; i < items.size(); ++i) {
-            auto* b = new QRadioButton(items[i], box);
-            b->setObjectName(qs(sw.controlName) + QString::number(i + 1));
-            Help::setContext(b, sw.help);
-            group->addButton(b, i + 1);
-            l->addWidget(b, i / columns, i % columns);
-        }
-        return box;
-    };
+    auto radioGroup
+        = [&](const scour::SwitchDescriptor& sw, const QStringList& items, QButtonGroup*& group, int columns) {
+              auto* box = new QGroupBox(qs(sw.caption), page);
+              box->setObjectName(qs(sw.controlName));
+              if (sw.abutmentOnly && m_kind == WindowKind::Culvert)
+                  box->hide();
+              Help::setContext(box, sw.help);
+              auto* l = new QGridLayout(box);
+              group = new QButtonGroup(box);
+              for (int i = 0; i < items.size(); ++i) {
+                  auto* b = new QRadioButton(items[i], box);
+                  b->setObjectName(qs(sw.controlName) + QString::number(i + 1));
+                  Help::setContext(b, sw.help);
+                  group->addButton(b, i + 1);
+                  l->addWidget(b, i / columns, i % columns);
+              }
+              return box;
+          };
     auto* groups = new QHBoxLayout;
     groups->addWidget(options);
     auto* right = new QVBoxLayout;
-    right->addWidget(radioGroup(switches[6], {"Neill's method", "Laursen's method"}, m_methodGroup, 1));
-    right->addWidget(radioGroup(switches[7], {"English units", "Metric SI units"}, m_unitGroup, 1));
+    right->addWidget(radioGroup(switches[6], { "Neill's method", "Laursen's method" }, m_methodGroup, 1));
+    right->addWidget(radioGroup(switches[7], { "English units", "Metric SI units" }, m_unitGroup, 1));
     groups->addLayout(right);
     layout->addLayout(groups);
-    layout->addWidget(radioGroup(switches[8], {"Looking downstream", "Looking upstream"}, m_orientationGroup, 2));
+    layout->addWidget(radioGroup(switches[8], { "Looking downstream", "Looking upstream" }, m_orientationGroup, 2));
     layout->addWidget(redNote("Note: Additional help is available for each input cell by pressing the <F1> key while "
                               "the cursor is at the cell",
-                              page));
+        page));
     layout->addStretch();
     // The orientation changes the page headings at once.
     connect(m_orientationGroup, &QButtonGroup::idClicked, this, [this] { applyVisibility(); });
@@ -298,7 +297,7 @@ QWidget* TScourMainForm::buildZonePage(int pageIndex)
     outer->addWidget(heading);
 
     auto* grid = new QGridLayout;
-    const char* columns[] = {"Left Overbank", "Channel", "Right Overbank"};
+    const char* columns[] = { "Left Overbank", "Channel", "Right Overbank" };
     for (int c = 0; c < 3; ++c) {
         auto* h = new QLabel(columns[c], page);
         h->setAlignment(Qt::AlignCenter);
@@ -319,7 +318,8 @@ QWidget* TScourMainForm::buildZonePage(int pageIndex)
         const std::string label = field.labelFor(m_kind);
         const std::string note = field.noteFor(m_kind);
         const int column = field.zone > 0 ? field.zone : 1;
-        const bool sameRow = field.zone > 0 && row > 0 && label == rowLabel && note == rowNote && !rowColumns.count(column);
+        const bool sameRow
+            = field.zone > 0 && row > 0 && label == rowLabel && note == rowNote && !rowColumns.count(column);
         if (!sameRow) {
             QString text = qs(label).replace("&&", "&");
             // A row that only continues the group above shows its second label alone.
@@ -366,7 +366,7 @@ QWidget* TScourMainForm::buildZonePage(int pageIndex)
     } else if (which == ProjectPage::UpstreamBridge) {
         outer->addWidget(redNote("Note: if future lateral migration of the channel is likely, account for it in the "
                                  "scour analysis.",
-                                 page));
+            page));
     }
     outer->addStretch();
     scroll->setWidget(page);
@@ -377,7 +377,8 @@ QWidget* TScourMainForm::buildPierPage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    m_pierPanel = new QLabel(qs(scour::pierPanelCaption(scour::SectionOrientation::LookingDownstream)).replace("&&", "&"), page);
+    m_pierPanel = new QLabel(
+        qs(scour::pierPanelCaption(scour::SectionOrientation::LookingDownstream)).replace("&&", "&"), page);
     m_pierPanel->setObjectName("PierPanel");
     m_pierPanel->setAlignment(Qt::AlignCenter);
     m_pierPanel->setStyleSheet("font-weight: bold;");
@@ -392,7 +393,7 @@ QWidget* TScourMainForm::buildPierPage()
     layout->addLayout(row);
     layout->addWidget(m_pierPanel);
     // Pier id (text), scour elevation and distance.
-    m_pierGrid = gridEditor("StringGrid1", &m_project.pierGrid, {2, 3}, page);
+    m_pierGrid = gridEditor("StringGrid1", &m_project.pierGrid, { 2, 3 }, page);
     m_pierView = m_pierGrid->view();
     m_pierModel = m_pierGrid->model();
     m_pierView->setWordWrap(true);
@@ -407,16 +408,17 @@ QWidget* TScourMainForm::buildActualSectionsPage()
 
     auto edits = [this](const std::vector<std::string>& names, QWidget* parent) {
         auto* grid = new QGridLayout;
-        const char* labels[] = {"Left bank Sta.:", "Right bank Sta.:", "Manning n Left:", "Channel:", "Right:"};
+        const char* labels[] = { "Left bank Sta.:", "Right bank Sta.:", "Manning n Left:", "Channel:", "Right:" };
         for (size_t i = 0; i < names.size(); ++i) {
-            grid->addWidget(new QLabel(labels[i], parent), static_cast<int>(i < 2 ? 0 : 1), static_cast<int>(i < 2 ? i * 2 : (i - 2) * 2));
+            grid->addWidget(new QLabel(labels[i], parent), static_cast<int>(i < 2 ? 0 : 1),
+                static_cast<int>(i < 2 ? i * 2 : (i - 2) * 2));
             grid->addWidget(createFieldControl(scour::projectField(names[i]), parent), static_cast<int>(i < 2 ? 0 : 1),
-                            static_cast<int>(i < 2 ? i * 2 + 1 : (i - 2) * 2 + 1));
+                static_cast<int>(i < 2 ? i * 2 + 1 : (i - 2) * 2 + 1));
         }
         return grid;
     };
     auto buttons = [this](QWidget* parent, const QString& prefix, std::function<void()> insert,
-                          std::function<void()> remove, QMenu* tools) {
+                       std::function<void()> remove, QMenu* tools) {
         auto* col = new QVBoxLayout;
         auto* ins = new QPushButton("Insert Row", parent);
         ins->setObjectName(prefix + "InsertRow");
@@ -434,7 +436,8 @@ QWidget* TScourMainForm::buildActualSectionsPage()
         return col;
     };
     auto notYet = [this](const QString& what) {
-        return [this, what] { Messages::showInfo(this, what + " is not available yet in this version.", "Information"); };
+        return
+            [this, what] { Messages::showInfo(this, what + " is not available yet in this version.", "Information"); };
     };
     // "Import HecRas" and the section tools of both panels.
     auto* sections = new SectionPageCommands(this, [this]() -> scour::ScourProjectText& {
@@ -450,25 +453,26 @@ QWidget* TScourMainForm::buildActualSectionsPage()
     m_approachPanel->setObjectName("ApproachPanel");
     m_approachPanel->setStyleSheet("font-weight: bold;");
     al->addWidget(m_approachPanel);
-    al->addLayout(edits({"LeftAPtEd", "RightAPtEd", "nLAEd", "nCAEd", "nRAEd"}, approach));
+    al->addLayout(edits({ "LeftAPtEd", "RightAPtEd", "nLAEd", "nCAEd", "nRAEd" }, approach));
     auto* importA = new QPushButton("Import HecRas", approach);
     importA->setObjectName("ImportApproachButton");
     connect(importA, &QPushButton::clicked, sections, &SectionPageCommands::importApproach);
     al->addWidget(importA, 0, Qt::AlignLeft);
-    m_approachGrid = gridEditor("StringGrid2", &m_project.approachGrid, {1, 2}, approach);
+    m_approachGrid = gridEditor("StringGrid2", &m_project.approachGrid, { 1, 2 }, approach);
     m_approachView = m_approachGrid->view();
     m_approachModel = m_approachGrid->model();
     auto* approachTools = new QMenu(approach);
     approachTools->setObjectName("ApproachToolsMenu");
     connect(approachTools->addAction("Flow Geometry"), &QAction::triggered, sections,
-            [sections] { sections->openFlowGeometry(scour::FlowGeometryMode::Approach); });
+        [sections] { sections->openFlowGeometry(scour::FlowGeometryMode::Approach); });
     connect(approachTools->addAction("Discharge Distribution"), &QAction::triggered, sections,
-            &SectionPageCommands::openDischargeDistribution);
+        &SectionPageCommands::openDischargeDistribution);
     connect(approachTools->addAction("Draw Section"), &QAction::triggered, this, notYet("Draw Section"));
     auto* ag = new QHBoxLayout;
     ag->addWidget(m_approachView, 1);
-    ag->addLayout(buttons(approach, "Approach", [this] { m_approachGrid->insertRow(); },
-                          [this] { m_approachGrid->deleteRow(); }, approachTools));
+    ag->addLayout(buttons(
+        approach, "Approach", [this] { m_approachGrid->insertRow(); }, [this] { m_approachGrid->deleteRow(); },
+        approachTools));
     al->addLayout(ag, 1);
 
     // Bridge panel.
@@ -478,15 +482,15 @@ QWidget* TScourMainForm::buildActualSectionsPage()
     m_bridgePanel->setObjectName("BridgePanel");
     m_bridgePanel->setStyleSheet("font-weight: bold;");
     bl->addWidget(m_bridgePanel);
-    bl->addLayout(edits({"LeftBPtEd", "RightBPtEd", "nLBEd", "nCBEd", "nRBEd"}, bridge));
+    bl->addLayout(edits({ "LeftBPtEd", "RightBPtEd", "nLBEd", "nCBEd", "nRBEd" }, bridge));
     auto* importB = new QPushButton("Import HecRas", bridge);
     importB->setObjectName("ImportBridgeButton");
     connect(importB, &QPushButton::clicked, sections, &SectionPageCommands::importBridge);
     bl->addWidget(importB, 0, Qt::AlignLeft);
     m_bridgeTabs = new QTabWidget(bridge);
     m_bridgeTabs->setObjectName("BridgePageControl");
-    m_bridgeGrid = gridEditor("StringGrid3", &m_project.bridgeGrid, {1, 2}, m_bridgeTabs);
-    m_deckGrid = gridEditor("StringGrid4", &m_project.deckGrid, {1, 2, 3}, m_bridgeTabs);
+    m_bridgeGrid = gridEditor("StringGrid3", &m_project.bridgeGrid, { 1, 2 }, m_bridgeTabs);
+    m_deckGrid = gridEditor("StringGrid4", &m_project.deckGrid, { 1, 2, 3 }, m_bridgeTabs);
     m_bridgeView = m_bridgeGrid->view();
     m_bridgeModel = m_bridgeGrid->model();
     m_deckView = m_deckGrid->view();
@@ -496,17 +500,16 @@ QWidget* TScourMainForm::buildActualSectionsPage()
     auto* bridgeTools = new QMenu(bridge);
     bridgeTools->setObjectName("BridgeToolsMenu");
     connect(bridgeTools->addAction("Flow Geometry"), &QAction::triggered, sections,
-            [sections] { sections->openFlowGeometry(scour::FlowGeometryMode::Bridge); });
+        [sections] { sections->openFlowGeometry(scour::FlowGeometryMode::Bridge); });
     connect(bridgeTools->addAction("Ground Elevation"), &QAction::triggered, sections,
-            &SectionPageCommands::openGroundElevation);
+        &SectionPageCommands::openGroundElevation);
     connect(bridgeTools->addAction("Draw Section"), &QAction::triggered, this, notYet("Draw Section"));
     auto activeBridge = [this] { return m_bridgeTabs->currentIndex() == 0 ? m_bridgeGrid : m_deckGrid; };
     auto* bg = new QHBoxLayout;
     bg->addWidget(m_bridgeTabs, 1);
-    bg->addLayout(buttons(bridge, "Bridge",
-                          [activeBridge] { activeBridge()->insertRow(); },
-                          [activeBridge] { activeBridge()->deleteRow(); },
-                          bridgeTools));
+    bg->addLayout(buttons(
+        bridge, "Bridge", [activeBridge] { activeBridge()->insertRow(); },
+        [activeBridge] { activeBridge()->deleteRow(); }, bridgeTools));
     bl->addLayout(bg, 1);
 
     auto* splitter = new QSplitter(page);
@@ -569,8 +572,9 @@ void TScourMainForm::buildMenus()
     draw->setObjectName("Draw1");
     m_drawMenuAction = draw->menuAction();
     add(draw, "Approachsection1", "Approach section", [this] { drawPicture(scour::PictureKind::Approach); });
-    m_bridgeSectionAction = add(draw, "Bridgesection1", m_kind == WindowKind::Culvert ? "Culvert section" : "Bridge section",
-                                [this] { drawPicture(scour::PictureKind::Bridge); });
+    m_bridgeSectionAction
+        = add(draw, "Bridgesection1", m_kind == WindowKind::Culvert ? "Culvert section" : "Bridge section",
+            [this] { drawPicture(scour::PictureKind::Bridge); });
     m_scourResultsAction = add(draw, "ScourResults1", "Scour Results", [this] {
         if (!resultsAreOwn()) {
             Messages::showInfo(this, "The scour data is overriden, Please run again", "Warning");
@@ -590,14 +594,16 @@ void TScourMainForm::buildMenus()
 
 void TScourMainForm::readSwitches(scour::ScourOptions& o) const
 {
-    auto src = [](const QCheckBox* b) { return b->isChecked() ? scour::OptionSource::User : scour::OptionSource::Program; };
+    auto src
+        = [](const QCheckBox* b) { return b->isChecked() ? scour::OptionSource::User : scour::OptionSource::Program; };
     o.shearSource = src(m_checkBoxes[0]);
     o.scourTypeSource = src(m_checkBoxes[1]);
     o.unitDischargeSource = src(m_checkBoxes[2]);
     o.criticalVelocitySource = src(m_checkBoxes[3]);
     o.k2Source = src(m_checkBoxes[4]);
     o.twoDVelocity = src(m_checkBoxes[5]);
-    o.clearWaterMethod = m_methodGroup->checkedId() == 2 ? scour::ClearWaterMethod::Laursen : scour::ClearWaterMethod::Neill;
+    o.clearWaterMethod
+        = m_methodGroup->checkedId() == 2 ? scour::ClearWaterMethod::Laursen : scour::ClearWaterMethod::Neill;
     o.unitOption = m_unitGroup->checkedId() == 2 ? scour::UnitOption::Metric : scour::UnitOption::English;
     o.orientation = m_orientationGroup->checkedId() == 2 ? scour::SectionOrientation::LookingUpstream
                                                          : scour::SectionOrientation::LookingDownstream;
@@ -657,7 +663,7 @@ void TScourMainForm::showProjectText(const scour::ScourProjectText& project)
 
 void TScourMainForm::reloadGrids()
 {
-    for (auto* m : {m_pierModel, m_approachModel, m_bridgeModel, m_deckModel})
+    for (auto* m : { m_pierModel, m_approachModel, m_bridgeModel, m_deckModel })
         m->reload();
 }
 
@@ -684,8 +690,8 @@ void TScourMainForm::applyVisibility()
     m_bridgePanel->setText("Bridge Section Looking " + word);
 }
 
-GridEditor* TScourMainForm::gridEditor(const char* name, scour::TextGrid* grid, std::vector<int> numericColumns,
-                                       QWidget* parent)
+GridEditor* TScourMainForm::gridEditor(
+    const char* name, scour::TextGrid* grid, std::vector<int> numericColumns, QWidget* parent)
 {
     auto* editor = new GridEditor(name, grid, std::move(numericColumns), parent);
     // A typed cell, a paste, an insert or a delete is an edit of the project
@@ -722,7 +728,8 @@ void TScourMainForm::takeSnapshot()
     m_snapshotChoices.clear();
     for (const auto& field : scour::projectFields())
         if (isTypeChoice(field))
-            m_snapshotChoices[field.controlName] = ss(static_cast<QComboBox*>(m_controls.at(field.controlName))->currentText());
+            m_snapshotChoices[field.controlName]
+                = ss(static_cast<QComboBox*>(m_controls.at(field.controlName))->currentText());
 }
 
 bool TScourMainForm::isTypeChoice(const FieldDescriptor& field)
@@ -739,8 +746,9 @@ bool TScourMainForm::choicesChanged()
     // The abutment types always count; the scour types while the user
     // decides them.
     for (const auto& field : scour::projectFields())
-        if (isTypeChoice(field) && scour::conditionHolds(field.condition, now) &&
-            ss(static_cast<QComboBox*>(m_controls.at(field.controlName))->currentText()) != m_snapshotChoices[field.controlName])
+        if (isTypeChoice(field) && scour::conditionHolds(field.condition, now)
+            && ss(static_cast<QComboBox*>(m_controls.at(field.controlName))->currentText())
+                != m_snapshotChoices[field.controlName])
             return true;
     return false;
 }
@@ -880,8 +888,8 @@ void TScourMainForm::Run1Click()
         shared.results = scour::computeScour(shared.data, m_kind);
         const std::string timeStamp = ss(reportTimeStamp());
         report = scour::writeScourReport(text, shared.data, shared.results, m_kind, timeStamp);
-        methods = scour::writeMethodsReport(text, shared.data, shared.results,
-                                            scour::computePublishedMethods(shared.data, m_kind), m_kind, timeStamp);
+        methods = scour::writeMethodsReport(
+            text, shared.data, shared.results, scour::computePublishedMethods(shared.data, m_kind), m_kind, timeStamp);
     } catch (const scour::Error& e) {
         Messages::showError(this, e.what());
         return;
@@ -946,11 +954,11 @@ QWidget* TScourMainForm::buildGraphicPage()
     m_graphic->setProjectFileSource([this] { return fileName(); });
     // The cursor readout in true stations and elevations.
     connect(m_graphic->panel(), &TGPanel::cursorMoved, this,
-            [this] { m_statusBar->showMessage(m_graphic->panel()->readoutText()); });
+        [this] { m_statusBar->showMessage(m_graphic->panel()->readoutText()); });
     // The "Draw Section" items of the two section tool menus (built with
     // the "Actual Sections" page before this one).
-    for (auto [menu, picture] : {std::pair{"ApproachToolsMenu", scour::PictureKind::ApproachSection},
-                                 std::pair{"BridgeToolsMenu", scour::PictureKind::BridgeSection}})
+    for (auto [menu, picture] : { std::pair { "ApproachToolsMenu", scour::PictureKind::ApproachSection },
+             std::pair { "BridgeToolsMenu", scour::PictureKind::BridgeSection } })
         if (auto* tools = findChild<QMenu*>(menu))
             for (QAction* item : tools->actions())
                 if (item->text() == "Draw Section") {
@@ -963,13 +971,13 @@ QWidget* TScourMainForm::buildGraphicPage()
 void TScourMainForm::drawPicture(scour::PictureKind picture)
 {
     using Outcome = TGraphicPage::DrawOutcome;
-    const bool drawMenu = picture == scour::PictureKind::Approach || picture == scour::PictureKind::Bridge ||
-                          picture == scour::PictureKind::ScourResults;
+    const bool drawMenu = picture == scour::PictureKind::Approach || picture == scour::PictureKind::Bridge
+        || picture == scour::PictureKind::ScourResults;
     if (picture == scour::PictureKind::Approach || picture == scour::PictureKind::Bridge)
         setWindowKind();
     auto& shared = *m_shared;
-    const Outcome outcome =
-        m_graphic->drawPicture(picture, m_kind, projectText(), &shared.results, drawMenu ? &shared.data : nullptr);
+    const Outcome outcome
+        = m_graphic->drawPicture(picture, m_kind, projectText(), &shared.results, drawMenu ? &shared.data : nullptr);
     if (outcome == Outcome::Drawn || outcome == Outcome::NoPoints || (outcome == Outcome::Cancelled && drawMenu))
         m_pages->setCurrentWidget(m_graphic);
 }

@@ -9,10 +9,10 @@
 
 #include "scour/HistoryList.h"
 #include "scour/ScourProjectData.h"
-#include "scour/engine/Engine.h"
-#include "scour/engine/Report.h"
 #include "scour/ScourProjectText.h"
 #include "scour/WindowKind.h"
+#include "scour/engine/Engine.h"
+#include "scour/engine/Report.h"
 
 #include <QtWidgets/QMainWindow>
 
@@ -119,7 +119,7 @@ protected:
 
     QTabWidget* m_pages = nullptr;
     std::map<std::string, QWidget*> m_controls; // by control name
-    std::map<std::string, QLabel*> m_rowLabels;  // by the first control of a row
+    std::map<std::string, QLabel*> m_rowLabels; // by the first control of a row
     QMenu* m_fileMenu = nullptr;
     QAction* m_drawMenuAction = nullptr;
     QAction* m_scourResultsAction = nullptr;
@@ -192,7 +192,7 @@ private:
     QTableView* m_bridgeView = nullptr;
     QTableView* m_deckView = nullptr;
 
-    scour::ScourReport m_report;  // of the last run in this window
+    scour::ScourReport m_report; // of the last run in this window
     scour::ScourReport m_methods; // the methods page of the last run
     QTextEdit* m_methodsBox = nullptr;
     TGraphicPage* m_graphic = nullptr;

@@ -18,7 +18,7 @@ TScourParamForm::TScourParamForm(QWidget* parent)
     layout->addWidget(new QLabel("User may override these parameters", this));
     layout->addWidget(new QLabel("The override options are located in the project info page", this));
     m_grid = new QGridLayout;
-    const char* heads[] = {"Left", "Channel", "Right"};
+    const char* heads[] = { "Left", "Channel", "Right" };
     for (int c = 0; c < 3; ++c) {
         auto* h = new QLabel(heads[c], this);
         h->setAlignment(Qt::AlignCenter);
@@ -38,7 +38,7 @@ void TScourParamForm::fill(const std::vector<scour::ScourParameterRow>& rows)
     for (size_t r = 0; r < rows.size(); ++r) {
         const int row = static_cast<int>(r) + 1;
         m_grid->addWidget(new QLabel(QString::fromStdString(rows[r].label), this), row, 0);
-        const std::string* values[] = {&rows[r].left, &rows[r].channel, &rows[r].right};
+        const std::string* values[] = { &rows[r].left, &rows[r].channel, &rows[r].right };
         for (int c = 0; c < 3; ++c) {
             auto* box = new QLineEdit(QString::fromStdString(*values[c]), this);
             box->setReadOnly(true);

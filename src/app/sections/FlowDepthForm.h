@@ -26,8 +26,8 @@ public:
     // Called by the menu command that opens the tool: the mode and the
     // sections as read from the page at that moment; the labels and the low
     // chord row follow the mode. Typed inputs and shown results stay.
-    void setSection(scour::FlowGeometryMode mode, const scour::ActualSection& section,
-                    const scour::DeckProfile& deck, scour::UnitOption units, InputTarget target);
+    void setSection(scour::FlowGeometryMode mode, const scour::ActualSection& section, const scour::DeckProfile& deck,
+        scour::UnitOption units, InputTarget target);
     scour::FlowGeometryMode mode() const { return m_mode; }
 
     void ComputeClick();

@@ -25,9 +25,9 @@ THecRasStaForm::THecRasStaForm(QWidget* parent)
     m_list->setObjectName("ComboBox1");
     m_list->setMinimumWidth(220);
     WindowFields::describe(m_list, "Pick River Station",
-                           "River station of the HEC-RAS geometry to import (the reach is named first when the model "
-                           "holds several)",
-                           4931);
+        "River station of the HEC-RAS geometry to import (the reach is named first when the model "
+        "holds several)",
+        4931);
     m_label = WindowFields::label(this, scour::SectionPickerLabel, m_list);
     layout->addWidget(m_label);
     layout->addWidget(m_list);
@@ -59,7 +59,8 @@ bool THecRasStaForm::pick(const QString& label, const std::vector<std::string>& 
 void THecRasStaForm::ApplyClick()
 {
     try {
-        const scour::PickedStation picked = scour::pickerApply(ss(m_list->currentText()), m_list->currentIndex(), m_items);
+        const scour::PickedStation picked
+            = scour::pickerApply(ss(m_list->currentText()), m_list->currentIndex(), m_items);
         m_station = picked.station;
         m_index = picked.index;
         accept();

@@ -22,9 +22,9 @@ namespace {
 
 // The bank station and Manning n boxes of each panel.
 const scour::FieldTexts kApproachFields
-    = {{"LeftAPtEd", {}}, {"RightAPtEd", {}}, {"nLAEd", {}}, {"nCAEd", {}}, {"nRAEd", {}}};
+    = { { "LeftAPtEd", {} }, { "RightAPtEd", {} }, { "nLAEd", {} }, { "nCAEd", {} }, { "nRAEd", {} } };
 const scour::FieldTexts kBridgeFields
-    = {{"LeftBPtEd", {}}, {"RightBPtEd", {}}, {"nLBEd", {}}, {"nCBEd", {}}, {"nRBEd", {}}};
+    = { { "LeftBPtEd", {} }, { "RightBPtEd", {} }, { "nLBEd", {} }, { "nCBEd", {} }, { "nRBEd", {} } };
 
 } // namespace
 
@@ -47,14 +47,14 @@ THecRasStaForm& SectionPageCommands::ensurePicker()
 
 void SectionPageCommands::showGrids()
 {
-    for (const char* name : {"StringGrid2", "StringGrid3", "StringGrid4"})
+    for (const char* name : { "StringGrid2", "StringGrid3", "StringGrid4" })
         if (auto* view = m_window->findChild<QTableView*>(name))
             if (auto* model = qobject_cast<TextGridModel*>(view->model()))
                 model->reload();
 }
 
-void SectionPageCommands::showFields(const scour::ScourProjectText& project, const scour::FieldTexts& names,
-                                     bool edited)
+void SectionPageCommands::showFields(
+    const scour::ScourProjectText& project, const scour::FieldTexts& names, bool edited)
 {
     for (const auto& entry : names) {
         auto* box = m_window->findChild<QLineEdit*>(qs(entry.first));
@@ -68,8 +68,10 @@ void SectionPageCommands::showFields(const scour::ScourProjectText& project, con
 
 bool SectionPageCommands::confirmReplace(bool hasData, const QString& what)
 {
-    return !hasData || Messages::ask(m_window, "Replace the " + what + " with the one imported?", "Confirm",
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return !hasData
+        || Messages::ask(m_window, "Replace the " + what + " with the one imported?", "Confirm",
+               QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 void SectionPageCommands::importApproach()
@@ -104,7 +106,7 @@ void SectionPageCommands::importBridge()
             return;
         scour::ScourProjectText& project = m_project();
         if (!confirmReplace(scour::GridHasData(project.bridgeGrid) || scour::GridHasData(project.deckGrid),
-                            "bridge section and deck"))
+                "bridge section and deck"))
             return;
         scour::clearBridgeImport(project);
         scour::fillBridgeImport(project, *texts);
@@ -127,8 +129,8 @@ void SectionPageCommands::showTool(QWidget* tool)
     tool->activateWindow();
 }
 
-bool SectionPageCommands::readSection(const scour::ScourProjectText& project, bool bridge,
-                                      scour::ActualSection& section, scour::DeckProfile& deck)
+bool SectionPageCommands::readSection(
+    const scour::ScourProjectText& project, bool bridge, scour::ActualSection& section, scour::DeckProfile& deck)
 {
     try {
         if (bridge)
@@ -151,8 +153,8 @@ void SectionPageCommands::openFlowGeometry(scour::FlowGeometryMode mode)
         return;
     if (!m_flowDepth)
         m_flowDepth = std::make_unique<TFlowDepthForm>();
-    m_flowDepth->setSection(mode, section, deck, project.options.unitOption,
-                            [this](const scour::FieldTexts& texts) { useAsInput(texts); });
+    m_flowDepth->setSection(
+        mode, section, deck, project.options.unitOption, [this](const scour::FieldTexts& texts) { useAsInput(texts); });
     showTool(m_flowDepth.get());
 }
 
@@ -165,8 +167,8 @@ void SectionPageCommands::openDischargeDistribution()
         return;
     if (!m_discharge)
         m_discharge = std::make_unique<TDischargeForm>();
-    m_discharge->setSection(section, project.options.unitOption,
-                            [this](const scour::FieldTexts& texts) { useAsInput(texts); });
+    m_discharge->setSection(
+        section, project.options.unitOption, [this](const scour::FieldTexts& texts) { useAsInput(texts); });
     showTool(m_discharge.get());
 }
 

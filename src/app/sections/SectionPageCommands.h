@@ -67,8 +67,8 @@ private:
     void showTool(QWidget* tool);
     // Reads the approach or the bridge section (and deck) from the page;
     // shows the error box and returns false on a cell that is not a number.
-    bool readSection(const scour::ScourProjectText& project, bool bridge, scour::ActualSection& section,
-                     scour::DeckProfile& deck);
+    bool readSection(
+        const scour::ScourProjectText& project, bool bridge, scour::ActualSection& section, scour::DeckProfile& deck);
 
     QWidget* m_window;
     ProjectAccess m_project;

@@ -8,7 +8,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
-
 using WindowFields::qs;
 using WindowFields::ss;
 
@@ -17,7 +16,7 @@ namespace SectionWindowParts {
 void addZoneHeadings(QGridLayout* grid, int row, QWidget* parent)
 {
     int col = 1;
-    for (const char* heading : {"Left Overbank", "Channel", "Right Overbank"}) {
+    for (const char* heading : { "Left Overbank", "Channel", "Right Overbank" }) {
         auto* label = new QLabel(heading, parent);
         label->setAlignment(Qt::AlignCenter);
         grid->addWidget(label, row, col++);
@@ -26,7 +25,7 @@ void addZoneHeadings(QGridLayout* grid, int row, QWidget* parent)
 
 scour::ZoneArray<std::string> ZoneRow::texts() const
 {
-    return {{ss(boxes[0]->text()), ss(boxes[1]->text()), ss(boxes[2]->text())}};
+    return { { ss(boxes[0]->text()), ss(boxes[1]->text()), ss(boxes[2]->text()) } };
 }
 
 void ZoneRow::show(const scour::ZoneArray<std::string>& texts)
@@ -43,13 +42,13 @@ void ZoneRow::setVisible(bool visible)
 }
 
 ZoneRow addZoneRow(QGridLayout* grid, int row, QWidget* parent, const QString& label,
-                   const std::array<const char*, 3>& names, const QString& longText, int help)
+    const std::array<const char*, 3>& names, const QString& longText, int help)
 {
-    static const char* zones[] = {"left overbank", "channel", "right overbank"};
+    static const char* zones[] = { "left overbank", "channel", "right overbank" };
     ZoneRow r;
     for (size_t z = 0; z < 3; ++z) {
-        r.boxes[z] = WindowFields::resultBox(parent, names[z], WindowFields::titleOf(label),
-                                             longText + ", " + zones[z], help);
+        r.boxes[z]
+            = WindowFields::resultBox(parent, names[z], WindowFields::titleOf(label), longText + ", " + zones[z], help);
         grid->addWidget(r.boxes[z], row, static_cast<int>(z) + 1);
     }
     r.label = WindowFields::label(parent, label, r.boxes[0]);
@@ -58,7 +57,7 @@ ZoneRow addZoneRow(QGridLayout* grid, int row, QWidget* parent, const QString& l
 }
 
 QHBoxLayout* buttonRow(QWidget* window, std::function<void()> compute, std::function<void()> useAsInput,
-                       std::initializer_list<QLineEdit*> inputs)
+    std::initializer_list<QLineEdit*> inputs)
 {
     auto* row = new QHBoxLayout;
     row->addStretch();

@@ -32,7 +32,7 @@ struct ZoneRow {
     void setVisible(bool visible);
 };
 ZoneRow addZoneRow(QGridLayout* grid, int row, QWidget* parent, const QString& label,
-                   const std::array<const char*, 3>& names, const QString& longText, int help);
+    const std::array<const char*, 3>& names, const QString& longText, int help);
 
 // "Compute" (the default button, "ComputeBtn"), "Cancel" ("CancelBtn",
 // hides Window) and, when UseAsInput is given, "Use as Input" ("UseBtn").
@@ -41,7 +41,7 @@ ZoneRow addZoneRow(QGridLayout* grid, int row, QWidget* parent, const QString& l
 // true), until one of Inputs changes or the tool gets another section
 // (resultsCurrent false).
 QHBoxLayout* buttonRow(QWidget* window, std::function<void()> compute, std::function<void()> useAsInput = {},
-                       std::initializer_list<QLineEdit*> inputs = {});
+    std::initializer_list<QLineEdit*> inputs = {});
 void resultsCurrent(QWidget* window, bool current);
 
 } // namespace SectionWindowParts

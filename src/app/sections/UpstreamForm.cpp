@@ -6,8 +6,8 @@
 #include "sections/HecRasStaForm.h"
 #include "sections/SectionWindowParts.h"
 #include "shell/MessageBox.h"
-#include "shell/WindowParts.h"
 #include "shell/MyStatusBar.h"
+#include "shell/WindowParts.h"
 #include "support/Error.h"
 #include "utilities/WindowFields.h"
 
@@ -41,36 +41,32 @@ TUpstreamForm::TUpstreamForm(QWidget* parent)
     // Help texts of the fields: this tool uses its values as typed.
     const QString asTyped = "In the units of the section as typed or imported (ft or m): this tool converts nothing.";
     auto help = [&asTyped](const QString& meaning, const QString& range, const QString& usedBy, bool length = true) {
-        return Help::FieldHelpText{meaning, length ? asTyped : WindowFields::unitOf(scour::UnitKind::None), range,
-                                   usedBy};
+        return Help::FieldHelpText { meaning, length ? asTyped : WindowFields::unitOf(scour::UnitKind::None), range,
+            usedBy };
     };
-    const Help::FieldHelpText bankHelp =
-        help("Station of a bank point of the cross section on the upstream side of the bridge: where the channel "
-             "ends and the overbank begins. The HEC-RAS import fills it from the section's bank stations.",
-             "A station of the section, between its first and last points; the left bank below the right bank.",
-             "Kept with the section for the engineer's reference; the ground and deck elevations at a station do not "
-             "depend on it.");
+    const Help::FieldHelpText bankHelp
+        = help("Station of a bank point of the cross section on the upstream side of the bridge: where the channel "
+               "ends and the overbank begins. The HEC-RAS import fills it from the section's bank stations.",
+            "A station of the section, between its first and last points; the left bank below the right bank.",
+            "Kept with the section for the engineer's reference; the ground and deck elevations at a station do not "
+            "depend on it.");
     m_leftBank = WindowFields::edit(this, "LeftBPtEd", "Left bank station",
-                                    "Station of the left bank point of the upstream section (filled by the import)",
-                                    4941, bankHelp);
+        "Station of the left bank point of the upstream section (filled by the import)", 4941, bankHelp);
     m_rightBank = WindowFields::edit(this, "RightBPtEd", "Right bank station",
-                                     "Station of the right bank point of the upstream section (filled by the import)",
-                                     4942, bankHelp);
-    const char* nNames[] = {"nLBEd", "nCBEd", "nRBEd"};
-    const char* nZones[] = {"left overbank", "channel", "right overbank"};
+        "Station of the right bank point of the upstream section (filled by the import)", 4942, bankHelp);
+    const char* nNames[] = { "nLBEd", "nCBEd", "nRBEd" };
+    const char* nZones[] = { "left overbank", "channel", "right overbank" };
     for (int z = 0; z < 3; ++z)
-        m_n[z] = WindowFields::edit(
-            this, nNames[z], "Manning n", QString("Manning n of the ") + nZones[z] + " of the upstream section", 4943,
+        m_n[z] = WindowFields::edit(this, nNames[z], "Manning n",
+            QString("Manning n of the ") + nZones[z] + " of the upstream section", 4943,
             help("Manning roughness coefficient of each zone of the upstream section (left overbank, channel, right "
                  "overbank), as the HEC-RAS model gives it.",
-                 "0.025 to 0.07 in channels, 0.03 to 0.15 on overbanks.",
-                 "Kept with the section for the engineer's reference; the elevations at a station do not depend on it.",
-                 false));
-    const std::pair<const char*, QLineEdit*> boxes[] = {{"Left bank Sta.:", m_leftBank},
-                                                        {"Right bank Sta.:", m_rightBank},
-                                                        {"Manning n Left:", m_n[0]},
-                                                        {"Channel:", m_n[1]},
-                                                        {"Right:", m_n[2]}};
+                "0.025 to 0.07 in channels, 0.03 to 0.15 on overbanks.",
+                "Kept with the section for the engineer's reference; the elevations at a station do not depend on it.",
+                false));
+    const std::pair<const char*, QLineEdit*> boxes[]
+        = { { "Left bank Sta.:", m_leftBank }, { "Right bank Sta.:", m_rightBank }, { "Manning n Left:", m_n[0] },
+              { "Channel:", m_n[1] }, { "Right:", m_n[2] } };
     for (int i = 0; i < 5; ++i) {
         const int row = i < 2 ? 0 : 1;
         const int col = (i < 2 ? i : i - 2) * 2;
@@ -80,9 +76,9 @@ TUpstreamForm::TUpstreamForm(QWidget* parent)
     auto* import = new QPushButton("Import HecRas", this);
     import->setObjectName("ImportButton");
     WindowFields::describe(import, "Import HecRas",
-                           "Imports the upstream deck of a bridge and the cross section upstream of it from a HEC-RAS "
-                           "project",
-                           4944);
+        "Imports the upstream deck of a bridge and the cross section upstream of it from a HEC-RAS "
+        "project",
+        4944);
     connect(import, &QPushButton::clicked, this, [this] { ImportClick(); });
     fields->addWidget(import, 0, 4, 1, 2);
     layout->addLayout(fields);
@@ -91,8 +87,8 @@ TUpstreamForm::TUpstreamForm(QWidget* parent)
     auto* body = new QHBoxLayout;
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName("PageControl1");
-    m_sectionGrid = new GridEditor("StringGrid3", &m_tool.sectionGrid, {1, 2}, m_tabs);
-    m_deckGrid = new GridEditor("StringGrid4", &m_tool.deckGrid, {1, 2, 3}, m_tabs);
+    m_sectionGrid = new GridEditor("StringGrid3", &m_tool.sectionGrid, { 1, 2 }, m_tabs);
+    m_deckGrid = new GridEditor("StringGrid4", &m_tool.deckGrid, { 1, 2, 3 }, m_tabs);
     m_sectionView = m_sectionGrid->view();
     m_deckView = m_deckGrid->view();
     m_sectionModel = m_sectionGrid->model();
@@ -113,31 +109,30 @@ TUpstreamForm::TUpstreamForm(QWidget* parent)
     button("InsertRowBtn", "Insert Row", [this] { InsertRowClick(); });
     button("DeleteRowBtn", "Delete Row", [this] { DeleteRowClick(); });
     button("CancelBtn", "Cancel", [this] { hide(); });
-    m_station = WindowFields::edit(
-        this, "StaEd", "Station", "Station at which the ground and deck elevations are wanted", 4945,
+    m_station = WindowFields::edit(this, "StaEd", "Station",
+        "Station at which the ground and deck elevations are wanted", 4945,
         help("Station across the upstream section at which the ground, high chord and low chord elevations are wanted, "
              "for example the middle of a zone, to read the upstream low chord of that zone.",
-             "A station within the section and the deck; outside them the elevations read 0.",
-             "Ground EL (the section at the station), Hi CHD EL and Low CHD EL (the deck at the station)."));
+            "A station within the section and the deck; outside them the elevations read 0.",
+            "Ground EL (the section at the station), Hi CHD EL and Low CHD EL (the deck at the station)."));
     connect(m_station, &QLineEdit::returnPressed, this, [this] { ComputeClick(); });
     const QString readBy = "Read by the engineer for the \"Upstream Bridge Data\" page (the upstream low chord "
                            "elevations of each zone).";
-    m_ground = WindowFields::resultBox(
-        this, "GELEd", "Ground EL", "Ground elevation of the upstream section at the station; 0 outside it", 4946,
+    m_ground = WindowFields::resultBox(this, "GELEd", "Ground EL",
+        "Ground elevation of the upstream section at the station; 0 outside it", 4946,
         help("Ground elevation of the upstream section at the station, between its two neighbouring points.",
-             "An elevation of the section; 0 outside it.", readBy));
-    m_high = WindowFields::resultBox(
-        this, "HELEd", "Hi CHD EL", "High chord elevation of the upstream deck at the station; 0 outside it", 4947,
+            "An elevation of the section; 0 outside it.", readBy));
+    m_high = WindowFields::resultBox(this, "HELEd", "Hi CHD EL",
+        "High chord elevation of the upstream deck at the station; 0 outside it", 4947,
         help("High chord (top of deck) elevation of the upstream deck at the station.",
-             "An elevation of the deck; 0 outside it.", readBy));
-    m_low = WindowFields::resultBox(
-        this, "LELEd", "Low CHD EL", "Low chord elevation of the upstream deck at the station, as given; 0 outside it",
-        4948,
+            "An elevation of the deck; 0 outside it.", readBy));
+    m_low = WindowFields::resultBox(this, "LELEd", "Low CHD EL",
+        "Low chord elevation of the upstream deck at the station, as given; 0 outside it", 4948,
         help("Low chord (underside of deck) elevation of the upstream deck at the station, as given: it is not raised "
              "to the ground where the deck rests on it.",
-             "An elevation of the deck; 0 outside it.", readBy));
-    for (auto [text, box] : {std::pair{"Station:", m_station}, std::pair{"Ground EL:", m_ground},
-                             std::pair{"Hi CHD EL:", m_high}, std::pair{"Low CHD EL:", m_low}}) {
+            "An elevation of the deck; 0 outside it.", readBy));
+    for (auto [text, box] : { std::pair { "Station:", m_station }, std::pair { "Ground EL:", m_ground },
+             std::pair { "Hi CHD EL:", m_high }, std::pair { "Low CHD EL:", m_low } }) {
         side->addWidget(WindowFields::label(this, text, box));
         side->addWidget(box);
     }
@@ -194,9 +189,10 @@ void TUpstreamForm::ImportClick()
         if (!texts)
             return;
         sectionText();
-        if ((scour::GridHasData(m_tool.sectionGrid) || scour::GridHasData(m_tool.deckGrid)) &&
-            Messages::ask(this, "Replace the stream section and deck with the ones imported?", "Confirm",
-                          QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        if ((scour::GridHasData(m_tool.sectionGrid) || scour::GridHasData(m_tool.deckGrid))
+            && Messages::ask(this, "Replace the stream section and deck with the ones imported?", "Confirm",
+                   QMessageBox::Yes | QMessageBox::No)
+                != QMessageBox::Yes)
             return;
         scour::clearUpstreamImport(m_tool);
         scour::fillUpstreamImport(m_tool, *texts);

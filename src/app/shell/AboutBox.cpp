@@ -17,7 +17,8 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     auto* picture = new QLabel(this);
     picture->setObjectName("ProgramIcon");
-    picture->setPixmap(QPixmap(":/icons/quenmark-scour.png").scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    picture->setPixmap(
+        QPixmap(":/icons/quenmark-scour.png").scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     auto* product = new QLabel("Bridge Scour Program", this);
     product->setObjectName("ProductName");
     QFont f = product->font();
@@ -30,13 +31,12 @@ TAboutBox::TAboutBox(QWidget* parent)
     auto* credits = new QPlainTextEdit(this);
     credits->setObjectName("Comments");
     credits->setReadOnly(true);
-    credits->setPlainText(
-        "Quenmark Bridge Scour Program\n\n"
-        "Contraction scour, abutment scour and pier local scour at highway bridges and bottomless "
-        "culverts by the methods of HEC-18 (Evaluating Scour at Bridges, FHWA), with riprap sizing "
-        "after HEC-23, critical velocity of bed material and rock scour by the erodibility index.\n\n"
-        "Cross sections may be imported from HEC-RAS models (U.S. Army Corps of Engineers, "
-        "Hydrologic Engineering Center).");
+    credits->setPlainText("Quenmark Bridge Scour Program\n\n"
+                          "Contraction scour, abutment scour and pier local scour at highway bridges and bottomless "
+                          "culverts by the methods of HEC-18 (Evaluating Scour at Bridges, FHWA), with riprap sizing "
+                          "after HEC-23, critical velocity of bed material and rock scour by the erodibility index.\n\n"
+                          "Cross sections may be imported from HEC-RAS models (U.S. Army Corps of Engineers, "
+                          "Hydrologic Engineering Center).");
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("OKButton");
@@ -70,13 +70,12 @@ TDisclaimerForm::TDisclaimerForm(QWidget* parent)
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName("Memo1");
     memo->setReadOnly(true);
-    memo->setPlainText(
-        "DISCLAIMER\n\n"
-        "The material presented in this program has been carefully researched and evaluated. "
-        "However, no warranty, expressed or implied, is made on the program or on the accompanying "
-        "design manual, and the distribution of the program does not make its maker or any "
-        "contributor responsible for any omissions, errors or misrepresentations that may result "
-        "from its use or interpretation.");
+    memo->setPlainText("DISCLAIMER\n\n"
+                       "The material presented in this program has been carefully researched and evaluated. "
+                       "However, no warranty, expressed or implied, is made on the program or on the accompanying "
+                       "design manual, and the distribution of the program does not make its maker or any "
+                       "contributor responsible for any omissions, errors or misrepresentations that may result "
+                       "from its use or interpretation.");
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("OKButton");

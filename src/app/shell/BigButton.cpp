@@ -12,12 +12,12 @@ TBigButton::TBigButton(const QIcon& icon, const QString& caption, QWidget* paren
 
 QSize TBigButton::sizeHint() const
 {
-    return {130, 120};
+    return { 130, 120 };
 }
 
 QSize TBigButton::minimumSizeHint() const
 {
-    return {110, 110};
+    return { 110, 110 };
 }
 
 void TBigButton::paintEvent(QPaintEvent*)
@@ -31,8 +31,8 @@ void TBigButton::paintEvent(QPaintEvent*)
     p.drawControl(QStyle::CE_PushButtonBevel, option);
 
     const QRect inner = rect().adjusted(6, 8, -6, -6);
-    const QRect iconRect(inner.center().x() - iconSize().width() / 2, inner.top(), iconSize().width(),
-                         iconSize().height());
+    const QRect iconRect(
+        inner.center().x() - iconSize().width() / 2, inner.top(), iconSize().width(), iconSize().height());
     icon().paint(&p, iconRect);
     const QRect textRect(inner.left(), iconRect.bottom() + 6, inner.width(), inner.bottom() - iconRect.bottom() - 6);
     p.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic, text());

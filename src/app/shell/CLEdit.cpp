@@ -18,5 +18,5 @@ double TCLEdit::value() const
 
 QSize TCLEdit::sizeHint() const
 {
-    return {89, QLineEdit::sizeHint().height()};
+    return { 89, QLineEdit::sizeHint().height() };
 }

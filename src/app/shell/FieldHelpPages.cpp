@@ -43,8 +43,7 @@ FieldHelpText writtenText(const scour::InputField& field)
     return text;
 }
 
-template <class Table>
-void registerUtilityTable(const Table& fields)
+template <class Table> void registerUtilityTable(const Table& fields)
 {
     for (const scour::UtilityField& field : fields)
         registerOnce(field.help, qs(field.helpTitle()), utilityFieldText(field));
@@ -94,15 +93,16 @@ void registerFieldPages()
 {
     // A help number shared by several fields gets the page of the first;
     // the abutment window's texts come before the culvert window's own.
-    for (const scour::WindowKind kind : {scour::WindowKind::Abutment, scour::WindowKind::Culvert})
+    for (const scour::WindowKind kind : { scour::WindowKind::Abutment, scour::WindowKind::Culvert })
         for (const scour::FieldDescriptor& field : scour::projectFields())
-            registerOnce(field.helpFor(kind), qs(field.labelFor(kind)).replace("&&", "&"), projectFieldText(field, kind));
+            registerOnce(
+                field.helpFor(kind), qs(field.labelFor(kind)).replace("&&", "&"), projectFieldText(field, kind));
 
     using scour::PierProjectInput;
-    for (PierProjectInput input : {PierProjectInput::Name, PierProjectInput::Number, PierProjectInput::Description1,
-                                   PierProjectInput::Description2, PierProjectInput::Option, PierProjectInput::Units}) {
+    for (PierProjectInput input : { PierProjectInput::Name, PierProjectInput::Number, PierProjectInput::Description1,
+             PierProjectInput::Description2, PierProjectInput::Option, PierProjectInput::Units }) {
         const scour::InputField& field = scour::PierProjectInputOf(input);
-        registerOnce(field.help, titleOf(qs(field.label)), {hintText(field), {}, {}, {}});
+        registerOnce(field.help, titleOf(qs(field.label)), { hintText(field), {}, {}, {} });
     }
     for (const scour::PierFieldInfo& field : scour::PierFieldTable())
         registerOnce(field.help, titleOf(qs(field.label)), pierFieldText(field));

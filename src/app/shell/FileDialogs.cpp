@@ -14,38 +14,39 @@ namespace FileKinds {
 
 FileKind project(scour::WindowKind kind)
 {
-    return {QString::fromStdString(scour::projectFileFilter(kind)), QString::fromStdString(scour::projectFileExtension(kind)),
-            kind == scour::WindowKind::Culvert ? "culvert" : "abutment"};
+    return { QString::fromStdString(scour::projectFileFilter(kind)),
+        QString::fromStdString(scour::projectFileExtension(kind)),
+        kind == scour::WindowKind::Culvert ? "culvert" : "abutment" };
 }
 
 FileKind pierProject()
 {
-    return {"Pier scour input file *.psf | *.psf", "psf", "pier"};
+    return { "Pier scour input file *.psf | *.psf", "psf", "pier" };
 }
 
 FileKind rockProject()
 {
-    return {"Rock scour file *.rsf | *.rsf", "rsf", "rock"};
+    return { "Rock scour file *.rsf | *.rsf", "rsf", "rock" };
 }
 
 FileKind dxf()
 {
-    return {"DXF file *.dxf | *.dxf", "dxf", "dxf"};
+    return { "DXF file *.dxf | *.dxf", "dxf", "dxf" };
 }
 
 FileKind pdf()
 {
-    return {"PDF file *.pdf | *.pdf", "pdf", "pdf"};
+    return { "PDF file *.pdf | *.pdf", "pdf", "pdf" };
 }
 
 FileKind rtfReport()
 {
-    return {"Rich text report | *.rtf", "rtf", "report"};
+    return { "Rich text report | *.rtf", "rtf", "report" };
 }
 
 FileKind hecrasProject()
 {
-    return {"HECRAS project file: *.prj|*.prj", "prj", "hecras"};
+    return { "HECRAS project file: *.prj|*.prj", "prj", "hecras" };
 }
 
 } // namespace FileKinds
@@ -141,16 +142,17 @@ QString saveFile(QWidget* parent, const QString& caption, const FileKind& kind, 
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
-        const QString name =
-            withExtension(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath(), kind.extension);
+        const QString name
+            = withExtension(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath(), kind.extension);
         const QFileInfo target(name);
         if (target.isDir()) {
             Messages::showError(parent, name + " is a folder.");
             continue;
         }
-        if (target.exists() &&
-            Messages::ask(parent, name + " already exists.\nDo you want to replace it?", caption,
-                          QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning) != QMessageBox::Yes) {
+        if (target.exists()
+            && Messages::ask(parent, name + " already exists.\nDo you want to replace it?", caption,
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
+                != QMessageBox::Yes) {
             dialog.selectFile(target.fileName());
             continue;
         }

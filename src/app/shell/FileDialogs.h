@@ -14,7 +14,7 @@ class QWidget;
 
 // A kind of file the program reads or writes.
 struct FileKind {
-    QString filter;    // the program's form: "Scour input file *.scf | *.scf"
+    QString filter; // the program's form: "Scour input file *.scf | *.scf"
     QString extension; // "scf", added to a name typed without one
     QString folderKey; // the setting that remembers the folder last used
 };

@@ -125,7 +125,7 @@ int contextOf(const QWidget* w)
 
 void registerContext(int context, const QString& title, const QString& body)
 {
-    contextPages().insert(context, {title, body});
+    contextPages().insert(context, { title, body });
 }
 
 bool hasContext(int context)
@@ -164,8 +164,8 @@ QString unitText(scour::UnitKind kind)
     default:
         break;
     }
-    return QString::fromStdString(scour::unitLabel(kind, scour::UnitOption::English)) + " with English units, " +
-           QString::fromStdString(scour::unitLabel(kind, scour::UnitOption::Metric)) + " with metric SI units.";
+    return QString::fromStdString(scour::unitLabel(kind, scour::UnitOption::English)) + " with English units, "
+        + QString::fromStdString(scour::unitLabel(kind, scour::UnitOption::Metric)) + " with metric SI units.";
 }
 
 FieldHelpText projectFieldText(const scour::FieldDescriptor& field, scour::WindowKind kind)
@@ -191,10 +191,10 @@ QString pageHtml(const QString& url)
         if (it == contextPages().constEnd() && !resourcePage("IDH_" + QString::number(context)).isEmpty())
             return resourcePage("IDH_" + QString::number(context));
         if (it == contextPages().constEnd())
-            return "<h2>Help topic " + QString::number(context) + "</h2><p>No help is written for this topic.</p>"
-                   "<p><a href=\"contents\">Contents</a></p>";
-        return "<h2>" + it->title.toHtmlEscaped() + "</h2>" + it->body +
-               "<p><a href=\"contents\">Contents</a></p>";
+            return "<h2>Help topic " + QString::number(context)
+                + "</h2><p>No help is written for this topic.</p>"
+                  "<p><a href=\"contents\">Contents</a></p>";
+        return "<h2>" + it->title.toHtmlEscaped() + "</h2>" + it->body + "<p><a href=\"contents\">Contents</a></p>";
     }
     if (url.startsWith("topic:"))
         return pageHtml(url.mid(6));
@@ -205,8 +205,8 @@ QString pageHtml(const QString& url)
         if (!contextPages().isEmpty()) {
             page += "<h3>Input fields</h3><ul>";
             for (auto it = contextPages().constBegin(); it != contextPages().constEnd(); ++it)
-                page += "<li><a href=\"context:" + QString::number(it.key()) + "\">" + it->title.toHtmlEscaped() +
-                        "</a></li>";
+                page += "<li><a href=\"context:" + QString::number(it.key()) + "\">" + it->title.toHtmlEscaped()
+                    + "</a></li>";
             page += "</ul>";
         }
         return page;

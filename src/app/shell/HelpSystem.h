@@ -4,8 +4,8 @@
 // are HTML pages built into the program; the pages of input fields are made
 // from the same field tables the windows are built from.
 
-#include "support/Units.h"
 #include "scour/WindowKind.h"
+#include "support/Units.h"
 
 #include <QtCore/QString>
 
@@ -24,9 +24,9 @@ namespace Help {
 // a new paragraph.
 struct FieldHelpText {
     QString meaning; // what the quantity is and where it is measured
-    QString unit;    // its unit in both unit systems; empty for a text or a choice
-    QString range;   // its typical values
-    QString usedBy;  // the computed quantities that read it
+    QString unit; // its unit in both unit systems; empty for a text or a choice
+    QString range; // its typical values
+    QString usedBy; // the computed quantities that read it
 };
 
 // The help context number of a control (0 when none): set as the dynamic
@@ -72,7 +72,7 @@ void registerFieldPages();
 void showContext(int context);
 void showTopic(const QString& name); // "IDH_4005"
 void showContents();
-void closeViewer();                  // the help window closes with the program
+void closeViewer(); // the help window closes with the program
 
 // What was opened last ("context:4005", "topic:IDH_2287", "contents"), for tests.
 QString lastShown();

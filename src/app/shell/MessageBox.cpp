@@ -7,12 +7,12 @@ namespace Messages {
 namespace {
 
 QMessageBox::StandardButton run(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
-                                QMessageBox::StandardButtons buttons)
+    QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(icon, caption, text, buttons, parent);
     box.setObjectName("MessageBox");
     // The first button offered is the default; Escape cancels, or says no.
-    for (auto b : {QMessageBox::Yes, QMessageBox::Ok, QMessageBox::No, QMessageBox::Cancel})
+    for (auto b : { QMessageBox::Yes, QMessageBox::Ok, QMessageBox::No, QMessageBox::Cancel })
         if (buttons.testFlag(b)) {
             box.setDefaultButton(b);
             break;
@@ -49,7 +49,7 @@ void showError(QWidget* parent, const QString& text)
 }
 
 QMessageBox::StandardButton ask(QWidget* parent, const QString& text, const QString& caption,
-                                QMessageBox::StandardButtons buttons, QMessageBox::Icon icon)
+    QMessageBox::StandardButtons buttons, QMessageBox::Icon icon)
 {
     return run(parent, icon, caption, text, buttons);
 }

@@ -19,7 +19,7 @@ void showError(QWidget* parent, const QString& text);
 // A question; returns the button pressed. Escape answers Cancel when it is
 // offered, else No.
 QMessageBox::StandardButton ask(QWidget* parent, const QString& text, const QString& caption,
-                                QMessageBox::StandardButtons buttons, QMessageBox::Icon icon = QMessageBox::Question);
+    QMessageBox::StandardButtons buttons, QMessageBox::Icon icon = QMessageBox::Question);
 
 // The hourglass while a long command runs (a large file read, an import).
 class BusyCursor {

@@ -1,8 +1,8 @@
 #include "shell/MyStatusBar.h"
 
 #include <QtCore/QEvent>
-#include <QtGui/QStatusTipEvent>
 #include <QtCore/QTimer>
+#include <QtGui/QStatusTipEvent>
 #include <QtWidgets/QApplication>
 
 TMyStatusBar::TMyStatusBar(QWidget* parent)

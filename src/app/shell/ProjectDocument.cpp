@@ -106,7 +106,7 @@ bool ProjectDocument::askToSaveChanges()
     if (!m_ops.changed || !m_ops.changed())
         return true;
     switch (Messages::ask(m_window, m_fileName + " has changed, save?", "Confirm",
-                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         return save();
     case QMessageBox::No:
@@ -207,8 +207,7 @@ bool ProjectDocument::saveAs()
     WindowParts::commitGridEdits(m_window);
     if (m_ops.validate && !m_ops.validate())
         return false;
-    const QString name =
-        FileDialogs::saveFile(m_window, "Save as", m_kind.file, hasName() ? m_fileName : QString());
+    const QString name = FileDialogs::saveFile(m_window, "Save as", m_kind.file, hasName() ? m_fileName : QString());
     if (name.isEmpty() || !writeTo(name))
         return false;
     takeName(name);

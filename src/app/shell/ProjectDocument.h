@@ -35,9 +35,9 @@ class ProjectDocument : public QObject {
 public:
     struct Kind {
         FileKind file;
-        QString captionPrefix;   // the caption is the prefix and the file name
+        QString captionPrefix; // the caption is the prefix and the file name
         std::string historyFile; // the recent list's file; empty: no recent list
-        bool asksToSave = true;  // whether unsaved input is asked about
+        bool asksToSave = true; // whether unsaved input is asked about
     };
     struct Operations {
         // Reads and checks the input before a save; shows its own message

@@ -5,8 +5,8 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 
-RecentFilesMenu::RecentFilesMenu(QMenu* menu, QAction* before, scour::HistoryList* history,
-                                 std::function<void(int)> open)
+RecentFilesMenu::RecentFilesMenu(
+    QMenu* menu, QAction* before, scour::HistoryList* history, std::function<void(int)> open)
     : QObject(menu)
     , m_menu(menu)
     , m_before(before)

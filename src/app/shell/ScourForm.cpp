@@ -59,14 +59,16 @@ TScourForm::TScourForm(QWidget* parent)
     connect(picture, &QToolButton::clicked, this, [this] { openModule(ModuleWindow::About); });
     row->addWidget(picture, 0, Qt::AlignTop);
 
-    auto* abutment = bigButton("AbutmentButton", "Abutment && Contraction Scour (BRISKEL7)",
-                               "|Abutment and contraction scour at a bridge");
+    auto* abutment = bigButton(
+        "AbutmentButton", "Abutment && Contraction Scour (BRISKEL7)", "|Abutment and contraction scour at a bridge");
     connect(abutment, &QPushButton::clicked, this, [this] { openModule(ModuleWindow::Abutment); });
-    auto* culvert = bigButton("CulvertButton", "Bottomless Culvert", "|Contraction and abutment scour at a bottomless culvert");
+    auto* culvert
+        = bigButton("CulvertButton", "Bottomless Culvert", "|Contraction and abutment scour at a bottomless culvert");
     connect(culvert, &QPushButton::clicked, this, [this] { openModule(ModuleWindow::Culvert); });
     auto* pier = bigButton("PierButton", "Pier Local Scour", "|Local scour at bridge piers (HEC-18)");
     connect(pier, &QPushButton::clicked, this, [this] { openModule(ModuleWindow::Pier); });
-    auto* utilities = bigButton("UtilitiesButton", "Utilities", "|Riprap, critical velocity, rock scour and the bridge upstream section");
+    auto* utilities = bigButton(
+        "UtilitiesButton", "Utilities", "|Riprap, critical velocity, rock scour and the bridge upstream section");
 
     m_utilitiesMenu = new QMenu(utilities);
     m_utilitiesMenu->setObjectName("UtilitiesMenu");
@@ -83,13 +85,13 @@ TScourForm::TScourForm(QWidget* parent)
     addUtility("BridgeUpstreamSection", "Bridge Upstream Section", [this] { openModule(ModuleWindow::Upstream); });
     utilities->setMenu(m_utilitiesMenu);
 
-    for (auto* b : {abutment, culvert, pier, utilities})
+    for (auto* b : { abutment, culvert, pier, utilities })
         row->addWidget(b);
     layout->addLayout(row);
 
     auto* note = new QLabel("Before using this program, read the chapter on bridge scour of the state design manual\n"
                             "and FHWA HEC-18, Evaluating Scour at Bridges.",
-                            central);
+        central);
     note->setObjectName("NoteLabel");
     QFont nf = note->font();
     nf.setBold(true);
@@ -210,8 +212,8 @@ int TScourForm::openFiles(const QStringList& files)
         else if (extension == "rsf")
             ok = static_cast<TRockMainForm*>(openModule(ModuleWindow::RockScour))->openProjectFile(name);
         else
-            Messages::showError(this, "Can not open file " + name +
-                                          ": the program opens scour projects (.scf, .csf, .psf, .rsf)");
+            Messages::showError(
+                this, "Can not open file " + name + ": the program opens scour projects (.scf, .csf, .psf, .rsf)");
         opened += ok ? 1 : 0;
     }
     return opened;

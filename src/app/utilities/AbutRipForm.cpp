@@ -1,8 +1,8 @@
 #include "utilities/AbutRipForm.h"
 
-#include "shell/HelpSystem.h"
 #include "scour/WindowKind.h"
 #include "shell/FileDialogs.h"
+#include "shell/HelpSystem.h"
 #include "shell/MessageBox.h"
 #include "support/Error.h"
 #include "utilities/RiprapImport.h"
@@ -46,24 +46,24 @@ TAbutRipForm::TAbutRipForm(QWidget* parent)
     // Adds to GRID, as its row ROW, the row of the field table that begins
     // with control FIRST: its zone fields in the columns 1 to 3 (a field of
     // one value in column 1), then its label in column 0.
-    auto addRow = [this, &fields](QGridLayout* grid, QWidget* parent, const char* first, int row,
-                                  bool wrapLabel = true) {
-        const auto& head = scour::fieldNamed(fields, first);
-        QWidget* firstBox = nullptr;
-        for (size_t i = static_cast<size_t>(&head - fields.data()); i < fields.size() && fields[i].label == head.label;
-             ++i) {
-            QWidget* box = WindowFields::control(parent, fields[i]);
-            box->setFixedWidth(kFieldWidth);
-            m_controls[fields[i].controlName] = box;
-            grid->addWidget(box, row, std::max(fields[i].zone, 1));
-            if (!firstBox)
-                firstBox = box;
-        }
-        auto* l = WindowFields::label(parent, qs(head.label), firstBox);
-        if (wrapLabel)
-            l->setWordWrap(true);
-        grid->addWidget(l, row, 0);
-    };
+    auto addRow
+        = [this, &fields](QGridLayout* grid, QWidget* parent, const char* first, int row, bool wrapLabel = true) {
+              const auto& head = scour::fieldNamed(fields, first);
+              QWidget* firstBox = nullptr;
+              for (size_t i = static_cast<size_t>(&head - fields.data());
+                   i < fields.size() && fields[i].label == head.label; ++i) {
+                  QWidget* box = WindowFields::control(parent, fields[i]);
+                  box->setFixedWidth(kFieldWidth);
+                  m_controls[fields[i].controlName] = box;
+                  grid->addWidget(box, row, std::max(fields[i].zone, 1));
+                  if (!firstBox)
+                      firstBox = box;
+              }
+              auto* l = WindowFields::label(parent, qs(head.label), firstBox);
+              if (wrapLabel)
+                  l->setWordWrap(true);
+              grid->addWidget(l, row, 0);
+          };
     // Every grid ends at the same right edge with fields of one width, so
     // the zone columns line up across the groups.
     auto zoneGrid = [] {
@@ -75,7 +75,7 @@ TAbutRipForm::TAbutRipForm(QWidget* parent)
     };
 
     auto* top = zoneGrid();
-    const char* headings[] = {"Left Overbank", "Channel", "Right Overbank"};
+    const char* headings[] = { "Left Overbank", "Channel", "Right Overbank" };
     for (int c = 0; c < 3; ++c) {
         auto* h = new QLabel(headings[c], this);
         h->setAlignment(Qt::AlignCenter);
@@ -92,7 +92,7 @@ TAbutRipForm::TAbutRipForm(QWidget* parent)
     optional->setLayout(og);
     og->setContentsMargins(11, 6, 0, 6);
     int row = 0;
-    for (const char* first : {"QLEd", "QOLEd", "WBLEd", "SetbackLEd"})
+    for (const char* first : { "QLEd", "QOLEd", "WBLEd", "SetbackLEd" })
         addRow(og, optional, first, row++);
     layout->addWidget(optional);
 
@@ -106,13 +106,13 @@ TAbutRipForm::TAbutRipForm(QWidget* parent)
 
     auto* results = zoneGrid();
     row = 0;
-    for (const char* first : {"DLEd", "FrLEd", "LRipDEd"})
+    for (const char* first : { "DLEd", "FrLEd", "LRipDEd" })
         addRow(results, this, first, row++);
     addRow(results, this, "SsEd", row, false);
     layout->addLayout(results);
 
-    layout->addWidget(WindowFields::unitRadios(this, scour::fieldNamed(fields, "UnitGroup"), m_units), 0,
-                      Qt::AlignLeft);
+    layout->addWidget(
+        WindowFields::unitRadios(this, scour::fieldNamed(fields, "UnitGroup"), m_units), 0, Qt::AlignLeft);
     auto* buttons = new QHBoxLayout;
     auto button = [this, buttons](const char* name, const QString& caption, std::function<void()> run) {
         auto* b = new QPushButton(caption, this);

@@ -16,6 +16,6 @@ TGougeForm::TGougeForm(QWidget* parent)
     const auto& separation = scour::fieldNamed(fields, "SepaCB");
     m_gouge = WindowFields::picker(this, gouge);
     m_separation = WindowFields::picker(this, separation);
-    WindowFields::pickerLayout(this, WindowFields::qs(gouge.label), m_gouge, WindowFields::qs(separation.label),
-                               m_separation);
+    WindowFields::pickerLayout(
+        this, WindowFields::qs(gouge.label), m_gouge, WindowFields::qs(separation.label), m_separation);
 }

@@ -1,10 +1,10 @@
 #include "utilities/RockMainForm.h"
 
 #include "printing/ReportPrinting.h"
-#include "shell/WindowParts.h"
 #include "shell/MessageBox.h"
-#include "shell/ProjectDocument.h"
 #include "shell/MyStatusBar.h"
+#include "shell/ProjectDocument.h"
+#include "shell/WindowParts.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
 #include "utilities/GougeForm.h"
@@ -52,7 +52,7 @@ TRockMainForm::TRockMainForm(QWidget* parent)
     m_pages->addTab(buildHydraulicPage(), "Hydraulic Data");
     m_pages->addTab(buildRockPage(), "Rock Data");
     m_pages->addTab(WindowParts::reportPage("OutputMemo", m_output), "Output");
-    const char* pageNames[] = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4"};
+    const char* pageNames[] = { "TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4" };
     for (int i = 0; i < 4; ++i)
         m_pages->widget(i)->setObjectName(pageNames[i]);
     setCentralWidget(m_pages);
@@ -82,7 +82,7 @@ TRockMainForm::TRockMainForm(QWidget* parent)
         m_output->clear();
         m_pages->setCurrentIndex(0);
     };
-    m_document = new ProjectDocument(this, {FileKinds::rockProject(), QString(), {}, false}, std::move(file));
+    m_document = new ProjectDocument(this, { FileKinds::rockProject(), QString(), {}, false }, std::move(file));
     buildMenus();
     m_gouge = new TGougeForm(this);
     m_js = new TJsForm(this);
@@ -129,7 +129,7 @@ QWidget* TRockMainForm::buildHydraulicPage()
     auto* layout = new QVBoxLayout(page);
     auto* grid = new QGridLayout;
     int row = 0;
-    for (const char* name : {"SEd", "REd", "VEd", "YMaxEd", "SFEd"}) {
+    for (const char* name : { "SEd", "REd", "VEd", "YMaxEd", "SFEd" }) {
         QWidget* w = field(page, name);
         grid->addWidget(WindowFields::label(page, qs(rockField(name).label), w), row, 0);
         grid->addWidget(w, row, 1);
@@ -150,7 +150,7 @@ QWidget* TRockMainForm::buildRockPage()
     auto* layout = new QVBoxLayout(page);
     auto* grid = new QGridLayout;
     int row = 0;
-    for (const char* name : {"MsCB", "RQDEd", "JnCB", "JrCB", "JaEd", "JsEd"}) {
+    for (const char* name : { "MsCB", "RQDEd", "JnCB", "JrCB", "JaEd", "JsEd" }) {
         QWidget* w = field(page, name);
         grid->addWidget(WindowFields::label(page, qs(rockField(name).label), w), row, 0);
         grid->addWidget(w, row, 1);
@@ -277,7 +277,8 @@ void TRockMainForm::PickJaClick()
     if (m_gouge->exec() != QDialog::Accepted)
         return;
     try {
-        const auto picked = scour::PickJa(ss(m_gouge->gougeBox()->currentText()), ss(m_gouge->separationBox()->currentText()));
+        const auto picked
+            = scour::PickJa(ss(m_gouge->gougeBox()->currentText()), ss(m_gouge->separationBox()->currentText()));
         static_cast<QLineEdit*>(m_fields.at("JaEd"))->setText(qs(picked.text));
     } catch (const scour::Error& e) {
         Messages::showError(this, e.what());

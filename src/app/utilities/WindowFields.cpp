@@ -10,12 +10,12 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
 
 #include <stdexcept>
 
@@ -45,7 +45,7 @@ void registerPage(int help, const QString& title, const QString& longText, const
 }
 
 QLineEdit* edit(QWidget* parent, const QString& objectName, const QString& title, const QString& longText, int help,
-                const Help::FieldHelpText& text)
+    const Help::FieldHelpText& text)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(objectName);
@@ -55,7 +55,7 @@ QLineEdit* edit(QWidget* parent, const QString& objectName, const QString& title
 }
 
 QLineEdit* resultBox(QWidget* parent, const QString& objectName, const QString& title, const QString& longText,
-                     int help, const Help::FieldHelpText& text)
+    int help, const Help::FieldHelpText& text)
 {
     QLineEdit* e = edit(parent, objectName, title, longText, help, text);
     e->setReadOnly(true);
@@ -70,7 +70,6 @@ QLabel* label(QWidget* parent, const QString& text, QWidget* buddy)
     l->setBuddy(buddy);
     return l;
 }
-
 
 // ---- controls of a field table ----
 
@@ -220,8 +219,8 @@ QBoxLayout* computeCloseRow(QWidget* window, std::function<void()> compute)
     return row;
 }
 
-void pickerLayout(QDialog* dialog, const QString& firstLabel, QComboBox* first, const QString& secondLabel,
-                  QComboBox* second)
+void pickerLayout(
+    QDialog* dialog, const QString& firstLabel, QComboBox* first, const QString& secondLabel, QComboBox* second)
 {
     dialog->setModal(true);
     auto* layout = new QVBoxLayout(dialog);

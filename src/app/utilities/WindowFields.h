@@ -42,8 +42,8 @@ inline std::string ss(const QString& s)
 void tips(QWidget* w, const QString& longText, int help);
 // tips(), and writes the help page of that context when none exists yet
 // (registerPage), for the controls that no field table describes.
-void describe(QWidget* w, const QString& title, const QString& longText, int help,
-              const Help::FieldHelpText& text = {});
+void describe(
+    QWidget* w, const QString& title, const QString& longText, int help, const Help::FieldHelpText& text = {});
 
 // Writes the help page of context HELP when none exists yet: TITLE over the
 // texts of Text, whose meaning is LongText when Text gives none. A help
@@ -52,10 +52,10 @@ void registerPage(int help, const QString& title, const QString& longText, const
 
 // A one-line edit box named OBJECTNAME.
 QLineEdit* edit(QWidget* parent, const QString& objectName, const QString& title, const QString& longText, int help,
-                const Help::FieldHelpText& text = {});
+    const Help::FieldHelpText& text = {});
 // A read-only result box (aqua), as the utilities show their results.
 QLineEdit* resultBox(QWidget* parent, const QString& objectName, const QString& title, const QString& longText,
-                     int help, const Help::FieldHelpText& text = {});
+    int help, const Help::FieldHelpText& text = {});
 // A label whose buddy is the control it names.
 QLabel* label(QWidget* parent, const QString& text, QWidget* buddy);
 
@@ -93,8 +93,7 @@ QGroupBox* unitRadios(QWidget* parent, const scour::UtilityField& field, QButton
 // kept in CONTROLS, and their labels (created after all of them), in a grid
 // of a row per field: label, then control.
 QGridLayout* fieldGrid(QWidget* parent, const std::vector<const scour::UtilityField*>& fields, Controls& controls);
-template <class Field>
-QGridLayout* fieldGrid(QWidget* parent, const std::vector<Field>& table, Controls& controls)
+template <class Field> QGridLayout* fieldGrid(QWidget* parent, const std::vector<Field>& table, Controls& controls)
 {
     std::vector<const scour::UtilityField*> fields;
     for (const Field& field : table)
@@ -147,7 +146,7 @@ namespace WindowFields {
 
 // Lays out a picker dialog: two labelled pick lists (not editable: the
 // selection is a table row or column) above "OK" and "Cancel".
-void pickerLayout(QDialog* dialog, const QString& firstLabel, QComboBox* first, const QString& secondLabel,
-                  QComboBox* second);
+void pickerLayout(
+    QDialog* dialog, const QString& firstLabel, QComboBox* first, const QString& secondLabel, QComboBox* second);
 
 } // namespace WindowFields

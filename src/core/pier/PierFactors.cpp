@@ -99,7 +99,7 @@ double PileGroupProjectedWidth(double theta, int Na, int NL, double Sa, double S
     const double sinT = SinDeg(theta);
     const double cosT = CosDeg(theta);
     const double w = std::fabs(sinT) * SL; // shift of one row in projection
-    const double c = cosT * Sa;            // projected column spacing
+    const double c = cosT * Sa; // projected column spacing
     // Round piles of one size project their diameter; other piles the
     // projection of their rectangle.
     double b = cosT * Pa + sinT * PL;

@@ -25,9 +25,9 @@ double WidePierFactor(double depth, double velocity, double width, double D50);
 
 // Why Kw was set to 1.0, for the report's warnings.
 struct WidePierLimits {
-    bool deepFlow = false;     // y/a > 0.8
-    bool fineBed = false;      // a/D50 < 50
-    bool fastFlow = false;     // Froude number >= 1
+    bool deepFlow = false; // y/a > 0.8
+    bool fineBed = false; // a/D50 < 50
+    bool fastFlow = false; // Froude number >= 1
 };
 WidePierLimits WidePierFactorLimits(double depth, double velocity, double width, double D50);
 

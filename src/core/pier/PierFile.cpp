@@ -1,8 +1,8 @@
 #include "pier/PierFile.h"
 
 #include "support/Error.h"
-#include "support/TextFile.h"
 #include "support/NumberText.h"
+#include "support/TextFile.h"
 
 #include <filesystem>
 #include <string_view>
@@ -29,30 +29,30 @@ struct BlockLine {
 std::vector<BlockLine> blockLayout(PierOption option, bool currentVersion)
 {
     using W = BlockLine::When;
-    std::vector<BlockLine> lines = {{{F::Y1, F::V1, F::A, F::L}}};
+    std::vector<BlockLine> lines = { { { F::Y1, F::V1, F::A, F::L } } };
     if (currentVersion) {
-        lines.push_back({{F::K1, F::K3}});
-        lines.push_back({{F::Theta}});
-        lines.push_back({{F::K2}, W::K2Override});
-        lines.push_back({{F::D50, F::D95}});
-        lines.push_back({{F::K4}, W::K4Override});
+        lines.push_back({ { F::K1, F::K3 } });
+        lines.push_back({ { F::Theta } });
+        lines.push_back({ { F::K2 }, W::K2Override });
+        lines.push_back({ { F::D50, F::D95 } });
+        lines.push_back({ { F::K4 }, W::K4Override });
     } else {
-        lines.push_back({{F::Theta, F::K1, F::K3, F::K4}});
+        lines.push_back({ { F::Theta, F::K1, F::K3, F::K4 } });
     }
     switch (option) {
     case PierOption::ExposedFooting:
-        lines.push_back({{F::H1, F::Ks}});
+        lines.push_back({ { F::H1, F::Ks } });
         if (currentVersion)
-            lines.push_back({{F::CapW, F::CapL, F::CapT, F::F, F::K1f}});
+            lines.push_back({ { F::CapW, F::CapL, F::CapT, F::F, F::K1f } });
         break;
     case PierOption::PileGroup:
-        lines.push_back({{F::H1}});
-        lines.push_back({{F::Na, F::NL, F::Sa, F::SL}});
-        lines.push_back({{F::Pa, F::PL}});
-        lines.push_back({{F::CapW, F::CapT, F::CapL, F::F, F::K1f, F::K1p}});
+        lines.push_back({ { F::H1 } });
+        lines.push_back({ { F::Na, F::NL, F::Sa, F::SL } });
+        lines.push_back({ { F::Pa, F::PL } });
+        lines.push_back({ { F::CapW, F::CapT, F::CapL, F::F, F::K1f, F::K1p } });
         break;
     case PierOption::WidePier:
-        lines.push_back({{F::Ks}});
+        lines.push_back({ { F::Ks } });
         break;
     default:
         break;
@@ -80,11 +80,11 @@ std::string WritePierText(const PierText& source)
     ApplyPierOption(text);
     const char* eol = "\r\n";
     std::string out = std::string(kPierFileHeader) + eol;
-    for (const std::string* s : {&text.projectName, &text.projectNumber, &text.description1, &text.description2})
+    for (const std::string* s : { &text.projectName, &text.projectNumber, &text.description1, &text.description2 })
         out += *s + eol;
     out += PadLeft(std::to_string(static_cast<int>(text.option)), 2) + " "
-        + PadLeft(std::to_string(static_cast<int>(text.unitOption)), 2) + " "
-        + PadLeft(text.k2Override ? "1" : "0", 2) + " " + PadLeft(text.k4Override ? "1" : "0", 4) + eol;
+        + PadLeft(std::to_string(static_cast<int>(text.unitOption)), 2) + " " + PadLeft(text.k2Override ? "1" : "0", 2)
+        + " " + PadLeft(text.k4Override ? "1" : "0", 4) + eol;
     for (const BlockLine& line : blockLayout(text.option, true)) {
         if (!linePresent(line, text.k2Override, text.k4Override))
             continue;

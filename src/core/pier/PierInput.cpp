@@ -11,7 +11,10 @@ namespace {
 
 class FieldParser {
 public:
-    FieldParser(const PierText& text) : m_text(text) {}
+    FieldParser(const PierText& text)
+        : m_text(text)
+    {
+    }
 
     // The field's value in internal units.
     double number(PierField field) const

@@ -17,34 +17,34 @@ struct PierInput {
     bool K2Override = false;
     bool K4Override = false;
 
-    double y1 = 0;    // flow depth at the upstream face of the pier
-    double V1 = 0;    // velocity at the pier nose
-    double a = 0;     // pier stem width, normal to the centre line
-    double L = 0;     // pier stem length, along the centre line
+    double y1 = 0; // flow depth at the upstream face of the pier
+    double V1 = 0; // velocity at the pier nose
+    double a = 0; // pier stem width, normal to the centre line
+    double L = 0; // pier stem length, along the centre line
     double theta = 0; // angle of attack, degrees, >= 0
-    double K1 = 0;    // nose shape factor as entered
-    double K2 = 0;    // override of the angle of attack factor
-    double K3 = 0;    // bed condition factor
-    double K4 = 0;    // override of the armoring factor
-    double D50 = 0;   // median bed grain size (wide pier: the KsEd value)
-    double D95 = 0;   // 95 % finer bed grain size
-    double ks = 0;    // option 2: bed grain roughness (normally D84)
+    double K1 = 0; // nose shape factor as entered
+    double K2 = 0; // override of the angle of attack factor
+    double K3 = 0; // bed condition factor
+    double K4 = 0; // override of the armoring factor
+    double D50 = 0; // median bed grain size (wide pier: the KsEd value)
+    double D95 = 0; // 95 % finer bed grain size
+    double ks = 0; // option 2: bed grain roughness (normally D84)
 
     // Footing or pile cap (options 2 and 4).
-    double h1 = 0;  // top of footing/pile cap above the bed (negative below it)
+    double h1 = 0; // top of footing/pile cap above the bed (negative below it)
     double apc = 0; // width
     double Lpc = 0; // length
-    double T = 0;   // thickness
-    double f = 0;   // front edge of the footing to the front of the stem
+    double T = 0; // thickness
+    double f = 0; // front edge of the footing to the front of the stem
     double K1f = 0; // nose shape factor of the footing or cap
 
     // Pile group (option 4).
-    int Na = 0;     // pile columns across the pier width
-    int NL = 0;     // pile rows along the pier length
-    double Sa = 0;  // spacing across the width (7 Pa for a single column)
-    double SL = 0;  // spacing along the length
-    double Pa = 0;  // pile size across the width
-    double PL = 0;  // pile size along the length
+    int Na = 0; // pile columns across the pier width
+    int NL = 0; // pile rows along the pier length
+    double Sa = 0; // spacing across the width (7 Pa for a single column)
+    double SL = 0; // spacing along the length
+    double Pa = 0; // pile size across the width
+    double PL = 0; // pile size along the length
     double K1p = 0; // pile nose shape factor
 };
 

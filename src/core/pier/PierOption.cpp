@@ -11,13 +11,13 @@ struct OptionNames {
 };
 
 constexpr OptionNames kOptionNames[] = {
-    {PierOption::NotExposed, "Option 1 Pier foundation not exposed", "Option 1 Pier foundation not exposed"},
-    {PierOption::ExposedFooting, "Option 2 Pier with exposed footing slab or pile cap",
-     "Option 2 Pier with exposed footing or pile cap"},
-    {PierOption::MultipleColumns, "", "Multiple columns skewed to the flow"},
-    {PierOption::PileGroup, "Option 3 Pier with pile cap and pile group exposed",
-     "Option 3 Pier with pile cap and pile group exposed"},
-    {PierOption::WidePier, "Wide piers in shallow water", "Wide pier in shallow water"},
+    { PierOption::NotExposed, "Option 1 Pier foundation not exposed", "Option 1 Pier foundation not exposed" },
+    { PierOption::ExposedFooting, "Option 2 Pier with exposed footing slab or pile cap",
+        "Option 2 Pier with exposed footing or pile cap" },
+    { PierOption::MultipleColumns, "", "Multiple columns skewed to the flow" },
+    { PierOption::PileGroup, "Option 3 Pier with pile cap and pile group exposed",
+        "Option 3 Pier with pile cap and pile group exposed" },
+    { PierOption::WidePier, "Wide piers in shallow water", "Wide pier in shallow water" },
 };
 
 const OptionNames* namesOf(PierOption option)

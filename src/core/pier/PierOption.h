@@ -12,11 +12,11 @@
 namespace scour {
 
 enum class PierOption : int {
-    NotExposed = 1,      // pier foundation not exposed (single stem)
-    ExposedFooting = 2,  // exposed footing slab or pile cap
+    NotExposed = 1, // pier foundation not exposed (single stem)
+    ExposedFooting = 2, // exposed footing slab or pile cap
     MultipleColumns = 3, // retired; files that hold it are rejected
-    PileGroup = 4,       // pile cap and pile group exposed
-    WidePier = 5,        // wide pier in shallow water
+    PileGroup = 4, // pile cap and pile group exposed
+    WidePier = 5, // wide pier in shallow water
 };
 
 // The radio button caption of an option ("" for the retired option 3).
@@ -48,12 +48,12 @@ private:
 };
 
 // The four options a run computes.
-constexpr PierOptionSet kEveryPierOption = {PierOption::NotExposed, PierOption::ExposedFooting,
-                                            PierOption::PileGroup, PierOption::WidePier};
+constexpr PierOptionSet kEveryPierOption
+    = { PierOption::NotExposed, PierOption::ExposedFooting, PierOption::PileGroup, PierOption::WidePier };
 // The options that compute a single stem on the bed (1 and 5): only they
 // honour typed K2 and K4 overrides.
-constexpr PierOptionSet kSingleStemOptions = {PierOption::NotExposed, PierOption::WidePier};
+constexpr PierOptionSet kSingleStemOptions = { PierOption::NotExposed, PierOption::WidePier };
 // The options with an exposed footing or pile cap (2 and 4).
-constexpr PierOptionSet kFootingOptions = {PierOption::ExposedFooting, PierOption::PileGroup};
+constexpr PierOptionSet kFootingOptions = { PierOption::ExposedFooting, PierOption::PileGroup };
 
 } // namespace scour

@@ -10,8 +10,8 @@ namespace scour {
 
 struct PierPickItem {
     const char* caption; // the menu item
-    PierField field;     // the field it fills
-    const char* text;    // the text written into the field
+    PierField field; // the field it fills
+    const char* text; // the text written into the field
 };
 
 // "Pick K1": nose shapes of the pier stem (K1).

@@ -11,12 +11,12 @@ using F = PierField;
 
 class ReportWriter {
 public:
-    ReportWriter(const PierText& text) : m_text(text) {}
-
-    void line(const std::string& s)
+    ReportWriter(const PierText& text)
+        : m_text(text)
     {
-        m_lines.push_back(PadRight(std::to_string(m_lines.size() + 1) + ":", 5) + s);
     }
+
+    void line(const std::string& s) { m_lines.push_back(PadRight(std::to_string(m_lines.size() + 1) + ":", 5) + s); }
     void empty() { line(""); }
 
     // Factors and Froude numbers.
@@ -76,7 +76,7 @@ void writeHeader(ReportWriter& w, const PierText& text, const std::string& timeS
 
 void writeInputEcho(ReportWriter& w, const PierText& text, const PierInput& in)
 {
-    for (F f : {F::Y1, F::V1, F::A, F::L, F::Theta, F::D50})
+    for (F f : { F::Y1, F::V1, F::A, F::L, F::Theta, F::D50 })
         w.echo(f);
     if (text.option == PierOption::ExposedFooting)
         w.echo(F::Ks);
@@ -93,11 +93,11 @@ void writeInputEcho(ReportWriter& w, const PierText& text, const PierInput& in)
         w.line("K4 calculated by the program");
     switch (text.option) {
     case PierOption::ExposedFooting:
-        for (F f : {F::CapW, F::CapL, F::CapT, F::K1f, F::H1, F::F})
+        for (F f : { F::CapW, F::CapL, F::CapT, F::K1f, F::H1, F::F })
             w.echo(f);
         break;
     case PierOption::PileGroup:
-        for (F f : {F::CapW, F::CapL, F::CapT, F::K1f, F::H1, F::F, F::Na, F::NL, F::Sa, F::SL, F::Pa, F::PL, F::K1p})
+        for (F f : { F::CapW, F::CapL, F::CapT, F::K1f, F::H1, F::F, F::Na, F::NL, F::Sa, F::SL, F::Pa, F::PL, F::K1p })
             w.echo(f);
         break;
     case PierOption::WidePier:
@@ -117,7 +117,8 @@ void noseRevision(ReportWriter& w, const PierInput& in, double entered, double r
 
 void writeLimitLines(ReportWriter& w, const PierInput& in, const PierResults& r)
 {
-    const std::string quenmark = "However, based on Quenmark recommendation, it is suggested to use 2.4 time pier width of ";
+    const std::string quenmark
+        = "However, based on Quenmark recommendation, it is suggested to use 2.4 time pier width of ";
     switch (r.limit) {
     case PierScourLimit::Above24AtLowFroude:
         w.line("Pier local scour exceed the limit of 2.4 times pier width with Frounde Number no more than 0.8");
@@ -151,11 +152,9 @@ void writeWideWarnings(ReportWriter& w, const PierInput& in, const PierResults& 
         w.empty();
     };
     if (r.wideLimits.deepFlow)
-        group("Warning: Y1/a= " + FormatNumber(10, 4, in.y1 / in.a),
-              "flow depth to pier width ratio less than 0.8");
+        group("Warning: Y1/a= " + FormatNumber(10, 4, in.y1 / in.a), "flow depth to pier width ratio less than 0.8");
     if (r.wideLimits.fineBed)
-        group("Warning: a/D50= " + FormatNumber(10, 3, in.a / in.D50),
-              "ratio of pier width to D50 larger than 50");
+        group("Warning: a/D50= " + FormatNumber(10, 3, in.a / in.D50), "ratio of pier width to D50 larger than 50");
     if (r.wideLimits.fastFlow)
         group("Warning: Frounde Number= " + FormatNumber(10, 4, r.Fr1), "Froude Number less than 1");
 }
@@ -267,8 +266,8 @@ void writeWidePier(ReportWriter& w, const PierInput& in, const PierResults& r)
 
 } // namespace
 
-std::vector<std::string> WritePierReport(const PierText& text, const PierInput& input, const PierResults& results,
-                                         const std::string& timeStamp)
+std::vector<std::string> WritePierReport(
+    const PierText& text, const PierInput& input, const PierResults& results, const std::string& timeStamp)
 {
     ReportWriter w(text);
     writeHeader(w, text, timeStamp);

@@ -13,8 +13,8 @@ namespace scour {
 // The report lines of one run, numbered from 1. TimeStamp is the text after
 // "Time stamp: " (the window passes the current date and time). Input and
 // Results are those of the run of Text.
-std::vector<std::string> WritePierReport(const PierText& text, const PierInput& input, const PierResults& results,
-                                         const std::string& timeStamp);
+std::vector<std::string> WritePierReport(
+    const PierText& text, const PierInput& input, const PierResults& results, const std::string& timeStamp);
 
 // The report's header texts.
 constexpr const char* kPierMaker = "Quenmark";

@@ -14,8 +14,8 @@ using U = UnitKind;
 // help number, hint, place and options, then the texts of its help page
 // (meaning, typical range, used by).
 PierFieldInfo entry(F field, const char* control, const char* label, const char* errorName, U unit, const char* note,
-                    int help, const char* hint, G group, PierOptionSet shownWith, const char* meaning,
-                    const char* range, const char* usedBy)
+    int help, const char* hint, G group, PierOptionSet shownWith, const char* meaning, const char* range,
+    const char* usedBy)
 {
     PierFieldInfo f;
     f.controlName = control;
@@ -133,7 +133,7 @@ std::array<PierFieldInfo, kPierFieldCount> makeFieldTable()
             "(D95/a)^0.053 Vc95 enters the excess velocity ratio VR = (V1 - Vi50) / (Vc50 - Vi95)."),
         entry(F::Ks, "KsEd", "84% finer grain size D84 (ft/m):", "Grain roughness of the bed (D84)", U::Length, "",
             3021, "|84% finer grain size D84 (ft/m)", G::GrainSize,
-            {PierOption::ExposedFooting, PierOption::WidePier},
+            { PierOption::ExposedFooting, PierOption::WidePier },
             "Option 2: the grain roughness ks of the bed, normally D84 of the bed material (84 percent by weight "
             "finer), for the velocity profile below the top of the footing. Wide pier option: the median grain size "
             "D50 of the stream bed (the label then reads Stream bed median grain size D50), which replaces the D50 "
@@ -190,7 +190,7 @@ std::array<PierFieldInfo, kPierFieldCount> makeFieldTable()
             "less, else 1.0 (the report then gives the revised factor)."),
         entry(F::Na, "NaEd", "Number of pile columns ( in pier width direction):",
             "Number of pile column in pier width directon", U::None, "", 3028,
-            "|Number of pile columns ( in pier width direction)", G::PileGroup, {PierOption::PileGroup},
+            "|Number of pile columns ( in pier width direction)", G::PileGroup, { PierOption::PileGroup },
             "Number of pile columns across the pier width, that is the number of piles in one row normal to the pier "
             "center line.",
             "1 to 10.",
@@ -199,7 +199,7 @@ std::array<PierFieldInfo, kPierFieldCount> makeFieldTable()
             "a spacing of 7 pile sizes across the width (the report says so)."),
         entry(F::NL, "NLEd", "Number of pile rows (in pier length direction)",
             "Number of pile row in pier length direction", U::None, "", 3029,
-            "|Number of pile rows (in pier length direction)", G::PileGroup, {PierOption::PileGroup},
+            "|Number of pile rows (in pier length direction)", G::PileGroup, { PierOption::PileGroup },
             "Number of pile rows along the pier length, that is the number of piles in one column parallel to the "
             "pier center line.",
             "1 to 20.",
@@ -208,33 +208,33 @@ std::array<PierFieldInfo, kPierFieldCount> makeFieldTable()
         entry(F::Sa, "SaEd", "Pile center to center spacing in the pier width direction (ft/m):",
             "Spacing of pile in pier width direction", U::Length, "", 3030,
             "|Pile center to center spacing in the pier width direction (ft/m)", G::PileGroup,
-            {PierOption::PileGroup}, "Center to center spacing of the piles across the pier width.",
+            { PierOption::PileGroup }, "Center to center spacing of the piles across the pier width.",
             "2.5 to 20 ft (0.75 to 6 m); typically 3 to 5 pile sizes. A spacing above 7 pile sizes acts as 7 in Ksp.",
             "Coefficient of pile spacing Ksp (spacing ratio Sa/Pa, limited to 7) and the Coefficient of number of "
             "aligned pile rows Km; the Sum of overlapping projected width of piles of a skewed group (cos theta Sa "
             "per column)."),
         entry(F::SL, "SLEd", "Pile center to center spacing in pier length direction (ft/m):",
             "Spacing of pile in pier length direction", U::Length, "", 3031,
-            "|Pile center to center spacing in pier length direction (ft/m)", G::PileGroup, {PierOption::PileGroup},
+            "|Pile center to center spacing in pier length direction (ft/m)", G::PileGroup, { PierOption::PileGroup },
             "Center to center spacing of the piles along the pier length.",
             "2.5 to 20 ft (0.75 to 6 m); typically 3 to 5 pile sizes.",
             "Sum of overlapping projected width of piles of a skewed group (each row shifted by sin theta SL); not "
             "used when the group is aligned with the flow."),
         entry(F::Pa, "PaEd", "Pile size in pier width direction (ft/m):", "Pile size in pier width direction",
-            U::Length, "", 3032, "|Pile size in pier width direction (ft/m)", G::PileGroup, {PierOption::PileGroup},
+            U::Length, "", 3032, "|Pile size in pier width direction (ft/m)", G::PileGroup, { PierOption::PileGroup },
             "Size of one pile (diameter, or width of a square pile) across the pier width.",
             "0.8 to 6 ft (0.25 to 1.8 m): steel H and pipe piles about 1 ft (0.3 m), drilled shafts 3 to 6 ft (1 to "
             "1.8 m).",
             "Sum of overlapping projected width of piles; the spacing ratio Sa/Pa of Ksp and Km; the spacing of 7 "
             "pile sizes of a single column."),
         entry(F::PL, "PLEd", "Pile size in pier length direction (ft/m):", "Pile size in pier length direction",
-            U::Length, "", 3033, "|Pile size in pier length direction (ft/m)", G::PileGroup, {PierOption::PileGroup},
+            U::Length, "", 3033, "|Pile size in pier length direction (ft/m)", G::PileGroup, { PierOption::PileGroup },
             "Size of one pile along the pier length (equal to the size across the width for round and square piles).",
             "0.8 to 6 ft (0.25 to 1.8 m).",
             "The projected width of one pile in a skewed group, cos theta Pa + sin theta PL, unless the piles are "
             "round and of one size."),
         entry(F::K1p, "KaEd", "Pile shape factor K1p:", "Pile shape correction factor K1p", U::None, "", 3034,
-            "|Pile shape factor K1p", G::PileGroup, {PierOption::PileGroup},
+            "|Pile shape factor K1p", G::PileGroup, { PierOption::PileGroup },
             "Shape correction factor of the piles: 1.0 for cylindrical (round) piles, 1.1 for square or rectangular "
             "piles (Pick).",
             "1.0 to 1.1.",
@@ -288,8 +288,7 @@ std::string PierFieldLabel(PierField field, PierOption option)
 std::string PierFieldErrorName(PierField field, PierOption option)
 {
     const PierFieldInfo& info = PierFieldInfoOf(field);
-    return option == PierOption::WidePier && !info.widePierErrorName.empty() ? info.widePierErrorName
-                                                                              : info.errorName;
+    return option == PierOption::WidePier && !info.widePierErrorName.empty() ? info.widePierErrorName : info.errorName;
 }
 
 const InputField& PierProjectInputOf(PierProjectInput input)
@@ -299,8 +298,8 @@ const InputField& PierProjectInputOf(PierProjectInput input)
         projectInput("PRNOEd", "No.:", U::Text, 3002, "|Project number"),
         projectInput("Desc1Ed", "Description:", U::Text, 3003, "|Description of the project, first line"),
         projectInput("Desc2Ed", "", U::Text, 3003, "|Description of the project, second line"),
-        projectInput("OptionGroup", "HEC-18 Pier Scour Type Option", U::Choice, 3005,
-                     "|Pier scour condition to compute"),
+        projectInput(
+            "OptionGroup", "HEC-18 Pier Scour Type Option", U::Choice, 3005, "|Pier scour condition to compute"),
         projectInput("UnitGroup", "Units Option", U::Choice, 3006, "|Units of the input and the report"),
     };
     return inputs[static_cast<std::size_t>(input)];

@@ -21,9 +21,31 @@ namespace scour {
 
 // The input fields of the pier window, in the order of the field table.
 enum class PierField : int {
-    Y1, V1, A, L, Theta, K1, K2, K3, K4, D50, D95, Ks,
-    H1, CapW, CapL, CapT, F, K1f,
-    Na, NL, Sa, SL, Pa, PL, K1p,
+    Y1,
+    V1,
+    A,
+    L,
+    Theta,
+    K1,
+    K2,
+    K3,
+    K4,
+    D50,
+    D95,
+    Ks,
+    H1,
+    CapW,
+    CapL,
+    CapT,
+    F,
+    K1f,
+    Na,
+    NL,
+    Sa,
+    SL,
+    Pa,
+    PL,
+    K1p,
 };
 constexpr std::size_t kPierFieldCount = 25;
 

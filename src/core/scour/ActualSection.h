@@ -14,14 +14,14 @@
 namespace scour {
 
 struct ActualSection {
-    std::vector<double> Station;   // ft
+    std::vector<double> Station; // ft
     std::vector<double> Elevation; // ft
     // Stations of the bank points (edges of the channel zone), ft. Divided by
     // the length factor like the grid stations, so that both compare in one
     // unit also for a metric project.
     double LeftBankSta = 0.0;
     double RightBankSta = 0.0;
-    double nLeft = 0.0;            // Manning n of the left overbank
+    double nLeft = 0.0; // Manning n of the left overbank
     double nChannel = 0.0;
     double nRight = 0.0;
 
@@ -30,9 +30,9 @@ struct ActualSection {
 };
 
 struct DeckProfile {
-    std::vector<double> Station;   // ft
+    std::vector<double> Station; // ft
     std::vector<double> HighChord; // ft, top of the deck
-    std::vector<double> LowChord;  // ft, underside of the superstructure
+    std::vector<double> LowChord; // ft, underside of the superstructure
 
     int PointCount() const { return static_cast<int>(Station.size()); }
 };

@@ -1,8 +1,8 @@
 #include "scour/HistoryList.h"
 
-#include "support/TextFile.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
+#include "support/TextFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -16,7 +16,8 @@ std::string historyFileName(WindowKind kind)
 }
 
 HistoryList::HistoryList(std::string folder, std::string fileName)
-    : m_folder(std::move(folder)), m_fileName(std::move(fileName))
+    : m_folder(std::move(folder))
+    , m_fileName(std::move(fileName))
 {
 }
 
@@ -78,8 +79,7 @@ void HistoryList::cutToMenuSize()
 std::vector<std::string> HistoryList::menuCaptions() const
 {
     std::vector<std::string> captions;
-    for (size_t i = 0; i < m_entries.size() && i < static_cast<size_t>(MenuEntries); ++i)
-    {
+    for (size_t i = 0; i < m_entries.size() && i < static_cast<size_t>(MenuEntries); ++i) {
         std::string caption(1, '&');
         caption += std::to_string(i + 1);
         caption += ' ';

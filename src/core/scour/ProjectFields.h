@@ -40,24 +40,24 @@ enum class FieldControl { PlainEdit, NumericEdit, ComboBox };
 // When a field is shown on its page and read by the reader.
 enum class FieldCondition {
     Always,
-    ShearSource,            // shearSource = User
-    ScourTypeSource,        // scourTypeSource = User
-    K2Source,               // k2Source = User
-    UnitDischargeSource,    // unitDischargeSource = User
+    ShearSource, // shearSource = User
+    ScourTypeSource, // scourTypeSource = User
+    K2Source, // k2Source = User
+    UnitDischargeSource, // unitDischargeSource = User
     CriticalVelocitySource, // criticalVelocitySource = User
-    TwoDVelocity,           // twoDVelocity = User
+    TwoDVelocity, // twoDVelocity = User
 };
 bool conditionHolds(FieldCondition condition, const ScourOptions& options);
 
 // How the reader takes a field's text.
 enum class FieldRead {
-    None,           // not read into the numeric form (names and descriptions)
-    Number,         // a number in the field's unit; blank is an error
-    NumberOrZero,   // a number in the field's unit; blank reads as 0
+    None, // not read into the numeric form (names and descriptions)
+    Number, // a number in the field's unit; blank is an error
+    NumberOrZero, // a number in the field's unit; blank reads as 0
     NumberOrHecras, // a number; blank takes the zone's HEC-RAS discharge under the bridge
-    ScourType,      // "Live Bed" or "Clear Water" (a text holding LIVE or CLEAR)
-    StructureType,  // the abutment type; in the culvert window the culvert type
-    RequiredText,   // kept as typed; blank is an error
+    ScourType, // "Live Bed" or "Clear Water" (a text holding LIVE or CLEAR)
+    StructureType, // the abutment type; in the culvert window the culvert type
+    RequiredText, // kept as typed; blank is an error
 };
 
 // A consistency check the reader makes once a field is read (set on the last
@@ -65,7 +65,7 @@ enum class FieldRead {
 enum class ReadCheck {
     None,
     DischargeTotals, // the discharges under the bridge against the HEC-RAS ones and the approach
-    ShapeRatio,      // X1/X2 of each abutment
+    ShapeRatio, // X1/X2 of each abutment
 };
 
 // The surveyed section a field belongs to: its water surface, bank stations
@@ -84,7 +84,7 @@ enum class CulvertShow {
 // the same for the three zone fields of a row.
 struct FieldDescriptor : InputField {
     ProjectPage page = ProjectPage::ProjectInfo;
-    int zone = 0;        // 0 one value, else the ZoneIndex number 1..3
+    int zone = 0; // 0 one value, else the ZoneIndex number 1..3
     int errorNumber = 0; // name number of "Error in input: ", 0 when never read as a number
     FieldControl control = FieldControl::PlainEdit;
     FieldCondition condition = FieldCondition::Always;
@@ -103,8 +103,8 @@ struct FieldDescriptor : InputField {
     std::string culvertRange;
     std::string culvertUsedBy;
     // Where the text lives: one of the two is set.
-    std::string ScourProjectText::* text = nullptr;
-    ZoneTexts ScourProjectText::* zoneText = nullptr;
+    std::string ScourProjectText::*text = nullptr;
+    ZoneTexts ScourProjectText::*zoneText = nullptr;
 
     // Where the reader puts the field's value: the member of the numeric
     // form (of a surveyed section for the section fields) that matches the
@@ -113,11 +113,11 @@ struct FieldDescriptor : InputField {
     int readOrder = 0; // fields are read by ascending number, a row left to right
     ReadCheck checkAfter = ReadCheck::None;
     FieldSection section = FieldSection::None;
-    double ScourProjectData::* value = nullptr;
-    ZoneValues ScourProjectData::* zoneValue = nullptr;
-    ZoneFlags ScourProjectData::* zoneFlag = nullptr;
-    std::string ScourProjectData::* textValue = nullptr;
-    double ActualSection::* sectionValue = nullptr;
+    double ScourProjectData::*value = nullptr;
+    ZoneValues ScourProjectData::*zoneValue = nullptr;
+    ZoneFlags ScourProjectData::*zoneFlag = nullptr;
+    std::string ScourProjectData::*textValue = nullptr;
+    double ActualSection::*sectionValue = nullptr;
 
     std::string labelFor(WindowKind kind) const;
     std::string noteFor(WindowKind kind) const;
@@ -150,7 +150,7 @@ struct SwitchDescriptor {
     std::string caption;
     int help = 0;
     std::string culvertCaption; // empty: inherited
-    bool abutmentOnly = false;  // the culvert window hides it
+    bool abutmentOnly = false; // the culvert window hides it
     std::string captionFor(WindowKind kind) const;
 };
 // The six check boxes (shear, scour type, unit discharge, critical velocity,

@@ -1,9 +1,9 @@
 #include "scour/ProjectFile.h"
 
 #include "scour/ProjectReader.h"
-#include "support/TextFile.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
+#include "support/TextFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -34,7 +34,7 @@ public:
         }
         whole(line);
     }
-    void zones(const ZoneTexts& t) { words({t.left(), t.channel(), t.right()}); }
+    void zones(const ZoneTexts& t) { words({ t.left(), t.channel(), t.right() }); }
     // A whole-line record; a line end inside it would split the record.
     void whole(std::string line)
     {
@@ -59,7 +59,10 @@ int switchValue(OptionSource s)
 
 class LineReader {
 public:
-    explicit LineReader(const std::string& content) : m_lines(content) {}
+    explicit LineReader(const std::string& content)
+        : m_lines(content)
+    {
+    }
     bool atEnd() const { return m_lines.atEnd(); }
     // The next line. A carriage return inside a line (not before its line
     // feed) reads as a blank, as the writer writes it: a field never holds
@@ -95,8 +98,8 @@ int rowCount(const LineReader& in, int value, const std::string& what)
         RaiseError("Invalid number of " + what + ": " + std::to_string(value));
     in.requireLines(value);
     if (value > MaxGridRows)
-        RaiseError("The file holds " + std::to_string(value) + " " + what + "; a grid takes at most " +
-                   std::to_string(MaxGridRows));
+        RaiseError("The file holds " + std::to_string(value) + " " + what + "; a grid takes at most "
+            + std::to_string(MaxGridRows));
     return value;
 }
 
@@ -180,20 +183,20 @@ std::string formatProjectFile(const ScourProjectText& p, WindowKind kind)
     out.whole(p.projectNumber);
     out.whole(p.description1);
     out.whole(p.description2);
-    out.words({num(switchValue(o.shearSource)), num(switchValue(o.scourTypeSource)),
-               num(switchValue(o.unitDischargeSource)), num(switchValue(o.criticalVelocitySource)),
-               num(switchValue(o.k2Source)), num(static_cast<int>(o.clearWaterMethod)),
-               num(static_cast<int>(o.unitOption)), "1", num(switchValue(o.twoDVelocity)),
-               num(static_cast<int>(o.orientation)), num(approachPoints), num(bridgePoints), num(deckPoints)});
-    out.words({p.dsWS, p.Q2hecras.left(), p.Q2hecras.channel(), p.Q2hecras.right(), p.safetyFactor, p.usWS,
-               p.approachWS});
-    out.words({"1:" + Trim(p.Q2override.left()), "2:" + Trim(p.Q2override.channel()),
-               "3:" + Trim(p.Q2override.right())});
+    out.words({ num(switchValue(o.shearSource)), num(switchValue(o.scourTypeSource)),
+        num(switchValue(o.unitDischargeSource)), num(switchValue(o.criticalVelocitySource)),
+        num(switchValue(o.k2Source)), num(static_cast<int>(o.clearWaterMethod)), num(static_cast<int>(o.unitOption)),
+        "1", num(switchValue(o.twoDVelocity)), num(static_cast<int>(o.orientation)), num(approachPoints),
+        num(bridgePoints), num(deckPoints) });
+    out.words(
+        { p.dsWS, p.Q2hecras.left(), p.Q2hecras.channel(), p.Q2hecras.right(), p.safetyFactor, p.usWS, p.approachWS });
+    out.words(
+        { "1:" + Trim(p.Q2override.left()), "2:" + Trim(p.Q2override.channel()), "3:" + Trim(p.Q2override.right()) });
     out.zones(p.Q1);
     out.zones(p.W1);
     out.zones(p.y1);
-    out.words({p.D50approach.left(), p.D50approach.channel(), p.D50approach.right(), p.bankSlopeZ.left(),
-               p.bankSlopeZ.right(), p.energySlope});
+    out.words({ p.D50approach.left(), p.D50approach.channel(), p.D50approach.right(), p.bankSlopeZ.left(),
+        p.bankSlopeZ.right(), p.energySlope });
     if (o.shearSource == OptionSource::User) {
         out.zones(p.tauCritical);
         out.zones(p.tauBoundary);
@@ -206,42 +209,42 @@ std::string formatProjectFile(const ScourProjectText& p, WindowKind kind)
     out.whole(p.abutmentType.left());
     out.whole(p.abutmentType.right());
     if (kind == WindowKind::Abutment)
-        out.words({p.setback.left(), p.setback.right(), p.X1.left(), p.X1.right(), p.X2.left(), p.X2.right(),
-                   p.skewAngle.left(), p.skewAngle.right()});
+        out.words({ p.setback.left(), p.setback.right(), p.X1.left(), p.X1.right(), p.X2.left(), p.X2.right(),
+            p.skewAngle.left(), p.skewAngle.right() });
     else
-        out.words({p.setback.left(), p.setback.right(), p.skewAngle.left(), p.skewAngle.right()});
+        out.words({ p.setback.left(), p.setback.right(), p.skewAngle.left(), p.skewAngle.right() });
     out.zones(p.A2);
     out.zones(p.longTermChange);
     out.zones(p.W2);
     out.zones(p.lowChordUS);
     out.zones(p.lowChordDS);
-    out.words({p.D50bridge.left(), p.D50bridge.channel(), p.D50bridge.right(), p.lateralMigration});
+    out.words({ p.D50bridge.left(), p.D50bridge.channel(), p.D50bridge.right(), p.lateralMigration });
     if (o.unitDischargeSource == OptionSource::User)
         out.zones(p.q2);
     if (o.criticalVelocitySource == OptionSource::User)
         out.zones(p.Vc2);
     if (o.twoDVelocity == OptionSource::User) {
-        out.words({p.Vface.left(), p.Vface.right()});
-        out.words({p.Vave.left(), p.Vave.right()});
+        out.words({ p.Vface.left(), p.Vface.right() });
+        out.words({ p.Vave.left(), p.Vave.right() });
     }
-    out.words({num(pierCount), p.leftAbutmentOffset});
+    out.words({ num(pierCount), p.leftAbutmentOffset });
     for (int r = 1; r <= pierCount; ++r)
-        out.words({p.pierGrid.cell(r, PierElevationColumn), p.pierGrid.cell(r, PierDistanceColumn),
-                   p.pierGrid.cell(r, PierIdColumn)});
+        out.words({ p.pierGrid.cell(r, PierElevationColumn), p.pierGrid.cell(r, PierDistanceColumn),
+            p.pierGrid.cell(r, PierIdColumn) });
     if (approachPoints > 0) {
-        out.words({p.approachLeftBank, p.approachRightBank, p.approachN.left(), p.approachN.channel(),
-                   p.approachN.right()});
+        out.words({ p.approachLeftBank, p.approachRightBank, p.approachN.left(), p.approachN.channel(),
+            p.approachN.right() });
         for (int r = 1; r <= approachPoints; ++r)
-            out.words({p.approachGrid.cell(r, StationColumn), p.approachGrid.cell(r, ElevationColumn)});
+            out.words({ p.approachGrid.cell(r, StationColumn), p.approachGrid.cell(r, ElevationColumn) });
     }
     if (bridgePoints > 0) {
-        out.words({p.bridgeLeftBank, p.bridgeRightBank, p.bridgeN.left(), p.bridgeN.channel(), p.bridgeN.right()});
+        out.words({ p.bridgeLeftBank, p.bridgeRightBank, p.bridgeN.left(), p.bridgeN.channel(), p.bridgeN.right() });
         for (int r = 1; r <= bridgePoints; ++r)
-            out.words({p.bridgeGrid.cell(r, StationColumn), p.bridgeGrid.cell(r, ElevationColumn)});
+            out.words({ p.bridgeGrid.cell(r, StationColumn), p.bridgeGrid.cell(r, ElevationColumn) });
     }
     for (int r = 1; r <= deckPoints; ++r)
-        out.words({p.deckGrid.cell(r, StationColumn), p.deckGrid.cell(r, HighChordColumn),
-                   p.deckGrid.cell(r, LowChordColumn)});
+        out.words({ p.deckGrid.cell(r, StationColumn), p.deckGrid.cell(r, HighChordColumn),
+            p.deckGrid.cell(r, LowChordColumn) });
     return out.text();
 }
 
@@ -351,13 +354,13 @@ void parseProjectFile(const std::string& content, WindowKind kind, ScourProjectT
     if (kind == WindowKind::Abutment) {
         sideWords(setbackLine, p.X1, 3);
         if (WordCount(setbackLine) < 5) {
-            p.X2 = ZoneTexts{{"1", "", "1"}};
-            p.skewAngle = ZoneTexts{{"90", "", "90"}};
+            p.X2 = ZoneTexts { { "1", "", "1" } };
+            p.skewAngle = ZoneTexts { { "90", "", "90" } };
         } else if (newer) {
             sideWords(setbackLine, p.X2, 5);
             sideWords(setbackLine, p.skewAngle, 7);
         } else {
-            p.X2 = ZoneTexts{{"1", "", "1"}};
+            p.X2 = ZoneTexts { { "1", "", "1" } };
             sideWords(setbackLine, p.skewAngle, 5);
         }
     } else {

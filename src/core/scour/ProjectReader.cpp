@@ -43,7 +43,11 @@ double parseNumber(const std::string& text, UnitKind unit, UnitOption option, in
 
 class Reader {
 public:
-    Reader(const ScourProjectText& project, UnitOption option) : m_project(project), m_option(option) {}
+    Reader(const ScourProjectText& project, UnitOption option)
+        : m_project(project)
+        , m_option(option)
+    {
+    }
 
     // The number of Field, converted by its unit kind.
     double number(const FieldDescriptor& f) const
@@ -98,7 +102,7 @@ public:
             sectionFields(FieldSection::Bridge, section, nullptr);
 
         const TextGrid& grid = m_project.deckGrid;
-        deck = DeckProfile{};
+        deck = DeckProfile {};
         for (int r = 1; r < grid.rowCount() && !IsBlank(grid.cell(r, StationColumn)); ++r) {
             const double station = lengthCell(grid, r, StationColumn, FieldDeckStation);
             const double high = lengthCell(grid, r, HighChordColumn, FieldDeckHighChord);
@@ -115,12 +119,23 @@ public:
         const std::string& text = fieldText(m_project, f);
         const int z = f.zone;
         switch (f.read) {
-        case FieldRead::None: return;
-        case FieldRead::Number: store(f, number(f), data); return;
-        case FieldRead::NumberOrZero: store(f, IsBlank(text) ? 0.0 : number(f), data); return;
-        case FieldRead::NumberOrHecras: store(f, IsBlank(text) ? data.Q2hecras[z] : number(f), data); return;
-        case FieldRead::ScourType: (data.*f.zoneFlag)[z] = parseScourType(text, f.errorNumber); return;
-        case FieldRead::StructureType: store(f, parseStructureType(text, kind, f.errorNumber), data); return;
+        case FieldRead::None:
+            return;
+        case FieldRead::Number:
+            store(f, number(f), data);
+            return;
+        case FieldRead::NumberOrZero:
+            store(f, IsBlank(text) ? 0.0 : number(f), data);
+            return;
+        case FieldRead::NumberOrHecras:
+            store(f, IsBlank(text) ? data.Q2hecras[z] : number(f), data);
+            return;
+        case FieldRead::ScourType:
+            (data.*f.zoneFlag)[z] = parseScourType(text, f.errorNumber);
+            return;
+        case FieldRead::StructureType:
+            store(f, parseStructureType(text, kind, f.errorNumber), data);
+            return;
         case FieldRead::RequiredText:
             if (IsBlank(text))
                 RaiseError(inputErrorMessage(f.errorNumber));
@@ -200,7 +215,8 @@ void readProject(const ScourProjectText& project, WindowKind kind, ScourProjectD
             continue;
         read.field(*f, kind, data);
         switch (f->checkAfter) {
-        case ReadCheck::None: break;
+        case ReadCheck::None:
+            break;
         case ReadCheck::DischargeTotals:
             if (std::fabs(total(data.Q2hecras) - total(data.Q2)) > DischargeTolerance)
                 RaiseError(inputErrorMessage(FieldOverrideTotalCheck));
@@ -250,7 +266,7 @@ void readProject(const ScourProjectText& project, WindowKind kind, ScourProjectD
         data.lowChordSubmergence.left() = data.lowChordSubmergence.channel();
         data.lowChordSubmergence.right() = data.lowChordSubmergence.channel();
         if (options.scourTypeSource == OptionSource::User)
-            data.liveBed = ZoneFlags{};
+            data.liveBed = ZoneFlags {};
     }
 }
 

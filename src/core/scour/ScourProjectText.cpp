@@ -17,31 +17,30 @@ void resetGrid(TextGrid& grid, int dataRows, int cols)
 void writeGridHeadings(ScourProjectText& project)
 {
     // Made once: a project is cleared on every load.
-    static const std::vector<std::string> pier = {"Pier # from Left", "Pier ID", "Total Pier Scour Elev. (ft/m)",
-                                                  "Distance from Left Abut. Face to Centerline of Pier (ft/m)"};
-    static const std::vector<std::string> ground = {"Point#", "Station", "Elevation"};
-    static const std::vector<std::string> deck = {"Point#", "Station", "Hi EL", "Low EL"};
+    static const std::vector<std::string> pier = { "Pier # from Left", "Pier ID", "Total Pier Scour Elev. (ft/m)",
+        "Distance from Left Abut. Face to Centerline of Pier (ft/m)" };
+    static const std::vector<std::string> ground = { "Point#", "Station", "Elevation" };
+    static const std::vector<std::string> deck = { "Point#", "Station", "Hi EL", "Low EL" };
     project.pierGrid.setHeadings(pier);
     project.approachGrid.setHeadings(ground);
     project.bridgeGrid.setHeadings(ground);
     project.deckGrid.setHeadings(deck);
-    for (TextGrid* grid : {&project.pierGrid, &project.approachGrid, &project.bridgeGrid, &project.deckGrid})
+    for (TextGrid* grid : { &project.pierGrid, &project.approachGrid, &project.bridgeGrid, &project.deckGrid })
         RenumberGrid(*grid);
 }
 
 void clearProjectText(ScourProjectText& project)
 {
-    for (std::string* s : {&project.projectName, &project.projectNumber, &project.description1,
-                           &project.description2, &project.safetyFactor, &project.approachWS,
-                           &project.energySlope, &project.dsWS, &project.usWS, &project.leftAbutmentOffset})
+    for (std::string* s : { &project.projectName, &project.projectNumber, &project.description1, &project.description2,
+             &project.safetyFactor, &project.approachWS, &project.energySlope, &project.dsWS, &project.usWS,
+             &project.leftAbutmentOffset })
         s->clear();
-    for (ZoneTexts* row : {&project.Q1, &project.W1, &project.y1, &project.D50approach, &project.tauCritical,
-                           &project.tauBoundary, &project.k2, &project.bankSlopeZ, &project.Q2hecras,
-                           &project.Q2override, &project.A2, &project.W2, &project.lowChordDS, &project.setback,
-                           &project.D50bridge, &project.longTermChange, &project.q2, &project.Vc2,
-                           &project.Vface, &project.Vave, &project.lowChordUS, &project.X1, &project.X2,
-                           &project.skewAngle})
-        *row = ZoneTexts{};
+    for (ZoneTexts* row : { &project.Q1, &project.W1, &project.y1, &project.D50approach, &project.tauCritical,
+             &project.tauBoundary, &project.k2, &project.bankSlopeZ, &project.Q2hecras, &project.Q2override,
+             &project.A2, &project.W2, &project.lowChordDS, &project.setback, &project.D50bridge,
+             &project.longTermChange, &project.q2, &project.Vc2, &project.Vface, &project.Vave, &project.lowChordUS,
+             &project.X1, &project.X2, &project.skewAngle })
+        *row = ZoneTexts {};
     resetGrid(project.pierGrid, PierGridRows, 4);
     resetGrid(project.approachGrid, SectionGridRows, 3);
     resetGrid(project.bridgeGrid, SectionGridRows, 3);
@@ -53,9 +52,9 @@ ScourProjectText newProjectText(WindowKind kind)
 {
     ScourProjectText project;
     clearProjectText(project);
-    project.scourType = ZoneTexts{{"Clear Water", "Live Bed", "Clear Water"}};
+    project.scourType = ZoneTexts { { "Clear Water", "Live Bed", "Clear Water" } };
     const std::string type = kind == WindowKind::Culvert ? "Rectangular" : "Vertical";
-    project.abutmentType = ZoneTexts{{type, "", type}};
+    project.abutmentType = ZoneTexts { { type, "", type } };
     return project;
 }
 
@@ -74,8 +73,8 @@ ProjectChoices projectChoices(const ScourProjectText& project, WindowKind kind)
 std::string pierPanelCaption(SectionOrientation orientation)
 {
     return orientation == SectionOrientation::LookingUpstream
-               ? "Location && Scour Data Looking Upstream  (Computed From Pier Module)"
-               : "Location && Scour Data Looking Downstream  (Computed From Pier Module)";
+        ? "Location && Scour Data Looking Upstream  (Computed From Pier Module)"
+        : "Location && Scour Data Looking Downstream  (Computed From Pier Module)";
 }
 
 } // namespace scour

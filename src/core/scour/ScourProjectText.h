@@ -22,15 +22,15 @@ namespace scour {
 using ZoneTexts = ZoneArray<std::string>;
 
 // Grid shapes and columns.
-constexpr int PierGridRows = 50;     // data rows of the pier grid
+constexpr int PierGridRows = 50; // data rows of the pier grid
 constexpr int SectionGridRows = 500; // data rows of each section grid in a fresh window
 constexpr int PierIdColumn = 1;
 constexpr int PierElevationColumn = 2;
 constexpr int PierDistanceColumn = 3;
 constexpr int StationColumn = 1;
-constexpr int ElevationColumn = 2;   // ground sections
-constexpr int HighChordColumn = 2;   // deck
-constexpr int LowChordColumn = 3;    // deck
+constexpr int ElevationColumn = 2; // ground sections
+constexpr int HighChordColumn = 2; // deck
+constexpr int LowChordColumn = 3; // deck
 
 struct ScourProjectText {
     ScourOptions options; // the check boxes and radio groups
@@ -51,9 +51,9 @@ struct ScourProjectText {
     std::string dsWS;
     ZoneTexts Q2hecras, Q2override, A2, W2, lowChordDS;
     ZoneTexts abutmentType; // L/R combo texts (culvert: culvert type, hidden right box)
-    ZoneTexts setback;      // L/R
+    ZoneTexts setback; // L/R
     ZoneTexts D50bridge, longTermChange, q2, Vc2;
-    ZoneTexts Vface, Vave;  // L/R
+    ZoneTexts Vface, Vave; // L/R
 
     // Upstream Bridge Data
     std::string usWS;

@@ -200,27 +200,27 @@ std::vector<std::vector<std::string>> ParseClipboardTable(const std::string& tex
 }
 
 void PasteIntoGrid(TextGrid& grid, int row, int col, const std::vector<std::vector<std::string>>& table,
-                   const std::vector<int>& numericColumns)
+    const std::vector<int>& numericColumns)
 {
     row = std::max(row, 1);
     col = std::max(col, 1);
     if (static_cast<long long>(row) + static_cast<long long>(table.size()) - 1 > MaxGridRows)
-        RaiseError("The pasted rows would reach beyond row " + std::to_string(MaxGridRows) +
-                   ", the last a grid takes. Nothing was pasted.");
+        RaiseError("The pasted rows would reach beyond row " + std::to_string(MaxGridRows)
+            + ", the last a grid takes. Nothing was pasted.");
     // Every cell is checked before the first one is written.
     for (size_t i = 0; i < table.size(); ++i) {
         const int r = row + static_cast<int>(i);
         if (col + static_cast<int>(table[i].size()) > grid.colCount())
-            RaiseError("Row " + std::to_string(r) + " of the pasted text has " + std::to_string(table[i].size()) +
-                       " cells; from column \"" + grid.cell(0, col) + "\" the grid holds " +
-                       std::to_string(grid.colCount() - col) + ". Nothing was pasted.");
+            RaiseError("Row " + std::to_string(r) + " of the pasted text has " + std::to_string(table[i].size())
+                + " cells; from column \"" + grid.cell(0, col) + "\" the grid holds "
+                + std::to_string(grid.colCount() - col) + ". Nothing was pasted.");
         for (size_t j = 0; j < table[i].size(); ++j) {
             const int c = col + static_cast<int>(j);
             const std::string& text = table[i][j];
             const bool numeric = std::find(numericColumns.begin(), numericColumns.end(), c) != numericColumns.end();
             if (numeric && !IsBlank(text) && !ParseDouble(text))
-                RaiseError("Row " + std::to_string(r) + ", column \"" + grid.cell(0, c) + "\": \"" + text +
-                           "\" is not a number. Nothing was pasted.");
+                RaiseError("Row " + std::to_string(r) + ", column \"" + grid.cell(0, c) + "\": \"" + text
+                    + "\" is not a number. Nothing was pasted.");
         }
     }
     const int last = row + static_cast<int>(table.size()) - 1;

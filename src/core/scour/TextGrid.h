@@ -95,7 +95,7 @@ std::vector<std::vector<std::string>> ParseClipboardTable(const std::string& tex
 // the rows would reach beyond MaxGridRows; the message is thrown
 // (scour::Error).
 void PasteIntoGrid(TextGrid& grid, int row, int col, const std::vector<std::vector<std::string>>& table,
-                   const std::vector<int>& numericColumns);
+    const std::vector<int>& numericColumns);
 
 // The cells of rows Top..Bottom and columns Left..Right as clipboard text:
 // cells separated by tabs, each row ended by a line end.

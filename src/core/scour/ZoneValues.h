@@ -15,14 +15,13 @@ namespace scour {
 // right columns of the input pages, as the user declared the orientation.
 enum class ZoneIndex : int { Left = 1, Channel = 2, Right = 3 };
 
-constexpr std::array<ZoneIndex, 3> AllZones{ZoneIndex::Left, ZoneIndex::Channel, ZoneIndex::Right};
+constexpr std::array<ZoneIndex, 3> AllZones { ZoneIndex::Left, ZoneIndex::Channel, ZoneIndex::Right };
 // The two abutment (side wall) sides.
-constexpr std::array<ZoneIndex, 2> AbutmentSides{ZoneIndex::Left, ZoneIndex::Right};
+constexpr std::array<ZoneIndex, 2> AbutmentSides { ZoneIndex::Left, ZoneIndex::Right };
 
 // Three values indexed by ZoneIndex, or by the zone number 1..3.
-template <typename T>
-struct ZoneArray {
-    std::array<T, 3> values{};
+template <typename T> struct ZoneArray {
+    std::array<T, 3> values {};
 
     T& operator[](ZoneIndex zone) { return values[static_cast<int>(zone) - 1]; }
     const T& operator[](ZoneIndex zone) const { return values[static_cast<int>(zone) - 1]; }

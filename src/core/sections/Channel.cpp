@@ -25,7 +25,11 @@ double velocityHead(double alpha, double v)
 
 // ---- TChannel -----------------------------------------------------------------
 
-TChannel::TChannel(double slope, double n) : Slope(slope), nChannel(n) {}
+TChannel::TChannel(double slope, double n)
+    : Slope(slope)
+    , nChannel(n)
+{
+}
 
 double TChannel::NormalDischarge(double depth)
 {
@@ -105,7 +109,7 @@ namespace {
 // total energy meets the friction line carried on from the previous station.
 struct StepState {
     double depth = 0.0;
-    double energy = 0.0;   // total energy elevation Es
+    double energy = 0.0; // total energy elevation Es
     double friction = 0.0; // friction energy line Fs
     double velocity = 0.0;
     double velocityHead = 0.0;
@@ -119,8 +123,7 @@ struct StepState {
 // grows for a subcritical profile and shrinks for a supercritical one.
 // None when 101 trials do not settle it.
 std::optional<StepState> solveStep(TChannel& channel, double q, double alpha, int s, double zs, double lower,
-                                   double upper, const StepState& previous, double dx, double direction,
-                                   bool subcritical)
+    double upper, const StepState& previous, double dx, double direction, bool subcritical)
 {
     for (int attempt = 1; attempt <= 101; ++attempt) {
         StepState trial;
@@ -252,8 +255,8 @@ double TChannel::GetTwStepSuperCritical(double q, double yh, double reachLength,
 
 // ---- TgeneralChannel ----------------------------------------------------------
 
-TgeneralChannel::TgeneralChannel(const TVertList& points, double leftBankSta, double rightBankSta, double slope,
-                                 double nL, double nC, double nR)
+TgeneralChannel::TgeneralChannel(
+    const TVertList& points, double leftBankSta, double rightBankSta, double slope, double nL, double nC, double nR)
     : TChannel(slope, nC)
     , PointCount(points.Count())
     , nLeft(nL)
@@ -375,15 +378,15 @@ double TgeneralChannel::FlowArea(double depth)
     const double staL = Sta.Get(LeftBankIndex);
     const double staR = Sta.Get(RightBankIndex);
     if (staL > xl) {
-        AreaL = zoneArea({1, LeftBankIndex});
+        AreaL = zoneArea({ 1, LeftBankIndex });
         TopWidthL = width(xl, staL);
     }
     if (xl < Sta.Get(m) || xr > Sta.Get(m)) {
-        AreaC = zoneArea({LeftBankIndex, RightBankIndex});
+        AreaC = zoneArea({ LeftBankIndex, RightBankIndex });
         TopWidthC = width(staL, staR);
     }
     if (xr >= staR) {
-        AreaR = zoneArea({RightBankIndex, PointCount});
+        AreaR = zoneArea({ RightBankIndex, PointCount });
         TopWidthR = width(staR, xr);
     }
     return AreaL + AreaR + AreaC;
@@ -418,11 +421,11 @@ double TgeneralChannel::WettedPerimeter(double depth)
     };
 
     if (Sta.Get(LeftBankIndex) > xl)
-        PerimL = zonePerimeter({1, LeftBankIndex});
+        PerimL = zonePerimeter({ 1, LeftBankIndex });
     if (xl < Sta.Get(m) || xr > Sta.Get(m))
-        PerimC = zonePerimeter({LeftBankIndex, RightBankIndex});
+        PerimC = zonePerimeter({ LeftBankIndex, RightBankIndex });
     if (xr >= Sta.Get(RightBankIndex))
-        PerimR = zonePerimeter({RightBankIndex, PointCount});
+        PerimR = zonePerimeter({ RightBankIndex, PointCount });
     return PerimL + PerimR + PerimC;
 }
 
@@ -504,8 +507,7 @@ double TgeneralChannel::specificEnergy(double q, double depth)
 {
     GetVelocityAtQD(q, depth);
     const double g2 = 2.0 * Gravity;
-    return ThalwegElevation() + depth
-           + (VelL * VelL / g2 * QL + VelC * VelC / g2 * QC + VelR * VelR / g2 * QR) / q;
+    return ThalwegElevation() + depth + (VelL * VelL / g2 * QL + VelC * VelC / g2 * QC + VelR * VelR / g2 * QR) / q;
 }
 
 double TgeneralChannel::CriticalDepth(double q)
@@ -539,8 +541,8 @@ double TgeneralChannel::CriticalDepth(double q)
     return dBest;
 }
 
-TVertList buildChannelPoints(const std::vector<double>& station, const std::vector<double>& elevation,
-                             double leftBankSta, double rightBankSta)
+TVertList buildChannelPoints(
+    const std::vector<double>& station, const std::vector<double>& elevation, double leftBankSta, double rightBankSta)
 {
     TVertList points;
     for (size_t k = 0; k < station.size(); ++k)

@@ -29,13 +29,13 @@ class TChannel {
 public:
     static constexpr int ProfileStations = 101;
     static constexpr double ManningConstant = 1.486; // English units
-    static constexpr double Gravity = 32.2;          // ft/s2
+    static constexpr double Gravity = 32.2; // ft/s2
 
     TChannel(double slope, double nChannel);
     virtual ~TChannel() = default;
 
-    double Slope = 0.0;       // bed and energy slope used by Manning's equation, ft/ft
-    double nChannel = 0.0;    // Manning n of the main channel
+    double Slope = 0.0; // bed and energy slope used by Manning's equation, ft/ft
+    double nChannel = 0.0; // Manning n of the main channel
     double EnergySlope = 0.0; // found by GetVelocityAtQD
     // Results of the step profiles at the 101 computation stations; index 0
     // is the downstream end of the reach.
@@ -81,7 +81,7 @@ public:
     // be vertices of Points (see buildChannelPoints), each bank index is the
     // vertex nearest to the ground at that station.
     TgeneralChannel(const TVertList& points, double leftBankSta, double rightBankSta, double slope, double nLeft,
-                    double nChannel, double nRight);
+        double nChannel, double nRight);
 
     double FlowArea(double depth) override;
     double WettedPerimeter(double depth) override;
@@ -103,7 +103,7 @@ public:
     void GetVelocityAtQD(double q, double depth);
 
     int PointCount = 0;
-    int LeftBankIndex = 0;  // 1-based
+    int LeftBankIndex = 0; // 1-based
     int RightBankIndex = 0; // 1-based
     double nLeft = 0.0;
     double nRight = 0.0;
@@ -128,8 +128,8 @@ private:
 // the points in their order, then a vertex inserted at each bank station
 // unless one lies within 0.0001. Throws "X out of range in InsertAtX" for a
 // bank station outside the stations of the section.
-TVertList buildChannelPoints(const std::vector<double>& station, const std::vector<double>& elevation,
-                             double leftBankSta, double rightBankSta);
+TVertList buildChannelPoints(
+    const std::vector<double>& station, const std::vector<double>& elevation, double leftBankSta, double rightBankSta);
 // InsertAtX that also refuses a station before the first vertex with "X out
 // of range in InsertAtX".
 void insertVertexAtStation(TVertList& polyline, double x);

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cctype>
-#include <cstdio>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -26,13 +26,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double StationTolerance = 0.0005;
-constexpr int PointFieldsPerLine = 5;  // station/elevation pairs
+constexpr int PointFieldsPerLine = 5; // station/elevation pairs
 constexpr int DeckFieldsPerLine = 10;
-constexpr int MannFieldsPerLine = 9;   // three regions of (station, n, 0)
+constexpr int MannFieldsPerLine = 9; // three regions of (station, n, 0)
 constexpr int RegionsPerLine = 3;
 constexpr int FieldWidth = 8;
-constexpr size_t ScanChunk = size_t {1} << 18;
-constexpr size_t ReadChunk = size_t {1} << 16;
+constexpr size_t ScanChunk = size_t { 1 } << 18;
+constexpr size_t ReadChunk = size_t { 1 } << 16;
 
 // A file open for reading, closed however its reader leaves (an error of the
 // scan is raised with the file open).
@@ -62,7 +62,7 @@ std::string upper(std::string_view s)
 bool iequals(std::string_view a, std::string_view b)
 {
     return a.size() == b.size()
-           && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upperChar(x) == upperChar(y); });
+        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upperChar(x) == upperChar(y); });
 }
 
 // A key of a geometry file line, matched in any letter case. The anchor is
@@ -70,7 +70,11 @@ bool iequals(std::string_view a, std::string_view b)
 // search looks for that letter first.
 class KeyFinder {
 public:
-    KeyFinder(std::string_view upperKey, size_t anchor) : m_key(upperKey), m_anchor(anchor) {}
+    KeyFinder(std::string_view upperKey, size_t anchor)
+        : m_key(upperKey)
+        , m_anchor(anchor)
+    {
+    }
 
     size_t size() const { return m_key.size(); }
     size_t anchor() const { return m_anchor; }
@@ -159,8 +163,15 @@ bool containsKey(std::string_view line, const KeyFinder& key)
 // Lines of a stretch of text, without their CR LF or LF.
 class LineCursor {
 public:
-    explicit LineCursor(std::string_view text) : m_text(text) {}
-    LineCursor(std::string_view text, size_t begin, size_t end) : m_text(text.substr(0, end)), m_pos(begin) {}
+    explicit LineCursor(std::string_view text)
+        : m_text(text)
+    {
+    }
+    LineCursor(std::string_view text, size_t begin, size_t end)
+        : m_text(text.substr(0, end))
+        , m_pos(begin)
+    {
+    }
 
     bool next(std::string_view& line)
     {
@@ -319,9 +330,13 @@ std::string stationText(double station)
 class RecordContext {
 public:
     // Name: "the cross section", "the deck of the bridge", ...
-    RecordContext(const std::string& fileName, std::string_view text, std::size_t begin, const char* name,
-                  double station)
-        : m_fileName(fileName), m_text(text), m_begin(begin), m_name(name), m_station(station)
+    RecordContext(
+        const std::string& fileName, std::string_view text, std::size_t begin, const char* name, double station)
+        : m_fileName(fileName)
+        , m_text(text)
+        , m_begin(begin)
+        , m_name(name)
+        , m_station(station)
     {
     }
 
@@ -335,8 +350,8 @@ public:
     [[noreturn]] void failAt(std::string_view line, const std::string& message) const
     {
         const auto inText = static_cast<std::size_t>(line.data() - m_text.data());
-        RaiseError(m_fileName + " line " + std::to_string(lineNumberAt(m_fileName, m_begin + inText)) +
-                   ", river station " + stationText(m_station) + ": " + message);
+        RaiseError(m_fileName + " line " + std::to_string(lineNumberAt(m_fileName, m_begin + inText))
+            + ", river station " + stationText(m_station) + ": " + message);
     }
 
     double number(std::string_view line, std::string_view field) const
@@ -381,8 +396,7 @@ public:
     }
 
 private:
-    template <class Read>
-    auto located(std::string_view line, Read read) const -> decltype(read())
+    template <class Read> auto located(std::string_view line, Read read) const -> decltype(read())
     {
         try {
             return read();
@@ -420,8 +434,8 @@ std::optional<std::string> keyValue(const std::string& content, std::string_view
 // case); none when there is no such file. The extensions come from the
 // model's own files, so a path that leaves the project's folder, or a file of
 // the folder that links to one elsewhere, is refused.
-std::optional<std::string> findModelFile(const std::string& projectFileName, const std::string& path,
-                                         const std::string& extension)
+std::optional<std::string> findModelFile(
+    const std::string& projectFileName, const std::string& path, const std::string& extension)
 {
     if (extension.empty() || extension.find('\0') != std::string::npos)
         return std::nullopt;
@@ -534,9 +548,8 @@ const KeyFinder& reachKey()
 std::string ModelFileStem(const std::string& projectFileName)
 {
     // The stem keeps its point: MODEL.prj -> MODEL.
-    const size_t nameStart = projectFileName.find_last_of("/\\") == std::string::npos
-                                 ? 0
-                                 : projectFileName.find_last_of("/\\") + 1;
+    const size_t nameStart
+        = projectFileName.find_last_of("/\\") == std::string::npos ? 0 : projectFileName.find_last_of("/\\") + 1;
     const size_t dot = projectFileName.rfind('.');
     return dot == std::string::npos || dot < nameStart ? projectFileName + "." : projectFileName.substr(0, dot + 1);
 }
@@ -546,7 +559,8 @@ std::optional<std::string> FindModelFile(const std::string& projectFileName, con
     return findModelFile(projectFileName, ModelFileStem(projectFileName) + extension, extension);
 }
 
-THECRasGeometry::THECRasGeometry(const std::string& projectFileName) : m_projectFileName(projectFileName)
+THECRasGeometry::THECRasGeometry(const std::string& projectFileName)
+    : m_projectFileName(projectFileName)
 {
     std::error_code ec;
     if (!fs::is_regular_file(projectFileName, ec))
@@ -589,12 +603,12 @@ void THECRasGeometry::scan()
     std::error_code ec;
     const auto fileSize = fs::file_size(m_geometryFileName, ec);
     const bool sizeKnown = !ec;
-    std::vector<char> buffer(sizeKnown ? std::clamp<std::size_t>(static_cast<std::size_t>(fileSize), 1, ScanChunk)
-                                       : ScanChunk);
+    std::vector<char> buffer(
+        sizeKnown ? std::clamp<std::size_t>(static_cast<std::size_t>(fileSize), 1, ScanChunk) : ScanChunk);
     // Room for every record a file of this size could hold: reserved memory
     // is only touched as it fills, and nothing is copied as the lists grow.
     m_sections.reserve(sizeKnown ? static_cast<size_t>(fileSize / 256 + 16) : 0);
-    size_t kept = 0;     // bytes of an unfinished line carried to the next piece
+    size_t kept = 0; // bytes of an unfinished line carried to the next piece
     std::size_t base = 0; // file offset of buffer[0]
     ScanState state;
     for (;;) {
@@ -615,7 +629,7 @@ void THECRasGeometry::scan()
         scanPiece(std::string_view(buffer.data(), usable), base, state);
         if (usable > 0)
             std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(usable),
-                      buffer.begin() + static_cast<std::ptrdiff_t>(length), buffer.begin());
+                buffer.begin() + static_cast<std::ptrdiff_t>(length), buffer.begin());
         kept = length - usable;
         base += usable;
         if (got == 0)
@@ -631,7 +645,7 @@ void THECRasGeometry::scanPiece(std::string_view text, std::size_t base, ScanSta
 {
     auto lineStart = [&](size_t pos) {
         const size_t nl = pos == 0 ? std::string_view::npos : text.rfind('\n', pos - 1);
-        return nl == std::string_view::npos ? size_t {0} : nl + 1;
+        return nl == std::string_view::npos ? size_t { 0 } : nl + 1;
     };
     auto lineEnd = [&](size_t pos) {
         const size_t nl = text.find('\n', pos);
@@ -678,13 +692,13 @@ void THECRasGeometry::scanPiece(std::string_view text, std::size_t base, ScanSta
             const int type = ParseInteger(words.type).value_or(0);
             const auto station = stationOf(words.station);
             if (!station)
-                RaiseError(m_geometryFileName + " line " +
-                           std::to_string(lineNumberAt(m_geometryFileName, base + begin)) +
-                           ": Can not assign a double from " + upper(words.station) + " ");
+                RaiseError(m_geometryFileName + " line "
+                    + std::to_string(lineNumberAt(m_geometryFileName, base + begin)) + ": Can not assign a double from "
+                    + upper(words.station) + " ");
             if (state.firstRecordReach < 0)
                 state.firstRecordReach = state.reach;
             m_severalReaches = m_severalReaches || state.reach != state.firstRecordReach;
-            const RecordPlace place {base + begin, base + end, state.reach, state.block, type};
+            const RecordPlace place { base + begin, base + end, state.reach, state.block, type };
             if (type == 1) {
                 m_sections.push_back(place);
                 m_sectionStations.Add(*station);
@@ -714,7 +728,7 @@ std::string_view THECRasGeometry::recordText(const RecordPlace& place) const
         m_record.resize(size);
     std::size_t got = 0;
     bool failed = place.begin > static_cast<std::size_t>(std::numeric_limits<long>::max())
-                  || std::fseek(f, static_cast<long>(place.begin), SEEK_SET) != 0;
+        || std::fseek(f, static_cast<long>(place.begin), SEEK_SET) != 0;
     if (!failed) {
         got = std::fread(m_record.data(), 1, size, f);
         failed = std::ferror(f) != 0;
@@ -784,8 +798,8 @@ HecRasSection THECRasGeometry::readSectionRecord(const RecordPlace& place, doubl
     const int count = where.count(line, countWords(line), 2, "points");
     where.needLines(lines, filledLines(count, PointFieldsPerLine), count, "points");
     auto holds = [&] {
-        where.fail(where.record() + " holds " + std::to_string(section.Points.Count()) + " of its " +
-                   std::to_string(count) + " points");
+        where.fail(where.record() + " holds " + std::to_string(section.Points.Count()) + " of its "
+            + std::to_string(count) + " points");
     };
     std::optional<double> previousElevation;
     const std::uint64_t pointLines = blockLines(count, PointFieldsPerLine);
@@ -793,7 +807,7 @@ HecRasSection THECRasGeometry::readSectionRecord(const RecordPlace& place, doubl
         const std::string_view points = lines.nextOrEmpty();
         // The last line of a file cut off, shorter than its fields: only
         // whole pairs are read from it.
-        const size_t fields = fieldsInLine(2 * std::int64_t {count}, 2 * PointFieldsPerLine, l);
+        const size_t fields = fieldsInLine(2 * std::int64_t { count }, 2 * PointFieldsPerLine, l);
         const bool cut = !lines.lineEnded() && points.size() < fields * FieldWidth;
         for (size_t i = 0; i < PointFieldsPerLine; ++i) {
             const size_t stationColumn = 2 * FieldWidth * i;
@@ -806,8 +820,8 @@ HecRasSection THECRasGeometry::readSectionRecord(const RecordPlace& place, doubl
             const double x = where.number(points, stationField);
             // A pair cut off before its elevation repeats the one before.
             const double elevation = elevationColumn < points.size() || !previousElevation
-                                         ? where.number(points, fieldAt(points, elevationColumn))
-                                         : *previousElevation;
+                ? where.number(points, fieldAt(points, elevationColumn))
+                : *previousElevation;
             previousElevation = elevation;
             section.Points.AddVertex(x, elevation);
         }
@@ -827,12 +841,12 @@ HecRasSection THECRasGeometry::readSectionRecord(const RecordPlace& place, doubl
     where.needLines(lines, counted ? filledLines(regions, RegionsPerLine) : 0, regions, "Manning n regions");
     std::vector<std::pair<double, double>> regionStartN;
     auto regionsEnd = [&] {
-        where.fail("the Manning n values of " + where.record() + " end after " + std::to_string(regionStartN.size()) +
-                   " of its " + std::to_string(regions) + " regions");
+        where.fail("the Manning n values of " + where.record() + " end after " + std::to_string(regionStartN.size())
+            + " of its " + std::to_string(regions) + " regions");
     };
     if (!counted && !lines.holdsLines(1))
         regionsEnd();
-    const std::uint64_t mannLines = blockLines(3 * std::int64_t {regions}, MannFieldsPerLine);
+    const std::uint64_t mannLines = blockLines(3 * std::int64_t { regions }, MannFieldsPerLine);
     for (std::uint64_t l = 0; l < mannLines; ++l) {
         const std::string_view values = lines.nextOrEmpty();
         const size_t inLine = fieldsInLine(regions, RegionsPerLine, l);
@@ -842,7 +856,7 @@ HecRasSection THECRasGeometry::readSectionRecord(const RecordPlace& place, doubl
             if (cut && column + 3 * FieldWidth > values.size())
                 regionsEnd();
             regionStartN.emplace_back(where.optionalNumber(values, fieldAt(values, column)).value_or(0.0),
-                                      where.optionalNumber(values, fieldAt(values, column + FieldWidth)).value_or(0.0));
+                where.optionalNumber(values, fieldAt(values, column + FieldWidth)).value_or(0.0));
         }
     }
     auto regionStart = [&](size_t r) { return r < regionStartN.size() ? regionStartN[r].first : 0.0; };
@@ -869,8 +883,8 @@ HecRasSection THECRasGeometry::readSectionRecord(const RecordPlace& place, doubl
         return n;
     };
     const double firstStation = section.Points.Count() > 0 ? section.Points.Vertex(0).X : regionStart(0);
-    const double lastStation =
-        section.Points.Count() > 0 ? section.Points.Vertex(section.Points.Count() - 1).X : section.RightBankSta;
+    const double lastStation
+        = section.Points.Count() > 0 ? section.Points.Vertex(section.Points.Count() - 1).X : section.RightBankSta;
     section.RiverStation = station;
     section.nLeft = nAt(firstStation);
     section.nChannel = nAt(section.LeftBankSta);
@@ -879,15 +893,15 @@ HecRasSection THECRasGeometry::readSectionRecord(const RecordPlace& place, doubl
     // The regions that reach into each zone: a region runs from its start to
     // the next region's start (the first from before the section, the last
     // beyond it).
-    const double zoneEdges[] = {firstStation, section.LeftBankSta, section.RightBankSta, lastStation};
+    const double zoneEdges[] = { firstStation, section.LeftBankSta, section.RightBankSta, lastStation };
     for (size_t z = 0; z < 3; ++z) {
         std::vector<double>& values = section.nInZone[z];
-        std::unordered_set<double> seen {nAt(zoneEdges[z])};
+        std::unordered_set<double> seen { nAt(zoneEdges[z]) };
         values.push_back(nAt(zoneEdges[z]));
         for (size_t r = 0; r < regionStartN.size(); ++r) {
             const double start = regionStartN[r].first;
-            if (start > zoneEdges[z] + StationTolerance && start < zoneEdges[z + 1] - StationTolerance &&
-                seen.insert(regionStartN[r].second).second)
+            if (start > zoneEdges[z] + StationTolerance && start < zoneEdges[z + 1] - StationTolerance
+                && seen.insert(regionStartN[r].second).second)
                 values.push_back(regionStartN[r].second);
         }
     }
@@ -916,7 +930,7 @@ HecRasBridge THECRasGeometry::readBridge(int bridgeNumber, bool downstream) cons
     const double station = m_bridgeStations.Get(bridgeNumber - 1);
     const std::string_view text = recordText(record);
     const RecordContext where(m_geometryFileName, text, record.begin,
-                              record.type == 2 ? "the deck of the culvert" : "the deck of the bridge", station);
+        record.type == 2 ? "the deck of the culvert" : "the deck of the bridge", station);
     LineCursor lines(text);
     std::string_view line;
     if (!lines.skipTo(bridgeKey, line))
@@ -931,17 +945,17 @@ HecRasBridge THECRasGeometry::readBridge(int bridgeNumber, bool downstream) cons
     // stations, high chords, low chords.
     where.needLines(lines, 3 * filledLines(numUp, DeckFieldsPerLine), numUp, "upstream stations");
     where.needLines(lines, 3 * blockLines(numUp, DeckFieldsPerLine) + 3 * filledLines(numDn, DeckFieldsPerLine), numDn,
-                    "downstream stations");
+        "downstream stations");
     if (downstream)
         lines.skip(3 * blockLines(numUp, DeckFieldsPerLine));
 
     const int count = downstream ? numDn : numUp;
     const std::uint64_t perBlock = blockLines(count, DeckFieldsPerLine);
-    std::array<LineCursor, 3> blocks {lines, lines, lines};
+    std::array<LineCursor, 3> blocks { lines, lines, lines };
     blocks[1].skip(perBlock);
     blocks[2] = blocks[1];
     blocks[2].skip(perBlock);
-    static const char* const blockNames[] = {"stations", "high chords", "low chords"};
+    static const char* const blockNames[] = { "stations", "high chords", "low chords" };
     struct DeckPoint {
         double station;
         double high;
@@ -955,28 +969,28 @@ HecRasBridge THECRasGeometry::readBridge(int bridgeNumber, bool downstream) cons
             row[b] = blocks[b].nextOrEmpty();
             // The last line of a file cut off, shorter than its fields.
             if (!blocks[b].lineEnded() && row[b].size() < inLine * FieldWidth)
-                where.fail(where.record() + " holds " +
-                           std::to_string(l * DeckFieldsPerLine + row[b].size() / FieldWidth) + " of its " +
-                           std::to_string(count) + (downstream ? " downstream " : " upstream ") + blockNames[b]);
+                where.fail(where.record() + " holds "
+                    + std::to_string(l * DeckFieldsPerLine + row[b].size() / FieldWidth) + " of its "
+                    + std::to_string(count) + (downstream ? " downstream " : " upstream ") + blockNames[b]);
         }
         for (size_t k = 0; k < inLine; ++k) {
             const size_t column = k * FieldWidth;
             const auto x = where.optionalNumber(row[0], fieldAt(row[0], column));
             if (!x)
                 continue;
-            deck.push_back({*x, where.optionalNumber(row[1], fieldAt(row[1], column)).value_or(0.0),
-                            where.optionalNumber(row[2], fieldAt(row[2], column))});
+            deck.push_back({ *x, where.optionalNumber(row[1], fieldAt(row[1], column)).value_or(0.0),
+                where.optionalNumber(row[2], fieldAt(row[2], column)) });
         }
     }
 
     // The cross section beside the deck on the bridge's reach: the next one
     // downstream, the one before upstream.
     const auto after = std::lower_bound(m_sections.begin(), m_sections.end(), record.begin,
-                                        [](const RecordPlace& p, std::size_t b) { return p.begin < b; });
+        [](const RecordPlace& p, std::size_t b) { return p.begin < b; });
     const int next = static_cast<int>(after - m_sections.begin());
     const int sectionIndex = downstream ? next : next - 1;
     const bool found = sectionIndex >= 0 && sectionIndex < static_cast<int>(m_sections.size())
-                       && m_sections[static_cast<size_t>(sectionIndex)].block == record.block;
+        && m_sections[static_cast<size_t>(sectionIndex)].block == record.block;
     if (!found && downstream)
         RaiseError("Can not find the downstream section");
     if (!found)
@@ -991,8 +1005,8 @@ HecRasBridge THECRasGeometry::readBridge(int bridgeNumber, bool downstream) cons
         // taken down to the hundredth the deck grid shows, never up, so that
         // the deck still rests on the ground and no sliver between deck and
         // ground counts as an opening.
-        const double low = p.low ? *p.low
-                                 : (ground.Count() >= 2 ? std::floor(ground.GetYAtX(1, p.station) * 100.0) / 100.0 : 0.0);
+        const double low
+            = p.low ? *p.low : (ground.Count() >= 2 ? std::floor(ground.GetYAtX(1, p.station) * 100.0) / 100.0 : 0.0);
         bridge.LowChord.AddVertex(p.station, low);
     }
     return bridge;

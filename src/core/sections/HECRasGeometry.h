@@ -76,8 +76,8 @@
 #include "support/Arrays.h"
 #include "support/VertList.h"
 
-#include <cstddef>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -105,7 +105,7 @@ struct HecRasSection {
 // One side of a bridge deck with the cross section beside it.
 struct HecRasBridge {
     TVertList HighChord; // X = station, Y = high chord elevation
-    TVertList LowChord;  // X = station, Y = low chord elevation
+    TVertList LowChord; // X = station, Y = low chord elevation
     HecRasSection Section;
 };
 
@@ -163,16 +163,16 @@ private:
     // Where a cross section or structure record starts and its reach.
     struct RecordPlace {
         std::size_t begin = 0; // offset of the record line in the geometry file
-        std::size_t end = 0;   // offset of the next record or reach line, or the file's end
-        int reach = 0;         // index into m_reaches
-        int block = 0;         // records between two "River Reach=" lines share it
-        int type = 0;          // 1 cross section, 2 culvert, 3 bridge
+        std::size_t end = 0; // offset of the next record or reach line, or the file's end
+        int reach = 0; // index into m_reaches
+        int block = 0; // records between two "River Reach=" lines share it
+        int type = 0; // 1 cross section, 2 culvert, 3 bridge
     };
     struct ScanState {
         int reach = -1; // current reach
         int block = 0;
         int firstRecordReach = -1;
-        std::vector<RecordPlace>* open = nullptr;            // the list whose last record has no end yet
+        std::vector<RecordPlace>* open = nullptr; // the list whose last record has no end yet
         std::unordered_multimap<std::size_t, int> reachIndex; // hash of a reach name -> index into m_reaches
     };
     void scan();
@@ -188,7 +188,7 @@ private:
     std::string m_planFileName;
     std::string m_geometryFileName;
     std::vector<RecordPlace> m_sections; // beside SectionStations
-    std::vector<RecordPlace> m_bridges;  // beside BridgeStations
+    std::vector<RecordPlace> m_bridges; // beside BridgeStations
     std::vector<std::string> m_reaches;
     bool m_severalReaches = false;
     TDoubleList m_sectionStations;

@@ -20,7 +20,7 @@ std::string fieldNumber(double x)
 }
 
 std::string pickerItem(const THECRasGeometry& geometry, int index, const TDoubleList& stations,
-                       const std::string& (THECRasGeometry::*reachOf)(int) const)
+    const std::string& (THECRasGeometry::*reachOf)(int) const)
 {
     const std::string station = fieldNumber(stations.Get(index));
     if (!geometry.HasSeveralReaches())
@@ -34,8 +34,8 @@ std::string pickerItem(const THECRasGeometry& geometry, int index, const TDouble
 void requireGridRoom(int rows, double riverStation, const std::string& what)
 {
     if (rows > MaxGridRows)
-        RaiseError("River station " + FormatNumberTrim(12, 4, riverStation) + ": the " + what + " has " +
-                   std::to_string(rows) + " points; a grid takes at most " + std::to_string(MaxGridRows));
+        RaiseError("River station " + FormatNumberTrim(12, 4, riverStation) + ": the " + what + " has "
+            + std::to_string(rows) + " points; a grid takes at most " + std::to_string(MaxGridRows));
 }
 
 } // namespace
@@ -75,7 +75,7 @@ PickedStation pickerApply(const std::string& listText, int selectedIndex, const 
     const auto station = ParseDouble(reachEnd == std::string::npos ? item : item.substr(reachEnd + 2));
     if (!station)
         RaiseError("Input error");
-    return {*station, selectedIndex};
+    return { *station, selectedIndex };
 }
 
 SectionImportTexts sectionImportTexts(const HecRasSection& section)
@@ -83,18 +83,18 @@ SectionImportTexts sectionImportTexts(const HecRasSection& section)
     requireGridRoom(section.Points.Count(), section.RiverStation, "cross section");
     SectionImportTexts texts;
     for (const TVertix& v : section.Points.Vertices())
-        texts.points.push_back({gridNumber(v.X), gridNumber(v.Y)});
+        texts.points.push_back({ gridNumber(v.X), gridNumber(v.Y) });
     texts.leftBank = fieldNumber(section.LeftBankSta);
     texts.rightBank = fieldNumber(section.RightBankSta);
-    texts.n = {{fieldNumber(section.nLeft), fieldNumber(section.nChannel), fieldNumber(section.nRight)}};
+    texts.n = { { fieldNumber(section.nLeft), fieldNumber(section.nChannel), fieldNumber(section.nRight) } };
 
-    static const char* zoneNames[] = {"left overbank", "channel", "right overbank"};
+    static const char* zoneNames[] = { "left overbank", "channel", "right overbank" };
     const std::string station = FormatNumberTrim(12, 4, section.RiverStation);
-    const double used[] = {section.nLeft, section.nChannel, section.nRight};
+    const double used[] = { section.nLeft, section.nChannel, section.nRight };
     for (size_t z = 0; z < 3; ++z)
         if (!(used[z] > 0.0))
-            RaiseError("River station " + station + ": the Manning n of the " + zoneNames[z] + " is " +
-                       fieldNumber(used[z]) + "; the import needs an n greater than zero");
+            RaiseError("River station " + station + ": the Manning n of the " + zoneNames[z] + " is "
+                + fieldNumber(used[z]) + "; the import needs an n greater than zero");
     for (size_t z = 0; z < 3; ++z) {
         const std::vector<double>& values = section.nInZone[z];
         if (values.size() < 2)
@@ -102,8 +102,8 @@ SectionImportTexts sectionImportTexts(const HecRasSection& section)
         std::string list;
         for (double v : values)
             list += (list.empty() ? "" : ", ") + fieldNumber(v);
-        texts.note += "River station " + station + ": the Manning n varies across the " + zoneNames[z] + " (" +
-                      list + "); the import takes " + fieldNumber(used[z]) + ", the n at the zone's start.\n";
+        texts.note += "River station " + station + ": the Manning n varies across the " + zoneNames[z] + " (" + list
+            + "); the import takes " + fieldNumber(used[z]) + ", the n at the zone's start.\n";
     }
     return texts;
 }
@@ -114,8 +114,8 @@ BridgeImportTexts bridgeImportTexts(const HecRasBridge& bridge)
     BridgeImportTexts texts;
     texts.section = sectionImportTexts(bridge.Section);
     for (int k = 0; k < bridge.HighChord.Count(); ++k)
-        texts.deck.push_back({gridNumber(bridge.HighChord.Vertex(k).X), gridNumber(bridge.HighChord.Vertex(k).Y),
-                              gridNumber(bridge.LowChord.Vertex(k).Y)});
+        texts.deck.push_back({ gridNumber(bridge.HighChord.Vertex(k).X), gridNumber(bridge.HighChord.Vertex(k).Y),
+            gridNumber(bridge.LowChord.Vertex(k).Y) });
     return texts;
 }
 
@@ -156,22 +156,19 @@ void clearBridgeImport(ScourProjectText& project)
 void fillApproachImport(ScourProjectText& project, const SectionImportTexts& texts)
 {
     fillGridRows(project.approachGrid, texts.points);
-    applyFieldTexts(project, {{"LeftAPtEd", texts.leftBank},
-                              {"RightAPtEd", texts.rightBank},
-                              {"nLAEd", texts.n.left()},
-                              {"nCAEd", texts.n.channel()},
-                              {"nRAEd", texts.n.right()}});
+    applyFieldTexts(project,
+        { { "LeftAPtEd", texts.leftBank }, { "RightAPtEd", texts.rightBank }, { "nLAEd", texts.n.left() },
+            { "nCAEd", texts.n.channel() }, { "nRAEd", texts.n.right() } });
 }
 
 void fillBridgeImport(ScourProjectText& project, const BridgeImportTexts& texts)
 {
     fillGridRows(project.bridgeGrid, texts.section.points);
     fillGridRows(project.deckGrid, texts.deck);
-    applyFieldTexts(project, {{"LeftBPtEd", texts.section.leftBank},
-                              {"RightBPtEd", texts.section.rightBank},
-                              {"nLBEd", texts.section.n.left()},
-                              {"nCBEd", texts.section.n.channel()},
-                              {"nRBEd", texts.section.n.right()}});
+    applyFieldTexts(project,
+        { { "LeftBPtEd", texts.section.leftBank }, { "RightBPtEd", texts.section.rightBank },
+            { "nLBEd", texts.section.n.left() }, { "nCBEd", texts.section.n.channel() },
+            { "nRBEd", texts.section.n.right() } });
 }
 
 } // namespace scour

@@ -91,8 +91,7 @@ void fillApproachImport(ScourProjectText& project, const SectionImportTexts& tex
 void fillBridgeImport(ScourProjectText& project, const BridgeImportTexts& texts);
 
 // Writes rows of cells into columns 1.. of Grid from row 1 on and renumbers.
-template <std::size_t N>
-void fillGridRows(TextGrid& grid, const std::vector<std::array<std::string, N>>& rows)
+template <std::size_t N> void fillGridRows(TextGrid& grid, const std::vector<std::array<std::string, N>>& rows)
 {
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < N; ++c)

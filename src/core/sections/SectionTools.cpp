@@ -40,8 +40,7 @@ TVertList groundPolyline(const ActualSection& section)
     return ground;
 }
 
-TgeneralChannel sectionChannel(const ActualSection& section, double slope, double nLeft, double nChannel,
-                               double nRight)
+TgeneralChannel sectionChannel(const ActualSection& section, double slope, double nLeft, double nChannel, double nRight)
 {
     requireTwoPoints(section.PointCount(), "The section needs at least two points");
     const TVertList points
@@ -76,8 +75,8 @@ struct Opening {
 
 Opening openingUnderDeck(const TVertList& ground, const TVertList& underside, double ws, double u, double v)
 {
-    std::vector<double> xs = {u, v};
-    for (const TVertList* line : {&ground, &underside})
+    std::vector<double> xs = { u, v };
+    for (const TVertList* line : { &ground, &underside })
         for (const TVertix& p : line->Vertices())
             if (p.X > u && p.X < v)
                 xs.push_back(p.X);
@@ -103,7 +102,7 @@ Opening openingUnderDeck(const TVertList& ground, const TVertList& underside, do
         const double g0 = ground.GetYAtX(1, x0), g1 = ground.GetYAtX(1, x1);
         const double d0 = underside.GetYAtX(1, x0), d1 = underside.GetYAtX(1, x1);
         // The lid is the underside below the water surface, the surface above it.
-        std::vector<double> cuts = {x0, x1};
+        std::vector<double> cuts = { x0, x1 };
         if ((d0 - ws) * (d1 - ws) < 0.0)
             cuts.insert(cuts.begin() + 1, x0 + (x1 - x0) * (ws - d0) / (d1 - d0));
         for (size_t k = 0; k + 1 < cuts.size(); ++k) {
@@ -136,8 +135,8 @@ ApproachFlowGeometry approachFlowGeometry(const ActualSection& section, double w
     TgeneralChannel channel = sectionChannel(section, GeometrySlope, GeometryNLeft, GeometryNChannel, GeometryNRight);
     channel.FlowArea(waterSurface - channel.ThalwegElevation());
     ApproachFlowGeometry result;
-    result.topWidth = {{channel.TopWidthL, channel.TopWidthC, channel.TopWidthR}};
-    result.area = {{channel.AreaL, channel.AreaC, channel.AreaR}};
+    result.topWidth = { { channel.TopWidthL, channel.TopWidthC, channel.TopWidthR } };
+    result.area = { { channel.AreaL, channel.AreaC, channel.AreaR } };
     return result;
 }
 
@@ -180,12 +179,11 @@ BridgeFlowGeometry bridgeFlowGeometry(const ActualSection& section, const DeckPr
 
 DischargeDistribution dischargeDistribution(const ActualSection& section, double waterSurface, double q)
 {
-    TgeneralChannel channel
-        = sectionChannel(section, DischargeSlope, section.nLeft, section.nChannel, section.nRight);
+    TgeneralChannel channel = sectionChannel(section, DischargeSlope, section.nLeft, section.nChannel, section.nRight);
     channel.GetVelocityAtQD(q, waterSurface - channel.ThalwegElevation());
     DischargeDistribution result;
     result.energySlope = channel.EnergySlope;
-    result.discharge = {{channel.QL, channel.QC, channel.QR}};
+    result.discharge = { { channel.QL, channel.QC, channel.QR } };
     return result;
 }
 
@@ -205,7 +203,7 @@ GroundElevations groundElevations(const ActualSection& section, const DeckProfil
 }
 
 FlowGeometryTexts computeFlowGeometry(FlowGeometryMode mode, const ActualSection& section, const DeckProfile& deck,
-                                      const std::string& waterSurfaceText, UnitOption units)
+    const std::string& waterSurfaceText, UnitOption units)
 {
     const double fLength = unitFactor(UnitKind::Length, units);
     const double fArea = unitFactor(UnitKind::Area, units);
@@ -232,7 +230,7 @@ FlowGeometryTexts computeFlowGeometry(FlowGeometryMode mode, const ActualSection
 }
 
 DischargeTexts computeDischargeDistribution(const ActualSection& section, const std::string& waterSurfaceText,
-                                            const std::string& dischargeText, UnitOption units)
+    const std::string& dischargeText, UnitOption units)
 {
     const double fLength = unitFactor(UnitKind::Length, units);
     const double fDischarge = unitFactor(UnitKind::Discharge, units);
@@ -246,17 +244,17 @@ DischargeTexts computeDischargeDistribution(const ActualSection& section, const 
     return texts;
 }
 
-GroundTexts computeGroundElevation(const ActualSection& section, const DeckProfile& deck,
-                                   const std::string& stationText, UnitOption units)
+GroundTexts computeGroundElevation(
+    const ActualSection& section, const DeckProfile& deck, const std::string& stationText, UnitOption units)
 {
     const double fLength = unitFactor(UnitKind::Length, units);
     const double station = parseOr(stationText, "Input error") / fLength;
     const GroundElevations e = groundElevations(section, deck, station);
-    return {shown(e.ground, fLength), shown(e.highChord, fLength), shown(e.lowChord, fLength)};
+    return { shown(e.ground, fLength), shown(e.highChord, fLength), shown(e.lowChord, fLength) };
 }
 
-FieldTexts flowGeometryInputs(FlowGeometryMode mode, const std::string& waterSurfaceText,
-                              const FlowGeometryTexts& results)
+FieldTexts flowGeometryInputs(
+    FlowGeometryMode mode, const std::string& waterSurfaceText, const FlowGeometryTexts& results)
 {
     auto zones = [](FieldTexts& out, std::initializer_list<const char*> names, const ZoneArray<std::string>& texts) {
         int z = 1;
@@ -266,22 +264,21 @@ FieldTexts flowGeometryInputs(FlowGeometryMode mode, const std::string& waterSur
     FieldTexts out;
     if (mode == FlowGeometryMode::Approach) {
         out.emplace_back("WSELAEd", waterSurfaceText);
-        zones(out, {"WLEd", "WCEd", "WREd"}, results.topWidth);
-        zones(out, {"d1LEd", "d1CEd", "d1REd"}, results.depthOrArea);
+        zones(out, { "WLEd", "WCEd", "WREd" }, results.topWidth);
+        zones(out, { "d1LEd", "d1CEd", "d1REd" }, results.depthOrArea);
     } else {
         out.emplace_back("WSELEd", waterSurfaceText);
-        zones(out, {"WBLEd", "WBCEd", "WBREd"}, results.topWidth);
-        zones(out, {"ALEd", "AcEd", "ArEd"}, results.depthOrArea);
-        zones(out, {"HdLEd", "HdCEd", "HdREd"}, results.lowChord);
+        zones(out, { "WBLEd", "WBCEd", "WBREd" }, results.topWidth);
+        zones(out, { "ALEd", "AcEd", "ArEd" }, results.depthOrArea);
+        zones(out, { "HdLEd", "HdCEd", "HdREd" }, results.lowChord);
     }
     return out;
 }
 
 FieldTexts dischargeInputs(const DischargeTexts& results)
 {
-    return {{"QLEd", results.discharge.left()},
-            {"QCEd", results.discharge.channel()},
-            {"QREd", results.discharge.right()}};
+    return { { "QLEd", results.discharge.left() }, { "QCEd", results.discharge.channel() },
+        { "QREd", results.discharge.right() } };
 }
 
 void applyFieldTexts(ScourProjectText& project, const FieldTexts& texts)

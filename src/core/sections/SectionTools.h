@@ -20,8 +20,8 @@
 
 #include "scour/ActualSection.h"
 #include "scour/ScourProjectText.h"
-#include "support/Units.h"
 #include "scour/ZoneValues.h"
+#include "support/Units.h"
 
 #include <string>
 #include <utility>
@@ -33,14 +33,14 @@ namespace scour {
 
 struct ApproachFlowGeometry {
     ZoneValues topWidth; // ft
-    ZoneValues area;     // sf
+    ZoneValues area; // sf
 };
 // Zone top widths and areas of the approach section at water surface W.
 ApproachFlowGeometry approachFlowGeometry(const ActualSection& section, double waterSurface);
 
 struct BridgeFlowGeometry {
     ZoneValues topWidth; // ft
-    ZoneValues area;     // sf, waterway area below the deck underside
+    ZoneValues area; // sf, waterway area below the deck underside
     ZoneValues lowChord; // ft, deck underside at the middle of each zone's flow
 };
 // Zone top widths, waterway areas under the deck and low chords of the
@@ -51,15 +51,15 @@ BridgeFlowGeometry bridgeFlowGeometry(const ActualSection& section, const DeckPr
 
 struct DischargeDistribution {
     double energySlope = 0.0; // ft/ft
-    ZoneValues discharge;     // cfs
+    ZoneValues discharge; // cfs
 };
 // Splits Q among the approach zones by the energy slope that carries it at W.
 DischargeDistribution dischargeDistribution(const ActualSection& section, double waterSurface, double q);
 
 struct GroundElevations {
-    double ground = 0.0;    // ft, 0 outside the section
+    double ground = 0.0; // ft, 0 outside the section
     double highChord = 0.0; // ft, 0 outside the deck
-    double lowChord = 0.0;  // ft, raised to the ground at each deck point
+    double lowChord = 0.0; // ft, raised to the ground at each deck point
 };
 GroundElevations groundElevations(const ActualSection& section, const DeckProfile& deck, double station);
 
@@ -77,7 +77,7 @@ struct FlowGeometryTexts {
     ZoneArray<std::string> lowChord;
 };
 FlowGeometryTexts computeFlowGeometry(FlowGeometryMode mode, const ActualSection& section, const DeckProfile& deck,
-                                      const std::string& waterSurfaceText, UnitOption units);
+    const std::string& waterSurfaceText, UnitOption units);
 
 // EsEd and QLEd, QCEd, QREd of the discharge distribution window.
 struct DischargeTexts {
@@ -85,7 +85,7 @@ struct DischargeTexts {
     ZoneArray<std::string> discharge;
 };
 DischargeTexts computeDischargeDistribution(const ActualSection& section, const std::string& waterSurfaceText,
-                                            const std::string& dischargeText, UnitOption units);
+    const std::string& dischargeText, UnitOption units);
 
 // GELEd, HELEd, LELEd of the ground elevation window.
 struct GroundTexts {
@@ -93,8 +93,8 @@ struct GroundTexts {
     std::string highChord;
     std::string lowChord;
 };
-GroundTexts computeGroundElevation(const ActualSection& section, const DeckProfile& deck,
-                                   const std::string& stationText, UnitOption units);
+GroundTexts computeGroundElevation(
+    const ActualSection& section, const DeckProfile& deck, const std::string& stationText, UnitOption units);
 
 // ---- "Use as Input" --------------------------------------------------------------
 
@@ -105,8 +105,8 @@ using FieldTexts = std::vector<std::pair<std::string, std::string>>;
 // tool: approach mode fills the water surface, top widths and average depths
 // of the "Approach Section" page; bridge mode the water surface, top widths,
 // waterway areas and low chords of the "Downstream Bridge Data" page.
-FieldTexts flowGeometryInputs(FlowGeometryMode mode, const std::string& waterSurfaceText,
-                              const FlowGeometryTexts& results);
+FieldTexts flowGeometryInputs(
+    FlowGeometryMode mode, const std::string& waterSurfaceText, const FlowGeometryTexts& results);
 // The zone discharges of the "Approach Section" page.
 FieldTexts dischargeInputs(const DischargeTexts& results);
 // Writes each text into the project field of its control name.

@@ -38,8 +38,8 @@ UpstreamSectionText newUpstreamSectionText()
     UpstreamSectionText tool;
     tool.sectionGrid = TextGrid(SectionGridRows + 1, 3);
     tool.deckGrid = TextGrid(SectionGridRows + 1, 4);
-    tool.sectionGrid.setHeadings({"Point#", "Station", "Elevation"});
-    tool.deckGrid.setHeadings({"Point#", "Station", "Hi EL", "Low EL"});
+    tool.sectionGrid.setHeadings({ "Point#", "Station", "Elevation" });
+    tool.deckGrid.setHeadings({ "Point#", "Station", "Hi EL", "Low EL" });
     RenumberGrid(tool.sectionGrid);
     RenumberGrid(tool.deckGrid);
     return tool;
@@ -51,21 +51,21 @@ UpstreamElevationTexts computeUpstreamElevations(const UpstreamSectionText& tool
     if (!x)
         RaiseError("Input station error");
     TVertList ground;
-    readRows(tool.sectionGrid, {StationColumn, ElevationColumn}, "Input upstream section data error",
-             [&](const std::vector<double>& v) { ground.AddVertex(v[0], v[1]); });
+    readRows(tool.sectionGrid, { StationColumn, ElevationColumn }, "Input upstream section data error",
+        [&](const std::vector<double>& v) { ground.AddVertex(v[0], v[1]); });
     TVertList high;
     TVertList low;
-    readRows(tool.deckGrid, {StationColumn, HighChordColumn, LowChordColumn}, "Input Deck Data error",
-             [&](const std::vector<double>& v) {
-                 high.AddVertex(v[0], v[1]);
-                 low.AddVertex(v[0], v[2]);
-             });
+    readRows(tool.deckGrid, { StationColumn, HighChordColumn, LowChordColumn }, "Input Deck Data error",
+        [&](const std::vector<double>& v) {
+            high.AddVertex(v[0], v[1]);
+            low.AddVertex(v[0], v[2]);
+        });
     if (ground.Count() < 2)
         RaiseError("The stream section needs at least two points");
     if (high.Count() < 2)
         RaiseError("The deck needs at least two points");
-    return {FormatNumber(10, 2, ground.GetYAtX(0, *x)), FormatNumber(10, 2, high.GetYAtX(0, *x)),
-            FormatNumber(10, 2, low.GetYAtX(0, *x))};
+    return { FormatNumber(10, 2, ground.GetYAtX(0, *x)), FormatNumber(10, 2, high.GetYAtX(0, *x)),
+        FormatNumber(10, 2, low.GetYAtX(0, *x)) };
 }
 
 void clearUpstreamImport(UpstreamSectionText& tool)

@@ -22,7 +22,7 @@ namespace scour {
 // The window's storage: its two grids and its fields.
 struct UpstreamSectionText {
     TextGrid sectionGrid; // "Stream Section": Point#, Station, Elevation
-    TextGrid deckGrid;    // "Deck Data": Point#, Station, Hi EL, Low EL
+    TextGrid deckGrid; // "Deck Data": Point#, Station, Hi EL, Low EL
     std::string leftBank; // LeftBPtEd
     std::string rightBank;
     ZoneArray<std::string> n; // nLBEd, nCBEd, nRBEd

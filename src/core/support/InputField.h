@@ -17,10 +17,10 @@ namespace scour {
 
 struct InputField {
     std::string controlName;
-    std::string label;  // the text beside the control
-    std::string note;   // a second text of the row, if any
+    std::string label; // the text beside the control
+    std::string note; // a second text of the row, if any
     UnitKind unit = UnitKind::Text;
-    int help = 0;       // help context number; 0 none
+    int help = 0; // help context number; 0 none
     std::string hint;
     // The help page of the field: what the quantity is and where it is
     // measured, its typical values (in both unit systems when it has a unit)

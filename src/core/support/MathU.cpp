@@ -32,8 +32,14 @@ double IntPower(int n, double x)
     return r;
 }
 
-double RadToDeg(double a) { return a * 180.0 / Pi; }
-double DegToRad(double a) { return a * Pi / 180.0; }
+double RadToDeg(double a)
+{
+    return a * 180.0 / Pi;
+}
+double DegToRad(double a)
+{
+    return a * Pi / 180.0;
+}
 namespace {
 
 // Whole quarter turns are exact, so that the cosine of 90 degrees is 0 and
@@ -88,11 +94,23 @@ double AngleFromCosine(double c)
     return c >= 0.0 ? a : a + Pi;
 }
 
-double BulgeAngle(double b) { return RadToDeg(4.0 * std::atan(b)); }
+double BulgeAngle(double b)
+{
+    return RadToDeg(4.0 * std::atan(b));
+}
 
-std::pair<double, double> SinCos(double a) { return {std::sin(a), std::cos(a)}; }
-std::pair<double, double> SinCosDeg(double a) { return {SinDeg(a), CosDeg(a)}; }
+std::pair<double, double> SinCos(double a)
+{
+    return { std::sin(a), std::cos(a) };
+}
+std::pair<double, double> SinCosDeg(double a)
+{
+    return { SinDeg(a), CosDeg(a) };
+}
 
-double MaxOf(double a, double b) { return a > b ? a : b; }
+double MaxOf(double a, double b)
+{
+    return a > b ? a : b;
+}
 
 } // namespace scour

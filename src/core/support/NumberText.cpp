@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,10 +31,9 @@ DecimalDigits toDigits(double ax, int significant)
     if (ax == 0.0)
         return d;
     char buf[80];
-    const std::to_chars_result res =
-        significant > 0
-            ? std::to_chars(buf, buf + sizeof buf - 1, ax, std::chars_format::scientific, significant - 1)
-            : std::to_chars(buf, buf + sizeof buf - 1, ax, std::chars_format::scientific);
+    const std::to_chars_result res = significant > 0
+        ? std::to_chars(buf, buf + sizeof buf - 1, ax, std::chars_format::scientific, significant - 1)
+        : std::to_chars(buf, buf + sizeof buf - 1, ax, std::chars_format::scientific);
     *res.ptr = '\0';
     const char* e = std::strchr(buf, 'e');
     for (const char* p = buf; p < e; ++p)
@@ -119,8 +118,7 @@ bool fastRoundingHolds(const DecimalDigits& d, int keep)
 // rounding the 41 exact digits would. Most values are settled on their
 // shortest digits; the exact conversion runs only next to a rounding tie
 // (or when Exact).
-template <class KeepAt>
-DecimalDigits roundedDigits(double ax, KeepAt keepAt, bool exact)
+template <class KeepAt> DecimalDigits roundedDigits(double ax, KeepAt keepAt, bool exact)
 {
     if (!exact && ax >= std::numeric_limits<double>::min()) {
         DecimalDigits d = toDigits(ax, ShortestDigits);
@@ -148,7 +146,7 @@ std::string nonFinite(double x)
 // half it rounds as the exact value does. False when unsure.
 bool fixedByIntegers(double x, int decimals, std::string& out)
 {
-    static constexpr double Scale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    static constexpr double Scale[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9 };
     if (decimals > 9)
         return false;
     const double scaled = std::fabs(x) * Scale[decimals];
@@ -184,7 +182,8 @@ std::string fixedNotation(double x, int decimals, bool exact)
     std::string fast;
     if (!exact && fixedByIntegers(x, decimals, fast))
         return fast;
-    const DecimalDigits d = roundedDigits(std::fabs(x), [decimals](int exp10) { return exp10 + decimals; }, exact);
+    const DecimalDigits d = roundedDigits(
+        std::fabs(x), [decimals](int exp10) { return exp10 + decimals; }, exact);
     std::string out;
     if (std::signbit(x) && d.count > 0)
         out.push_back('-');
@@ -209,7 +208,8 @@ std::string generalNotation(double x, int precision, bool exact)
 {
     if (precision < 1)
         precision = 1;
-    const DecimalDigits d = roundedDigits(std::fabs(x), [precision](int) { return precision; }, exact);
+    const DecimalDigits d = roundedDigits(
+        std::fabs(x), [precision](int) { return precision; }, exact);
     std::string out;
     if (d.count == 0)
         return "0";

@@ -48,7 +48,7 @@ std::optional<int> ParseInteger(std::string_view text);
 
 // Words: maximal runs of characters other than the space (character 32).
 int WordCount(const std::string& s);
-int WordPosition(const std::string& s, int n);      // 0 when fewer words
+int WordPosition(const std::string& s, int n); // 0 when fewer words
 std::string ExtractWord(const std::string& s, int n); // n <= 0 counts as 1
 // Word N with its spaces removed as a number, 0 for an empty word. Throw
 // "Can not assign an interger from " / "Can not assign a double from " +

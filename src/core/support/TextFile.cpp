@@ -7,8 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
-#include <stdexcept>
 #include <random>
+#include <stdexcept>
 #include <system_error>
 
 #include <fcntl.h>
@@ -29,7 +29,10 @@ std::string reasonOf(int error)
 // Closes a file descriptor when it goes out of scope.
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    explicit FileDescriptor(int fd)
+        : m_fd(fd)
+    {
+    }
     ~FileDescriptor()
     {
         if (m_fd >= 0)
@@ -108,7 +111,7 @@ std::string readTextFile(const std::string& fileName)
     FileDescriptor fd(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd.get() < 0)
         fail(errno);
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd.get(), &info) != 0)
         fail(errno);
     if (S_ISDIR(info.st_mode))
@@ -135,7 +138,8 @@ std::string readTextFile(const std::string& fileName)
     return content;
 }
 
-TextLines::TextLines(std::string_view text) : m_text(text)
+TextLines::TextLines(std::string_view text)
+    : m_text(text)
 {
     m_total = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
     if (!text.empty() && text.back() != '\n')
@@ -170,7 +174,7 @@ void writeFileReplacing(const std::string& fileName, const std::string& content)
     if (linkError)
         fail(reasonOf(linkError));
 
-    struct stat old {};
+    struct stat old { };
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (!exists && errno != ENOENT)
         fail(reasonOf(errno));

@@ -14,12 +14,12 @@ struct UnitRow {
 // One factor and label pair per unit kind. Unit width discharge and area
 // differ in the last digit; both are the program's published factors.
 constexpr UnitRow UnitTable[] = {
-    {UnitKind::Length, 0.3048, "ft", "m"},
-    {UnitKind::Discharge, 0.02832, "cfs", "cms"},
-    {UnitKind::ShearStress, 47.88, "psf", "N/m^2"},
-    {UnitKind::Velocity, 0.3048, "fps", "mps"},
-    {UnitKind::UnitWidthDischarge, 0.09291, "cfs/ft", "cms/m"},
-    {UnitKind::Area, 0.0929, "sf", "sm"},
+    { UnitKind::Length, 0.3048, "ft", "m" },
+    { UnitKind::Discharge, 0.02832, "cfs", "cms" },
+    { UnitKind::ShearStress, 47.88, "psf", "N/m^2" },
+    { UnitKind::Velocity, 0.3048, "fps", "mps" },
+    { UnitKind::UnitWidthDischarge, 0.09291, "cfs/ft", "cms/m" },
+    { UnitKind::Area, 0.0929, "sf", "sm" },
 };
 
 const UnitRow* findUnit(UnitKind kind)

@@ -21,7 +21,7 @@ enum class UnitKind {
     Choice,
     None,
     Angle,
-    Length,             // elevations, widths, depths, D50, setbacks, stations
+    Length, // elevations, widths, depths, D50, setbacks, stations
     Discharge,
     ShearStress,
     Velocity,

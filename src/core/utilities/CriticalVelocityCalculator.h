@@ -11,14 +11,14 @@ namespace scour {
 
 // The calculator's fields as typed.
 struct VcInputText {
-    std::string yEd;   // flow depth (ft/m)
+    std::string yEd; // flow depth (ft/m)
     std::string D50Ed; // median particle size (ft/m)
     UnitOption units = UnitOption::English;
 };
 
 struct VcResult {
     double vcFps = 0.0; // critical velocity, fps
-    std::string VCEd;   // what the result field shows, in the window's units
+    std::string VCEd; // what the result field shows, in the window's units
 };
 
 // Parses both fields (either not a number: "Input error!"), converts them to

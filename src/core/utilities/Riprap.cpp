@@ -10,12 +10,12 @@
 
 namespace scour {
 
-const std::vector<std::string> kAbutmentTypeItems = {"Vertical", "Spill-through"};
-const std::vector<std::string> kPierNoseItems = {"Round-nose", "Rectangular"};
+const std::vector<std::string> kAbutmentTypeItems = { "Vertical", "Spill-through" };
+const std::vector<std::string> kPierNoseItems = { "Round-nose", "Rectangular" };
 
 namespace {
 
-constexpr double kGravity = 32.2;     // ft/s^2
+constexpr double kGravity = 32.2; // ft/s^2
 constexpr double kZeroSetback = 0.0001; // a setback not above this counts as none
 
 const char* kAbutRipError = "Error in input data!";
@@ -42,7 +42,10 @@ std::string upperCase(std::string s)
     return s;
 }
 
-bool contains(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
+bool contains(const std::string& s, const char* word)
+{
+    return s.find(word) != std::string::npos;
+}
 
 struct ZoneFields {
     const char* zone; // "Left overbank", "Channel", "Right overbank"
@@ -51,24 +54,24 @@ struct ZoneFields {
     const std::string* Qo;
     const std::string* W;
     const std::string* setback; // nullptr for the channel
-    const std::string* type;    // nullptr for the channel
-    const std::string* V;       // nullptr for the channel
+    const std::string* type; // nullptr for the channel
+    const std::string* V; // nullptr for the channel
 };
 
 std::array<ZoneFields, 3> zoneFields(const AbutRipText& t)
 {
-    return {{
-        {"Left overbank", &t.d0DSLEd, &t.QLEd, &t.QOLEd, &t.WBLEd, &t.SetbackLEd, &t.ComboBox4, &t.VLEd},
-        {"Channel", &t.d0DSCEd, &t.QCEd, &t.QoCEd, &t.WBCEd, nullptr, nullptr, nullptr},
-        {"Right overbank", &t.d0DSREd, &t.QREd, &t.QoREd, &t.WBREd, &t.SetbackREd, &t.ComboBox5, &t.VREd},
-    }};
+    return { {
+        { "Left overbank", &t.d0DSLEd, &t.QLEd, &t.QOLEd, &t.WBLEd, &t.SetbackLEd, &t.ComboBox4, &t.VLEd },
+        { "Channel", &t.d0DSCEd, &t.QCEd, &t.QoCEd, &t.WBCEd, nullptr, nullptr, nullptr },
+        { "Right overbank", &t.d0DSREd, &t.QREd, &t.QoREd, &t.WBREd, &t.SetbackREd, &t.ComboBox5, &t.VREd },
+    } };
 }
 
 } // namespace
 
 void ClearAbutRipResults(AbutRipText& text)
 {
-    for (std::string* result : {&text.DLEd, &text.DREd, &text.FrLEd, &text.FrREd, &text.LRipDEd, &text.RRipDed})
+    for (std::string* result : { &text.DLEd, &text.DREd, &text.FrLEd, &text.FrREd, &text.LRipDEd, &text.RRipDed })
         result->clear();
     // The velocity is a result where the program computes it (an overbank
     // with a discharge); typed for an overbank without one, it stays.
@@ -102,9 +105,9 @@ AbutRipData ParseAbutRip(const AbutRipText& text)
     d.Ss = number(text.SsEd, 1.0, gravity);
     if (!(d.Ss > 1.0))
         fieldError(kAbutRipError, gravity);
-    for (int z : {kLeftZone, kChannelZone, kRightZone})
+    for (int z : { kLeftZone, kChannelZone, kRightZone })
         d.present[z] = !IsBlank(*fields[z].depth);
-    for (int z : {kLeftZone, kRightZone})
+    for (int z : { kLeftZone, kRightZone })
         d.alternate[z] = d.present[z] && IsBlank(*fields[z].Q);
 
     // The discharges, width and setback of a zone whose velocity comes from
@@ -125,7 +128,7 @@ AbutRipData ParseAbutRip(const AbutRipText& text)
             fieldError(kAbutRipError, field);
     };
 
-    for (int z : {kLeftZone, kChannelZone, kRightZone}) {
+    for (int z : { kLeftZone, kChannelZone, kRightZone }) {
         if (!d.present[z])
             continue;
         readDepth(z);
@@ -141,7 +144,7 @@ AbutRipData ParseAbutRip(const AbutRipText& text)
                 fieldError(kAbutRipError, name(z, "top flow width under the bridge"));
         }
     }
-    for (int z : {kLeftZone, kRightZone})
+    for (int z : { kLeftZone, kRightZone })
         if (d.alternate[z])
             d.V[z] = number(*fields[z].V, velocity, name(z, "characteristic velocity"));
     return d;
@@ -160,8 +163,8 @@ double AdjustedFlowDepth(double y, double setback, double yC)
 
 std::pair<double, double> CharacteristicVelocity(const AbutRipData& d)
 {
-    const bool discharge[3] = {d.present[kLeftZone] && !d.alternate[kLeftZone], d.present[kChannelZone],
-                               d.present[kRightZone] && !d.alternate[kRightZone]};
+    const bool discharge[3] = { d.present[kLeftZone] && !d.alternate[kLeftZone], d.present[kChannelZone],
+        d.present[kRightZone] && !d.alternate[kRightZone] };
     auto area = [&](int z) { return d.y[z] * d.W[z]; };
     auto own = [&](int z) { return d.Qo[z] / area(z); };
     // The overbank together with the channel.
@@ -187,7 +190,7 @@ std::pair<double, double> CharacteristicVelocity(const AbutRipData& d)
         if (discharge[kRightZone])
             vR = own(kRightZone);
     }
-    return {vL, vR};
+    return { vL, vR };
 }
 
 RiprapStone AbutmentRiprapSize(double v, double y, bool vertical, double ss)
@@ -219,8 +222,8 @@ AbutRipResults ComputeAbutmentRiprap(const AbutRipText& text)
         RiprapOverbank* out;
         const char *V, *D, *Fr, *D50;
     };
-    const Side sides[2] = {{kLeftZone, vL, &results.left, "VLEd", "DLEd", "FrLEd", "LRipDEd"},
-                           {kRightZone, vR, &results.right, "VREd", "DREd", "FrREd", "RRipDed"}};
+    const Side sides[2] = { { kLeftZone, vL, &results.left, "VLEd", "DLEd", "FrLEd", "LRipDEd" },
+        { kRightZone, vR, &results.right, "VREd", "DREd", "FrREd", "RRipDed" } };
     // Velocities first, then depths, Froude numbers and sizes, the order in
     // which the window fills its fields.
     for (const Side& s : sides) {
@@ -277,8 +280,8 @@ void ApplyShownFields(const AbutRipResults& results, AbutRipText& text)
 PierRipResult ComputePierRiprap(const PierRipText& text)
 {
     PierRipResult r;
-    const double v = readNumber(text.VEd, unitFactor(UnitKind::Velocity, text.units), kPierRipError,
-                                "Flow velocity at the pier");
+    const double v
+        = readNumber(text.VEd, unitFactor(UnitKind::Velocity, text.units), kPierRipError, "Flow velocity at the pier");
     const double ss = readNumber(text.SsEd, 1.0, kPierRipError, "Specific gravity of the rock");
     if (!(ss > 1.0))
         fieldError(kPierRipError, "Specific gravity of the rock");

@@ -23,18 +23,18 @@ namespace scour {
 // absent; a present overbank whose HEC-RAS discharge field is blank takes its
 // characteristic velocity as typed (the alternate mode).
 struct AbutRipText {
-    std::string d0DSLEd, d0DSCEd, d0DSREd;              // average flow depth D/S face of bridge
-    std::string ComboBox4 = "Vertical";                 // left abutment type
-    std::string ComboBox5 = "Vertical";                 // right abutment type
-    std::string QLEd, QCEd, QREd;                       // HEC-RAS discharge under bridge
-    std::string QOLEd, QoCEd, QoREd;                    // override discharge (optional)
-    std::string WBLEd, WBCEd, WBREd;                    // top flow width under the bridge
-    std::string SetbackLEd, SetbackREd;                 // abutment setback from the channel edge
-    std::string VLEd, VREd;                             // characteristic velocity (input or output)
-    std::string DLEd, DREd;                             // adjusted flow depth (output)
-    std::string FrLEd, FrREd;                           // Froude number (output)
-    std::string LRipDEd, RRipDed;                       // required riprap D50 (output)
-    std::string SsEd = "2.65";                          // specific gravity of the rock
+    std::string d0DSLEd, d0DSCEd, d0DSREd; // average flow depth D/S face of bridge
+    std::string ComboBox4 = "Vertical"; // left abutment type
+    std::string ComboBox5 = "Vertical"; // right abutment type
+    std::string QLEd, QCEd, QREd; // HEC-RAS discharge under bridge
+    std::string QOLEd, QoCEd, QoREd; // override discharge (optional)
+    std::string WBLEd, WBCEd, WBREd; // top flow width under the bridge
+    std::string SetbackLEd, SetbackREd; // abutment setback from the channel edge
+    std::string VLEd, VREd; // characteristic velocity (input or output)
+    std::string DLEd, DREd; // adjusted flow depth (output)
+    std::string FrLEd, FrREd; // Froude number (output)
+    std::string LRipDEd, RRipDed; // required riprap D50 (output)
+    std::string SsEd = "2.65"; // specific gravity of the rock
     UnitOption units = UnitOption::English;
 };
 
@@ -52,15 +52,15 @@ enum RiprapZone { kLeftZone = 0, kChannelZone = 1, kRightZone = 2 };
 // Values that are not read stay 0.
 struct AbutRipData {
     double Ss = 0.0;
-    std::array<bool, 3> present{};   // depth field not blank
-    std::array<bool, 3> alternate{}; // overbank with typed velocity (never the channel)
-    std::array<bool, 3> vertical{};  // abutment type contains "VERT" (overbanks)
-    std::array<double, 3> y{};       // average flow depth
-    std::array<double, 3> Q{};       // HEC-RAS discharge
-    std::array<double, 3> Qo{};      // override discharge, else Q
-    std::array<double, 3> W{};       // top width
-    std::array<double, 3> setback{}; // overbanks only
-    std::array<double, 3> V{};       // typed velocity of an alternate-mode overbank
+    std::array<bool, 3> present {}; // depth field not blank
+    std::array<bool, 3> alternate {}; // overbank with typed velocity (never the channel)
+    std::array<bool, 3> vertical {}; // abutment type contains "VERT" (overbanks)
+    std::array<double, 3> y {}; // average flow depth
+    std::array<double, 3> Q {}; // HEC-RAS discharge
+    std::array<double, 3> Qo {}; // override discharge, else Q
+    std::array<double, 3> W {}; // top width
+    std::array<double, 3> setback {}; // overbanks only
+    std::array<double, 3> V {}; // typed velocity of an alternate-mode overbank
 };
 
 // Reads the fields that this Compute needs. Any field that does not parse,
@@ -95,10 +95,10 @@ struct RiprapOverbank {
     bool present = false;
     bool alternate = false;
     bool depthAdjusted = false; // the adjustment applied (and shown)
-    double velocity = 0.0;      // fps
+    double velocity = 0.0; // fps
     double adjustedDepth = 0.0; // ft
     double froude = 0.0;
-    double d50 = 0.0;           // ft
+    double d50 = 0.0; // ft
 };
 
 struct AbutRipResults {
@@ -115,14 +115,14 @@ void ApplyShownFields(const AbutRipResults& results, AbutRipText& text);
 
 // The pier riprap window.
 struct PierRipText {
-    std::string VEd;                     // flow velocity at pier (fps/mps)
+    std::string VEd; // flow velocity at pier (fps/mps)
     std::string ComboBox1 = "Round-nose"; // pier nose shape
     std::string SsEd = "2.65";
     UnitOption units = UnitOption::English;
 };
 
 struct PierRipResult {
-    double K = 0.0;   // 1.5 round-nose, 1.7 rectangular
+    double K = 0.0; // 1.5 round-nose, 1.7 rectangular
     double d50 = 0.0; // ft
     std::string RipDEd;
 };
@@ -135,6 +135,6 @@ PierRipResult ComputePierRiprap(const PierRipText& text);
 
 // Items of the type boxes.
 extern const std::vector<std::string> kAbutmentTypeItems; // "Vertical", "Spill-through"
-extern const std::vector<std::string> kPierNoseItems;     // "Round-nose", "Rectangular"
+extern const std::vector<std::string> kPierNoseItems; // "Round-nose", "Rectangular"
 
 } // namespace scour

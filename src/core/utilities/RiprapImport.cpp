@@ -1,9 +1,9 @@
 #include "utilities/RiprapImport.h"
 
 #include "scour/ProjectFile.h"
-#include "support/TextFile.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
+#include "support/TextFile.h"
 
 namespace scour {
 
@@ -18,7 +18,7 @@ void ImportProjectContent(const std::string& content, bool riprapAtAbutmentMode,
 
     const WindowKind kind = riprapAtAbutmentMode ? WindowKind::Abutment : WindowKind::Culvert;
     ScourProjectText p = newProjectText(kind);
-    p.abutmentType = ZoneTexts{}; // a file that ends before the type lines empties the boxes
+    p.abutmentType = ZoneTexts {}; // a file that ends before the type lines empties the boxes
     try {
         parseProjectFile(content, kind, p);
     } catch (const Error& e) {
@@ -45,7 +45,7 @@ void ImportProjectContent(const std::string& content, bool riprapAtAbutmentMode,
     text.WBREd = p.W2.right();
 
     // The average depth of each zone under the bridge: its area over its top width.
-    std::string* depths[] = {&text.d0DSLEd, &text.d0DSCEd, &text.d0DSREd};
+    std::string* depths[] = { &text.d0DSLEd, &text.d0DSCEd, &text.d0DSREd };
     for (int z = 1; z <= 3; ++z) {
         const double width = WordAsDouble(p.W2[z], 1);
         *depths[z - 1] = width <= 0.0001 ? "0" : FormatNumberTrim(12, 4, WordAsDouble(p.A2[z], 1) / width);
@@ -56,10 +56,10 @@ void ImportProjectContent(const std::string& content, bool riprapAtAbutmentMode,
         int zone;
         std::string *depth, *Q, *Qo, *W, *setback;
     };
-    for (const Overbank& o : {Overbank{1, &text.d0DSLEd, &text.QLEd, &text.QOLEd, &text.WBLEd, &text.SetbackLEd},
-                              Overbank{3, &text.d0DSREd, &text.QREd, &text.QoREd, &text.WBREd, &text.SetbackREd}})
+    for (const Overbank& o : { Overbank { 1, &text.d0DSLEd, &text.QLEd, &text.QOLEd, &text.WBLEd, &text.SetbackLEd },
+             Overbank { 3, &text.d0DSREd, &text.QREd, &text.QoREd, &text.WBREd, &text.SetbackREd } })
         if (WordAsDouble(p.W2[o.zone], 1) <= 0.0001)
-            for (std::string* field : {o.depth, o.Q, o.Qo, o.W, o.setback})
+            for (std::string* field : { o.depth, o.Q, o.Qo, o.W, o.setback })
                 field->clear();
     // Results of an earlier Compute do not belong to the imported values.
     ClearAbutRipResults(text);

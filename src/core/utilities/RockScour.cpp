@@ -11,7 +11,10 @@ namespace scour {
 
 namespace {
 
-[[noreturn]] void inputError(const char* name) { RaiseError(std::string("Input Error: ") + name); }
+[[noreturn]] void inputError(const char* name)
+{
+    RaiseError(std::string("Input Error: ") + name);
+}
 
 double number(const std::string& text, const char* name)
 {
@@ -33,7 +36,10 @@ double leadingNumber(std::string text, const char* name)
     }
 }
 
-std::string fixed(double x, int digits) { return FormatNumber(10, digits, x); }
+std::string fixed(double x, int digits)
+{
+    return FormatNumber(10, digits, x);
+}
 
 } // namespace
 
@@ -75,8 +81,8 @@ RockScourInput ParseRockScourInput(const RockScourText& text)
 RockUnits RockUnitsFor(int unitOption)
 {
     if (unitOption == 1)
-        return {62.4, 0.01459, "lb/ft/sec", "ft", "fps"};
-    return {9.8, 1.0, "KW/m^2", "m", "mps"};
+        return { 62.4, 0.01459, "lb/ft/sec", "ft", "fps" };
+    return { 9.8, 1.0, "KW/m^2", "m", "mps" };
 }
 
 double StreamPowerAmplification(const RockScourInput& input, double r)
@@ -121,12 +127,12 @@ RockScourResults ComputeRockScour(const RockScourInput& in)
     return res;
 }
 
-std::vector<std::string> RockScourReport(const RockScourText& text, const RockScourInput& in,
-                                         const RockScourResults& res)
+std::vector<std::string> RockScourReport(
+    const RockScourText& text, const RockScourInput& in, const RockScourResults& res)
 {
     const RockUnits u = RockUnitsFor(in.unitOption);
     const std::string stars(40, '*');
-    const char* shapes[] = {"Circular", "Square", "Rectangular"};
+    const char* shapes[] = { "Circular", "Square", "Rectangular" };
     const std::string power = " (" + u.powerLabel + ")";
     return {
         stars,

@@ -18,21 +18,21 @@ namespace scour {
 // The window's fields as typed, and the states of its radio buttons.
 struct RockScourText {
     std::string ProjectEd;
-    int structure = 1;  // 1 abutment, 2 pier
-    int shape = 3;      // pier shape: 1 circular, 2 square, 3 rectangular
+    int structure = 1; // 1 abutment, 2 pier
+    int shape = 3; // pier shape: 1 circular, 2 square, 3 rectangular
     int unitOption = 1; // 1 English, 2 metric SI
     std::string SkewCB; // skew box text, such as "15: 15° skew"
-    std::string SEd;    // average energy slope
-    std::string REd;    // hydraulic radius
-    std::string VEd;    // average flow velocity
+    std::string SEd; // average energy slope
+    std::string REd; // hydraulic radius
+    std::string VEd; // average flow velocity
     std::string YMaxEd; // sand bed scour depth
     std::string SFEd = "2";
-    std::string MsCB;   // rock mass strength number (box text)
-    std::string RQDEd;  // RQD, per cent
-    std::string JnCB;   // joint set number (box text)
-    std::string JrCB;   // joint roughness number (box text)
-    std::string JaEd;   // joint alteration number
-    std::string JsEd;   // relative ground structure number
+    std::string MsCB; // rock mass strength number (box text)
+    std::string RQDEd; // RQD, per cent
+    std::string JnCB; // joint set number (box text)
+    std::string JrCB; // joint roughness number (box text)
+    std::string JaEd; // joint alteration number
+    std::string JsEd; // relative ground structure number
 
     bool operator==(const RockScourText&) const = default;
 };
@@ -68,10 +68,10 @@ RockScourInput ParseRockScourInput(const RockScourText& text);
 
 // The unit constants of the unit option.
 struct RockUnits {
-    double waterWeight;       // 62.4 lb/ft^3 or 9.8 kN/m^3
-    double c;                 // stream power factor to kW/m^2: 0.01459 or 1
-    std::string powerLabel;   // "lb/ft/sec" or "KW/m^2"
-    std::string lengthLabel;  // "ft" or "m"
+    double waterWeight; // 62.4 lb/ft^3 or 9.8 kN/m^3
+    double c; // stream power factor to kW/m^2: 0.01459 or 1
+    std::string powerLabel; // "lb/ft/sec" or "KW/m^2"
+    std::string lengthLabel; // "ft" or "m"
     std::string velocityLabel; // "fps" or "mps"
 };
 RockUnits RockUnitsFor(int unitOption);
@@ -88,9 +88,9 @@ constexpr int kRockScanSteps = 51;
 struct RockScourResults {
     double Kb = 0.0; // block size factor RQD / Jn
     double Kd = 0.0; // bond shear strength factor Jr / Ja
-    double K = 0.0;  // erodibility index of the rock
+    double K = 0.0; // erodibility index of the rock
     double Pa = 0.0; // stream power of the approach flow, kW/m^2
-    int step = 0;    // the step reported, 0..51
+    int step = 0; // the step reported, 0..51
     bool resisted = false; // false: no depth up to 1.02 ymax resists
     double ys = 0.0; // rock scour depth (ft or m)
     double Pc = 0.0; // stream power at the structure at ys, kW/m^2
@@ -104,8 +104,8 @@ RockScourResults ComputeRockScour(const RockScourInput& input);
 
 // The report of one run: the input echo (with the field texts as typed) and
 // the results, one text per line, as the "Output" page shows them.
-std::vector<std::string> RockScourReport(const RockScourText& text, const RockScourInput& input,
-                                         const RockScourResults& results);
+std::vector<std::string> RockScourReport(
+    const RockScourText& text, const RockScourInput& input, const RockScourResults& results);
 
 // The window's Run: parse, compute, report. An input error leaves no report.
 std::vector<std::string> RunRockScour(const RockScourText& text);

@@ -1,8 +1,8 @@
 #include "utilities/RockScourFile.h"
 
-#include "support/TextFile.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
+#include "support/TextFile.h"
 
 #include <vector>
 
@@ -26,9 +26,21 @@ std::string RockScourFileText(const RockScourText& text)
 {
     const RockScourInput in = ParseRockScourInput(text);
     const std::string lines[] = {
-        text.ProjectEd, std::to_string(in.structure), std::to_string(in.shape), std::to_string(in.unitOption),
-        text.SkewCB,    text.SEd,  text.REd,  text.VEd,  text.YMaxEd + " " + text.SFEd,
-        text.MsCB,      text.RQDEd, text.JnCB, text.JrCB, text.JaEd, text.JsEd,
+        text.ProjectEd,
+        std::to_string(in.structure),
+        std::to_string(in.shape),
+        std::to_string(in.unitOption),
+        text.SkewCB,
+        text.SEd,
+        text.REd,
+        text.VEd,
+        text.YMaxEd + " " + text.SFEd,
+        text.MsCB,
+        text.RQDEd,
+        text.JnCB,
+        text.JrCB,
+        text.JaEd,
+        text.JsEd,
     };
     std::string out;
     for (const auto& line : lines)

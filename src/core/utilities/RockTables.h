@@ -10,11 +10,11 @@
 
 namespace scour {
 
-extern const std::vector<std::string> kSkewItems;       // SkewCB
-extern const std::vector<std::string> kMsItems;         // MsCB
-extern const std::vector<std::string> kJnItems;         // JnCB
-extern const std::vector<std::string> kJrItems;         // JrCB
-extern const std::vector<std::string> kGougeItems;      // GougeCB, 8 rows of the Ja table
+extern const std::vector<std::string> kSkewItems; // SkewCB
+extern const std::vector<std::string> kMsItems; // MsCB
+extern const std::vector<std::string> kJnItems; // JnCB
+extern const std::vector<std::string> kJrItems; // JrCB
+extern const std::vector<std::string> kGougeItems; // GougeCB, 8 rows of the Ja table
 extern const std::vector<std::string> kSeparationItems; // SepaCB, 3 columns of the Ja table
 // AngCB: the 27 rows of the Js table, then a blank item as the list shows it.
 extern const std::vector<std::string> kDipItems;

@@ -20,18 +20,18 @@
 namespace scour {
 
 enum class UtilityControl {
-    Edit,     // a one-line edit box
-    Result,   // a read-only result box
+    Edit, // a one-line edit box
+    Result, // a read-only result box
     PickList, // an editable pick list: a typed text is read as well as an item
-    Picker,   // a pick list of a picker dialog: one of its items, the first at the start
-    Radios,   // a group box of radio buttons with ids from 1
+    Picker, // a pick list of a picker dialog: one of its items, the first at the start
+    Radios, // a group box of radio buttons with ids from 1
 };
 
 // How a window uses the unit option for the numbers that have a unit: the
 // help page tells which.
 enum class UnitUse {
     Converted, // typed and shown in the units of the option; the computation runs in English units
-    AsTyped,   // used as typed, in the units of the option: nothing is converted
+    AsTyped, // used as typed, in the units of the option: nothing is converted
 };
 
 struct UtilityField : InputField {
@@ -58,9 +58,8 @@ struct UtilityField : InputField {
 // A field of a window whose inputs are kept in the text form Text; TEXT is
 // nullptr for a control the text form does not hold (a result shown from a
 // result struct, a radio group).
-template <class Text>
-struct TextFormField : UtilityField {
-    std::string Text::* text = nullptr;
+template <class Text> struct TextFormField : UtilityField {
+    std::string Text::*text = nullptr;
 };
 
 using AbutRipField = TextFormField<AbutRipText>;
@@ -86,8 +85,7 @@ const std::vector<UtilityField>& jointStructurePickerFields();
 
 // The entry of control CONTROLNAME in TABLE; std::logic_error when there is
 // none.
-template <class Field>
-const Field& fieldNamed(const std::vector<Field>& table, std::string_view controlName)
+template <class Field> const Field& fieldNamed(const std::vector<Field>& table, std::string_view controlName)
 {
     for (const Field& field : table)
         if (field.controlName == controlName)

@@ -52,7 +52,7 @@ TEST(ApproachParameters, VelocityDischargeFroudeAndCriticalVelocity)
 TEST(ApproachParameters, ZeroWidthAndDepthGiveZeroAndTheThresholdDepthStillFlows)
 {
     ScourProjectData d = crossingData();
-    d.W1[L] = 0;      // no width: no velocity, no unit discharge
+    d.W1[L] = 0; // no width: no velocity, no unit discharge
     d.y1[R] = 0.0001; // exactly the threshold: velocity and Froude number, but no boundary shear
     ScourResults r;
     computeApproachParameters(d, r);
@@ -98,7 +98,7 @@ TEST(ApproachParameters, UserValuesAreUsedUnchanged)
     ScourProjectData d = crossingData();
     d.options.scourTypeSource = OptionSource::User;
     d.options.k2Source = OptionSource::User;
-    d.liveBed = ZoneFlags{{true, false, true}};
+    d.liveBed = ZoneFlags { { true, false, true } };
     d.k2 = zv(0.59, 0.64, 0.69);
     ScourResults r;
     computeApproachParameters(d, r);
@@ -111,7 +111,7 @@ TEST(ApproachParameters, LiveBedWithoutBoundaryShearFlowsOnAsInfinity)
     // A user-decided live bed zone with a zero energy slope: k2 divides by 0.
     ScourProjectData d = crossingData();
     d.options.scourTypeSource = OptionSource::User;
-    d.liveBed = ZoneFlags{{false, true, false}};
+    d.liveBed = ZoneFlags { { false, true, false } };
     d.energySlope = 0;
     const ScourResults r = computeScour(d, WindowKind::Abutment);
     EXPECT_TRUE(std::isinf(r.k2[C]));
@@ -134,14 +134,14 @@ TEST(ContractionScour, SetbackCategories)
         double setback, W1;
         int category;
     } cases[] = {
-        {20, 400, SetbackShort},
-        {-5, 400, SetbackShort},
-        {320, 400, SetbackLong},
-        {300 - 0.00005, 400, SetbackLong}, // within 0.0001 of 0.75 W1
-        {100, 400, SetbackMedium},
-        {50, 400, SetbackMedium}, // exactly 5 y0
-        {60, 40, SetbackShortNarrowOverbank},
-        {50, 60, SetbackShortNarrowOverbank},
+        { 20, 400, SetbackShort },
+        { -5, 400, SetbackShort },
+        { 320, 400, SetbackLong },
+        { 300 - 0.00005, 400, SetbackLong }, // within 0.0001 of 0.75 W1
+        { 100, 400, SetbackMedium },
+        { 50, 400, SetbackMedium }, // exactly 5 y0
+        { 60, 40, SetbackShortNarrowOverbank },
+        { 50, 60, SetbackShortNarrowOverbank },
     };
     for (const Case& c : cases) {
         ScourProjectData d = crossingData();
@@ -157,28 +157,28 @@ TEST(ContractionScour, SetbackCategories)
 TEST(ContractionScour, CharacteristicVelocityForEveryPairOfSetbackCategories)
 {
     // (setback, approach width) giving each category with a 10 ft channel.
-    const double setbacks[] = {0, 20, 320, 100, 60};
-    const double widths[] = {0, 400, 400, 400, 40};
+    const double setbacks[] = { 0, 20, 320, 100, 60 };
+    const double widths[] = { 0, 400, 400, 400, 40 };
     struct Case {
         int left, right;
         double V2L, V2C, V2R;
     } cases[] = {
-        {1, 1, 4.22535211267606, 4.22535211267606, 4.22535211267606},
-        {1, 2, 5.43478260869565, 5.43478260869565, 2},
-        {1, 3, 5.43478260869565, 5.43478260869565, 5.03921568627451},
-        {1, 4, 5.43478260869565, 5.43478260869565, 5.88235294117647},
-        {2, 1, 1.875, 4.90909090909091, 4.90909090909091},
-        {2, 2, 1.875, 7.33333333333333, 2},
-        {2, 3, 1.875, 7.33333333333333, 6.5047619047619},
-        {2, 4, 1.875, 7.33333333333333, 7.71428571428571},
-        {3, 1, 4.31779661016949, 4.90909090909091, 4.90909090909091},
-        {3, 2, 6.13235294117647, 7.33333333333333, 2},
-        {3, 3, 6.13235294117647, 7.33333333333333, 6.5047619047619},
-        {3, 4, 6.25735294117647, 7.33333333333333, 7.71428571428571},
-        {4, 1, 5.08474576271186, 4.90909090909091, 4.90909090909091},
-        {4, 2, 7.35294117647059, 7.33333333333333, 2},
-        {4, 3, 7.35294117647059, 7.33333333333333, 6.57142857142857},
-        {4, 4, 7.35294117647059, 7.33333333333333, 7.71428571428571},
+        { 1, 1, 4.22535211267606, 4.22535211267606, 4.22535211267606 },
+        { 1, 2, 5.43478260869565, 5.43478260869565, 2 },
+        { 1, 3, 5.43478260869565, 5.43478260869565, 5.03921568627451 },
+        { 1, 4, 5.43478260869565, 5.43478260869565, 5.88235294117647 },
+        { 2, 1, 1.875, 4.90909090909091, 4.90909090909091 },
+        { 2, 2, 1.875, 7.33333333333333, 2 },
+        { 2, 3, 1.875, 7.33333333333333, 6.5047619047619 },
+        { 2, 4, 1.875, 7.33333333333333, 7.71428571428571 },
+        { 3, 1, 4.31779661016949, 4.90909090909091, 4.90909090909091 },
+        { 3, 2, 6.13235294117647, 7.33333333333333, 2 },
+        { 3, 3, 6.13235294117647, 7.33333333333333, 6.5047619047619 },
+        { 3, 4, 6.25735294117647, 7.33333333333333, 7.71428571428571 },
+        { 4, 1, 5.08474576271186, 4.90909090909091, 4.90909090909091 },
+        { 4, 2, 7.35294117647059, 7.33333333333333, 2 },
+        { 4, 3, 7.35294117647059, 7.33333333333333, 6.57142857142857 },
+        { 4, 4, 7.35294117647059, 7.33333333333333, 7.71428571428571 },
     };
     for (const Case& c : cases) {
         ScourProjectData d = crossingData();
@@ -244,8 +244,8 @@ TEST(ContractionScour, OverbankVelocityWarningIsReturnedLast)
     ASSERT_TRUE(r.overbankVelocityWarning);
     ASSERT_FALSE(r.warnings.empty());
     EXPECT_EQ(r.warnings.back(),
-              (ScourWarning{"WARNING: V overbank > V channel! See Help for Contraction Scour, Medium Abutment Setback",
-                            "Warning"}));
+        (ScourWarning {
+            "WARNING: V overbank > V channel! See Help for Contraction Scour, Medium Abutment Setback", "Warning" }));
 }
 
 TEST(ContractionScour, AdjustedDepthAtTheAbutment)
@@ -254,12 +254,12 @@ TEST(ContractionScour, AdjustedDepthAtTheAbutment)
     struct Case {
         double setback, slope, y0adj;
     } cases[] = {
-        {0, 2, 10},           // at the channel edge
-        {-3, 2, 10},          // in the channel
-        {20, 2, 4},           // beyond the bank slope
-        {8, 2, 10 - 8.0 / 2}, // on the bank slope
-        {8, 0, 4},            // vertical bank: (10 - 4) * 0 < 8, the overbank depth
-        {0.0002, 0.00005, 10}, // a nearly vertical bank within its tiny foot
+        { 0, 2, 10 }, // at the channel edge
+        { -3, 2, 10 }, // in the channel
+        { 20, 2, 4 }, // beyond the bank slope
+        { 8, 2, 10 - 8.0 / 2 }, // on the bank slope
+        { 8, 0, 4 }, // vertical bank: (10 - 4) * 0 < 8, the overbank depth
+        { 0.0002, 0.00005, 10 }, // a nearly vertical bank within its tiny foot
     };
     for (const Case& c : cases) {
         ScourProjectData d = crossingData();
@@ -276,7 +276,7 @@ TEST(ContractionScour, TransitionBetweenChannelAndOverbankDepths)
     // Setback 25 ft is half of 5 y0 = 50 ft; the exponent 4.5 - Z is kept within 1..4.
     struct Case {
         double slope, exponent;
-    } cases[] = {{0, 4}, {0.2, 4}, {2, 2.5}, {3.5, 1}, {4, 1}};
+    } cases[] = { { 0, 4 }, { 0.2, 4 }, { 2, 2.5 }, { 3.5, 1 }, { 4, 1 } };
     for (const Case& c : cases) {
         ScourProjectData d = crossingData();
         d.setback[L] = 25;
@@ -299,8 +299,12 @@ TEST(ContractionScour, ClearWaterDepthByMethodAndSizeRange)
         ClearWaterMethod method;
         double d50;
     } cases[] = {
-        {ClearWaterMethod::Neill, 0.1},   {ClearWaterMethod::Neill, 0.5},  {ClearWaterMethod::Neill, 0.001},
-        {ClearWaterMethod::Neill, 0.0002}, {ClearWaterMethod::Neill, 0.01}, {ClearWaterMethod::Laursen, 0.01},
+        { ClearWaterMethod::Neill, 0.1 },
+        { ClearWaterMethod::Neill, 0.5 },
+        { ClearWaterMethod::Neill, 0.001 },
+        { ClearWaterMethod::Neill, 0.0002 },
+        { ClearWaterMethod::Neill, 0.01 },
+        { ClearWaterMethod::Laursen, 0.01 },
     };
     for (const Case& c : cases) {
         ScourProjectData d = crossingData();
@@ -341,7 +345,7 @@ TEST(ContractionScour, CriticalVelocityUnderTheBridgeAndItsNotApplicableMark)
 {
     ScourProjectData d = crossingData();
     d.options.scourTypeSource = OptionSource::User;
-    d.liveBed = ZoneFlags{{false, true, false}};
+    d.liveBed = ZoneFlags { { false, true, false } };
     d.D50bridge[L] = 0.2;
     const ScourResults r = computeScour(d, WindowKind::Abutment);
     EXPECT_EQ(r.Vc2[C], NotApplicable);
@@ -354,13 +358,13 @@ TEST(ContractionScour, LiveBedDepthWarningOnlyWhenTheUserDecides)
     ScourProjectData d = crossingData();
     d.options.scourTypeSource = OptionSource::User;
     d.options.k2Source = OptionSource::User;
-    d.liveBed = ZoneFlags{{true, true, true}};
+    d.liveBed = ZoneFlags { { true, true, true } };
     d.Q1 = zv(20, 14950, 30); // nearly still overbanks upstream
-    d.k2 = zv(2, 0.6, 2);     // y1 (q2/q1)^2 beyond 1000 ft on both overbanks
+    d.k2 = zv(2, 0.6, 2); // y1 (q2/q1)^2 beyond 1000 ft on both overbanks
     ScourResults r = computeScour(d, WindowKind::Abutment);
-    const ScourWarning d50{"Warning! The partical size D50 is too big to be live bed scour. Result is unreasonable. "
-                           "Do not override the scour type (live bed or clear water)",
-                           "Warning!"};
+    const ScourWarning d50 { "Warning! The partical size D50 is too big to be live bed scour. Result is unreasonable. "
+                             "Do not override the scour type (live bed or clear water)",
+        "Warning!" };
     EXPECT_EQ(std::count(r.warnings.begin(), r.warnings.end(), d50), 2);
     EXPECT_GT(r.y2LiveBed[L], 1000);
     EXPECT_LT(r.y2LiveBed[C], 1000);
@@ -375,7 +379,7 @@ TEST(ContractionScour, PressureFlowCoefficient)
     ScourProjectData d = crossingData(); // upstream water surface 101
     d.lowChordUS = zv(100.5, 101, 99);
     ScourResults r = computeScour(d, WindowKind::Abutment);
-    EXPECT_EQ(r.pressureFlow, (ZoneFlags{{true, false, true}}));
+    EXPECT_EQ(r.pressureFlow, (ZoneFlags { { true, false, true } }));
     // Left: hb = 100.5 - (100 - 4) = 4.5 below 1.2 hb = 5.4 > 5 = usDepth.
     EXPECT_DOUBLE_EQ(r.lowChordHeight[L], 4.5);
     EXPECT_DOUBLE_EQ(r.Kp[L], 1 + 0.1 * (5 - 4.5) / (0.2 * 4.5));
@@ -386,11 +390,11 @@ TEST(ContractionScour, PressureFlowCoefficient)
 
     // The culvert crown is one structure: pressure in two zones counts as none.
     r = computeScour(d, WindowKind::Culvert);
-    EXPECT_EQ(r.pressureFlow, (ZoneFlags{{false, false, false}}));
+    EXPECT_EQ(r.pressureFlow, (ZoneFlags { { false, false, false } }));
     EXPECT_EQ(r.Kp, zv(1, 1, 1));
     d.lowChordUS[C] = 100.9;
     r = computeScour(d, WindowKind::Culvert);
-    EXPECT_EQ(r.pressureFlow, (ZoneFlags{{true, true, true}}));
+    EXPECT_EQ(r.pressureFlow, (ZoneFlags { { true, true, true } }));
     EXPECT_EQ(r.Kp, zv(1.1, 1.1, 1.1));
 }
 
@@ -415,9 +419,13 @@ TEST(AbutmentScour, ShapeFactor)
     struct Case {
         double type, ratio, kt;
     } cases[] = {
-        {AbutmentVertical, 0.5, 1.0},      {AbutmentWingwall, 0.5, 0.84},     {AbutmentSpillThrough, 0.5, 0.60},
-        {AbutmentWingwall, 1.0, 0.82},     {AbutmentSpillThrough, 1.0, 0.55}, {AbutmentWingwall, 0.1, 1.0},
-        {AbutmentSpillThrough, 0.05, 1.0},
+        { AbutmentVertical, 0.5, 1.0 },
+        { AbutmentWingwall, 0.5, 0.84 },
+        { AbutmentSpillThrough, 0.5, 0.60 },
+        { AbutmentWingwall, 1.0, 0.82 },
+        { AbutmentSpillThrough, 1.0, 0.55 },
+        { AbutmentWingwall, 0.1, 1.0 },
+        { AbutmentSpillThrough, 0.05, 1.0 },
     };
     for (const Case& c : cases) {
         ScourProjectData d = crossingData();
@@ -448,7 +456,7 @@ TEST(AbutmentScour, VelocityAndSpiralFlowFactorsAreLimited)
     EXPECT_DOUBLE_EQ(r.Kf[L], std::clamp(kf, 1.0, 4.0));
 
     d.Q2 = zv(0, 11000, 2500); // no unit discharge at the left abutment
-    d.Q1[L] = 0;               // and a still overbank upstream
+    d.Q1[L] = 0; // and a still overbank upstream
     r = computeScour(d, WindowKind::Abutment);
     EXPECT_EQ(r.Kv[L], 1.0);
     EXPECT_EQ(r.Kf[L], 1.0);
@@ -470,7 +478,7 @@ TEST(AbutmentScour, FinalDepthMinimumAndElevation)
     ScourProjectData d = crossingData();
     d.lowChordSubmergence = zv(0.25, 0.25, 0.25);
     const ScourResults r = computeScour(d, WindowKind::Abutment);
-    for (int z : {L, R}) {
+    for (int z : { L, R }) {
         EXPECT_DOUBLE_EQ(r.y2a[z], r.Kf[z] * r.y2[z] * std::pow(r.Kv[z], r.k2[z]));
         EXPECT_DOUBLE_EQ(r.ysa[z], std::max(0.0, r.y2aAdj[z] - r.y0adj[z]));
         EXPECT_DOUBLE_EQ(r.ysaFinal[z], std::max(1.3 * r.Kt[z] * r.Ke[z] * r.ysa[z], 1.3 * r.ysAdj[z]));
@@ -531,7 +539,7 @@ TEST(ArchedCulvert, NewtonIterationFindsTheRootAboveTheRectangularDepth)
 {
     // Crown 6 ft above a 5 ft deep zone: d = 5, k = 5 (5/6)^2 / 3.
     const double k = 5.0 * (5.0 / 6) * (5.0 / 6) / 3;
-    for (double D : {0.0005, 0.001, 0.01, 0.1, 0.3}) {
+    for (double D : { 0.0005, 0.001, 0.01, 0.1, 0.3 }) {
         const double y = archedCulvertClearWaterDepth(0.5, 20, D, 5, 6);
         EXPECT_LT(std::fabs(archResidual(y, 20, D, k)), 0.001) << D;
         EXPECT_GE(y, 0.5);
@@ -550,10 +558,10 @@ TEST(ArchedCulvert, FailuresNameTheEquation)
         const char* message;
     } cases[] = {
         // From y = 0 the derivative vanishes.
-        {0.0009, "After 100 cycle can not solve Equation 5"},
-        {0.001, "Numberical unstable"},
-        {0.05, "Numberical unstable"},
-        {0.1, "After 100 cycle can not solve Equation 7"},
+        { 0.0009, "After 100 cycle can not solve Equation 5" },
+        { 0.001, "Numberical unstable" },
+        { 0.05, "Numberical unstable" },
+        { 0.1, "After 100 cycle can not solve Equation 7" },
     };
     for (const Case& c : cases) {
         try {
@@ -585,7 +593,7 @@ TEST(ArchedCulvert, RunUsesTheArchOnlyForArchedCulverts)
     const ScourResults arch = computeScour(d, WindowKind::Culvert);
     for (int z = 1; z <= 3; ++z)
         EXPECT_EQ(arch.y2ClearWater[z],
-                  archedCulvertClearWaterDepth(rect.y2ClearWater[z], rect.q2[z], d.D50bridge[z], d.y0[z], 106));
+            archedCulvertClearWaterDepth(rect.y2ClearWater[z], rect.q2[z], d.D50bridge[z], d.y0[z], 106));
 
     d.options.criticalVelocitySource = OptionSource::User;
     d.Vc2 = zv(2, 3, 4);

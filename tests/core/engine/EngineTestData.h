@@ -9,7 +9,7 @@ namespace scour::test {
 
 inline ZoneValues zv(double l, double c, double r)
 {
-    return ZoneValues{{l, c, r}};
+    return ZoneValues { { l, c, r } };
 }
 
 inline ScourProjectData crossingData()

@@ -2,10 +2,10 @@
 // references that shift with conditional lines, display units, "N/A" cases,
 // the highlight list, the rich text form and the scour parameter table.
 
+#include "scour/engine/Report.h"
 #include "scour/ProjectFile.h"
 #include "scour/ProjectReader.h"
 #include "scour/engine/Engine.h"
-#include "scour/engine/Report.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
 
@@ -90,7 +90,7 @@ std::vector<std::string> fields(const std::string& line)
         s.erase(s.find_last_not_of(' ') + 1);
         return s;
     };
-    return {trim(line.substr(67, 10)), trim(line.substr(77, 15)), trim(line.size() > 92 ? line.substr(92) : "")};
+    return { trim(line.substr(67, 10)), trim(line.substr(77, 15)), trim(line.size() > 92 ? line.substr(92) : "") };
 }
 
 std::string ref(int n)
@@ -101,13 +101,13 @@ std::string ref(int n)
 TEST(ScourReport, GoldenReportsOfTheExampleProjects)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"/examples/abutment-english.scf", "abutment-english.txt"},
-        {"/examples/abutment-metric.scf", "abutment-metric.txt"},
-        {"/examples/abutment-piers-sections.scf", "abutment-piers-sections.txt"},
-        {"/examples/culvert-rectangular.csf", "culvert-rectangular.txt"},
-        {"/examples/culvert-arched.csf", "culvert-arched.txt"},
-        {"/tests/data/engine/overrides.scf", "overrides.txt"},
-        {"/tests/data/engine/left-outside.scf", "left-outside.txt"},
+        { "/examples/abutment-english.scf", "abutment-english.txt" },
+        { "/examples/abutment-metric.scf", "abutment-metric.txt" },
+        { "/examples/abutment-piers-sections.scf", "abutment-piers-sections.txt" },
+        { "/examples/culvert-rectangular.csf", "culvert-rectangular.txt" },
+        { "/examples/culvert-arched.csf", "culvert-arched.txt" },
+        { "/tests/data/engine/overrides.scf", "overrides.txt" },
+        { "/tests/data/engine/left-outside.scf", "left-outside.txt" },
     };
     for (const auto& [project, golden] : cases) {
         SCOPED_TRACE(project);
@@ -142,11 +142,11 @@ TEST(ScourReport, OverrideDischargeRowShiftsEveryLaterReference)
 {
     ScourProjectText text = load(Example);
     const ScourReport before = reportOf(text);
-    text.Q2override = ZoneTexts{{"750", "", "550"}}; // totals still equal
+    text.Q2override = ZoneTexts { { "750", "", "550" } }; // totals still equal
     const ScourReport after = reportOf(text);
     EXPECT_EQ(after.lines.size(), before.lines.size() + 1);
     EXPECT_EQ(fields(lineOf(after, "Override discharge under bridge (cfs):")),
-              (std::vector<std::string>{"750", "", "550"}));
+        (std::vector<std::string> { "750", "", "550" }));
 
     const int dsWS = numberOf(after, "Downstream water surface elevation under bridge:");
     const int depth = numberOf(after, "Hydraulic depth (A/T) (ft):");
@@ -155,8 +155,9 @@ TEST(ScourReport, OverrideDischargeRowShiftsEveryLaterReference)
     const int submerge = numberOf(after, "Correction factor for low chord submergence");
     EXPECT_EQ(depth, numberOf(before, "Hydraulic depth (A/T) (ft):") + 1);
     EXPECT_TRUE(hasLine(after, "BRISKEL X-Section elevation (" + ref(dsWS) + "-" + ref(depth) + ") (ft):"));
-    EXPECT_TRUE(hasLine(after, "Abutment scour elevation(" + ref(dsWS) + "-" + ref(y0adj) + "-" + ref(control) + "-" +
-                                   ref(submerge) + ")(ft):"));
+    EXPECT_TRUE(hasLine(after,
+        "Abutment scour elevation(" + ref(dsWS) + "-" + ref(y0adj) + "-" + ref(control) + "-" + ref(submerge)
+            + ")(ft):"));
     // The discharge used is the override: left velocity changes.
     EXPECT_NE(lineOf(after, "Flow velocity (fps):"), lineOf(before, "Flow velocity (fps):"));
 }
@@ -170,14 +171,14 @@ TEST(ScourReport, TypedK2RemovesItsLineAndTheExponentCitesTheLineBeforeTheScourT
     EXPECT_NE(lineOf(computed, "Abut. scour flow depth").find("^" + ref(k2Line) + "*"), std::string::npos);
 
     text.options.k2Source = OptionSource::User;
-    text.k2 = ZoneTexts{{"0.59", "0.64", "0.69"}};
+    text.k2 = ZoneTexts { { "0.59", "0.64", "0.69" } };
     const ScourReport typed = reportOf(text);
     EXPECT_FALSE(hasLine(typed, "Approach sediment transport parameter (k2):"));
     const int before = numberOf(typed, "Scour type:") - 1;
     EXPECT_EQ(before, numberOf(typed, "Approach boundary shear stress(psf):"));
     EXPECT_NE(lineOf(typed, "Abut. scour flow depth").find("^" + ref(before) + "*"), std::string::npos);
     EXPECT_EQ(fields(lineOf(typed, "Sediment transport parameter override:")),
-              (std::vector<std::string>{"0.59", "0.64", "0.69"}));
+        (std::vector<std::string> { "0.59", "0.64", "0.69" }));
 }
 
 TEST(ScourReport, EchoKeepsTwoFixedDecimalsWhileResultsDropTrailingZeros)
@@ -202,34 +203,36 @@ TEST(ScourReport, MetricUnitsConvertEveryShownValue)
     const ScourReport report = writeScourReport(text, data, results, WindowKind::Abutment, TimeStamp);
     ASSERT_TRUE(results.minimumApplied[1]);
     EXPECT_EQ(fields(lineOf(report, "Recommended minimum abutment scour depth (m):")),
-              (std::vector<std::string>{"1.524", "", "1.524"}));
+        (std::vector<std::string> { "1.524", "", "1.524" }));
     EXPECT_EQ(fields(lineOf(report, "Control abutment scour depth (m):"))[0], "1.524");
-    EXPECT_EQ(fields(lineOf(report, "Flow velocity (mps):"))[1],
-              FormatNumberTrim(10, 3, results.V2[2] * 0.3048));
+    EXPECT_EQ(fields(lineOf(report, "Flow velocity (mps):"))[1], FormatNumberTrim(10, 3, results.V2[2] * 0.3048));
     EXPECT_EQ(fields(lineOf(report, "Approach unit width discharge (cms/m):"))[1],
-              FormatNumberTrim(10, 3, results.q1[2] * 0.09291));
+        FormatNumberTrim(10, 3, results.q1[2] * 0.09291));
     EXPECT_EQ(fields(lineOf(report, "Approach section critical shear stress(N/m^2):"))[1],
-              FormatNumberTrim(10, 4, results.tauCritical[2] * 47.88));
-    EXPECT_EQ(fields(lineOf(report, "Low chord height (#"))[1], FormatNumber(10, 2, results.lowChordHeight[2] * 0.3048));
-    EXPECT_TRUE(hasLine(report, "Total approach discharge (cms): " + FormatNumberTrim(10, 2, results.Q1total * 0.02832)));
+        FormatNumberTrim(10, 4, results.tauCritical[2] * 47.88));
+    EXPECT_EQ(
+        fields(lineOf(report, "Low chord height (#"))[1], FormatNumber(10, 2, results.lowChordHeight[2] * 0.3048));
+    EXPECT_TRUE(
+        hasLine(report, "Total approach discharge (cms): " + FormatNumberTrim(10, 2, results.Q1total * 0.02832)));
 }
 
 TEST(ScourReport, AbutmentsOutsideTheFlood)
 {
     // Left only: N/A in its depth and elevation rows, factors kept, two notes.
     const ScourReport left = reportOf(load(SCOUR_SOURCE_DIR "/tests/data/engine/left-outside.scf"));
-    for (const char* label : {"Abut. scour flow depth", "Initial abutment scour depth", "Final abutment scour depth",
-                              "Abutment scour elevation"})
+    for (const char* label : { "Abut. scour flow depth", "Initial abutment scour depth", "Final abutment scour depth",
+             "Abutment scour elevation" })
         EXPECT_EQ(fields(lineOf(left, label))[0], "N/A") << label;
     EXPECT_EQ(fields(lineOf(left, "Control abutment scour depth"))[0], "5");
     EXPECT_EQ(fields(lineOf(left, "Abutment local velocity factor (Kv):"))[0], "1.292");
-    EXPECT_EQ(left.lines.back(), PadRight(std::to_string(left.lineCount) + ":", 5) +
-                                     "      Since flood water never reaches the abutment, program can not "
-                                     "determine the abutment scour!");
+    EXPECT_EQ(left.lines.back(),
+        PadRight(std::to_string(left.lineCount) + ":", 5)
+            + "      Since flood water never reaches the abutment, program can not "
+              "determine the abutment scour!");
 
     // Both sides: one line instead of the block.
     ScourProjectText text = load(Example);
-    text.setback = ZoneTexts{{"100", "", "80"}};
+    text.setback = ZoneTexts { { "100", "", "80" } };
     const ScourReport both = reportOf(text);
     EXPECT_TRUE(hasLine(both, "Flood water never reach the abutment, no abutment scour is expected"));
     EXPECT_FALSE(hasLine(both, "Abutment local velocity factor"));
@@ -242,9 +245,12 @@ TEST(ScourReport, HighlightListAndRedLines)
     // After the unnumbered page break a line's index equals its number.
     auto indexOf = [&](const std::string& label) { return numberOf(report, label); };
     const std::vector<int> expected = {
-        indexOf("Interpolated scour flow depth"),   indexOf("Contraction scour depth (ys)"),
-        indexOf("Abut. scour flow depth"),          indexOf("Final abutment scour depth"),
-        indexOf("Recommended minimum abutment"),    indexOf("Control abutment scour depth"),
+        indexOf("Interpolated scour flow depth"),
+        indexOf("Contraction scour depth (ys)"),
+        indexOf("Abut. scour flow depth"),
+        indexOf("Final abutment scour depth"),
+        indexOf("Recommended minimum abutment"),
+        indexOf("Control abutment scour depth"),
     };
     EXPECT_EQ(report.highlights, expected);
     std::vector<int> red;
@@ -252,10 +258,14 @@ TEST(ScourReport, HighlightListAndRedLines)
         if (report.red[i])
             red.push_back(static_cast<int>(i));
     const std::vector<int> expectedRed = {
-        indexOf("Interpolated scour flow depth"),  indexOf("Contraction scour depth (ys)"),
-        indexOf("Final contraction scour depth"),  indexOf("Contraction scour elevation"),
-        indexOf("Abut. scour flow depth"),         indexOf("Final abutment scour depth"),
-        indexOf("Recommended minimum abutment"),   indexOf("Control abutment scour depth"),
+        indexOf("Interpolated scour flow depth"),
+        indexOf("Contraction scour depth (ys)"),
+        indexOf("Final contraction scour depth"),
+        indexOf("Contraction scour elevation"),
+        indexOf("Abut. scour flow depth"),
+        indexOf("Final abutment scour depth"),
+        indexOf("Recommended minimum abutment"),
+        indexOf("Control abutment scour depth"),
         indexOf("Abutment scour elevation"),
     };
     EXPECT_EQ(red, expectedRed);
@@ -264,14 +274,13 @@ TEST(ScourReport, HighlightListAndRedLines)
 TEST(ScourReport, OverbankVelocityWarningClosesTheReport)
 {
     ScourProjectText text = load(Example);
-    text.Q2hecras = ZoneTexts{{"2500", "5300", "600"}}; // a fast left overbank
+    text.Q2hecras = ZoneTexts { { "2500", "5300", "600" } }; // a fast left overbank
     const ScourProjectData data = readProject(text, WindowKind::Abutment);
     const ScourResults results = computeScour(data, WindowKind::Abutment);
     ASSERT_TRUE(results.overbankVelocityWarning);
     const ScourReport report = writeScourReport(text, data, results, WindowKind::Abutment, TimeStamp);
-    const std::string warning =
-        PadRight(std::to_string(report.lineCount) + ":", 5) +
-        "WARNING: V overbank > V channel! See Help for Contraction Scour, Medium Abutment Setback";
+    const std::string warning = PadRight(std::to_string(report.lineCount) + ":", 5)
+        + "WARNING: V overbank > V channel! See Help for Contraction Scour, Medium Abutment Setback";
     EXPECT_EQ(report.lines.back(), warning);
     EXPECT_EQ(report.highlights.back(), static_cast<int>(report.lines.size()) - 1);
     EXPECT_TRUE(report.red.back());
@@ -301,9 +310,9 @@ TEST(ScourReport, CulvertWordsAndRows)
 TEST(ScourReport, RichTextKeepsRedBoldLinesAndEscapes)
 {
     ScourReport report;
-    report.lines = {"1:   plain {x} \\ end", "2:   alarm", "\f", "3:   \xb0"};
-    report.red = {false, true, false, false};
-    report.highlights = {1};
+    report.lines = { "1:   plain {x} \\ end", "2:   alarm", "\f", "3:   \xb0" };
+    report.red = { false, true, false, false };
+    report.highlights = { 1 };
     const std::string rtf = reportToRtf(report);
     EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
     EXPECT_NE(rtf.find("Courier New"), std::string::npos);

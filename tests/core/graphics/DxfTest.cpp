@@ -217,9 +217,9 @@ TEST_F(Dxf, ExportOnAFullDiskKeepsTheOldFile)
     const std::string name = folder.file("picture.dxf");
     scour_test::writeBytes(name, "old");
     EXPECT_EQ(scour_test::messageOfSaveOnFullDisk([&] { WriteDxfFile(TDrawing(), state, name); }),
-              "Cannot create file " + name);
+        "Cannot create file " + name);
     EXPECT_EQ(scour_test::fileBytes(name), "old");
-    EXPECT_EQ(scour_test::folderEntries(folder.path()), std::vector<std::string>{"picture.dxf"});
+    EXPECT_EQ(scour_test::folderEntries(folder.path()), std::vector<std::string> { "picture.dxf" });
     // A folder in the file's place.
     const std::string blocked = folder.file("blocked.dxf");
     std::filesystem::create_directories(std::filesystem::path(blocked) / "inside");
@@ -253,7 +253,7 @@ TEST_F(Dxf, AFailingObjectStopsTheExportAndWritesNoFile)
     } catch (const Error& e) {
         // The object's own reason follows the item.
         EXPECT_EQ(std::string(e.what()),
-                  "Error in write DXF for item: 1 ObjectID=42 Handle=" + std::to_string(bad.Handle) + ": broken");
+            "Error in write DXF for item: 1 ObjectID=42 Handle=" + std::to_string(bad.Handle) + ": broken");
     }
     EXPECT_FALSE(std::filesystem::exists(file));
 }

@@ -3,9 +3,9 @@
 // 5th ed. 2012), independent of the code. Hand values are rounded to four or
 // five figures, so they are compared to 1 part in 1000.
 
+#include "scour/methods/PublishedMethods.h"
 #include "scour/ProjectFile.h"
 #include "scour/ProjectReader.h"
-#include "scour/methods/PublishedMethods.h"
 
 #include <gtest/gtest.h>
 
@@ -35,17 +35,17 @@ void expectNear(const std::optional<double>& actual, double expected, const char
 ScourProjectData englishProject()
 {
     ScourProjectData d;
-    d.Q1 = {{1000, 6471.15, 500}};
-    d.W1 = {{200, 85, 300}};
-    d.y1 = {{4.0, 17.4, 2.0}};
-    d.D50approach = {{0.00164, 0.00164, 0.00164}};
+    d.Q1 = { { 1000, 6471.15, 500 } };
+    d.W1 = { { 200, 85, 300 } };
+    d.y1 = { { 4.0, 17.4, 2.0 } };
+    d.D50approach = { { 0.00164, 0.00164, 0.00164 } };
     d.D50bridge = d.D50approach;
-    d.Q2 = {{3994, 21942, 600}};
-    d.W2 = {{119, 99, 300}};
-    d.A2 = {{10.8874 * 119, 19.6101 * 99, 2.5 * 300}};
+    d.Q2 = { { 3994, 21942, 600 } };
+    d.W2 = { { 119, 99, 300 } };
+    d.A2 = { { 10.8874 * 119, 19.6101 * 99, 2.5 * 300 } };
     d.energySlope = 0.00054;
-    d.abutmentType = {{AbutmentSpillThrough, 0, AbutmentWingwall}};
-    d.skewAngle = {{90, 0, 60}};
+    d.abutmentType = { { AbutmentSpillThrough, 0, AbutmentWingwall } };
+    d.skewAngle = { { 90, 0, 60 } };
     return d;
 }
 
@@ -140,15 +140,15 @@ TEST(PublishedMethods, ZonesWithoutFlowHaveNoValue)
     struct Case {
         const char* what;
         void (*change)(ScourProjectData&);
-        bool approach;    // V1 and Vc given
+        bool approach; // V1 and Vc given
         bool contraction; // the contraction depths given
-        bool abutment;    // the right abutment's values given
+        bool abutment; // the right abutment's values given
     };
     const Case cases[] = {
-        {"no approach discharge", [](ScourProjectData& d) { d.Q1[R] = 0; }, false, false, false},
-        {"no approach width", [](ScourProjectData& d) { d.W1[R] = 0; }, false, false, false},
-        {"no approach depth", [](ScourProjectData& d) { d.y1[R] = 0; }, false, false, false},
-        {"no flow width under the bridge", [](ScourProjectData& d) { d.W2[R] = 0; }, true, false, true},
+        { "no approach discharge", [](ScourProjectData& d) { d.Q1[R] = 0; }, false, false, false },
+        { "no approach width", [](ScourProjectData& d) { d.W1[R] = 0; }, false, false, false },
+        { "no approach depth", [](ScourProjectData& d) { d.y1[R] = 0; }, false, false, false },
+        { "no flow width under the bridge", [](ScourProjectData& d) { d.W2[R] = 0; }, true, false, true },
     };
     for (const Case& c : cases) {
         ScourProjectData d = englishProject();
@@ -157,7 +157,7 @@ TEST(PublishedMethods, ZonesWithoutFlowHaveNoValue)
         EXPECT_EQ(m.V1[R].has_value(), c.approach) << c.what;
         EXPECT_EQ(m.Vc[R].has_value(), c.approach) << c.what;
         EXPECT_EQ(m.k1[R].has_value(), c.approach) << c.what;
-        for (const auto* value : {&m.liveBedY2, &m.liveBedYs, &m.clearWaterY2, &m.clearWaterYs})
+        for (const auto* value : { &m.liveBedY2, &m.liveBedYs, &m.clearWaterY2, &m.clearWaterYs })
             EXPECT_EQ((*value)[R].has_value(), c.contraction) << c.what;
         EXPECT_EQ(m.hireYs[R].has_value(), c.abutment) << c.what;
         // The other zones keep their values.
@@ -191,8 +191,8 @@ TEST(PublishedMethods, ZonesWithoutFlowHaveNoValue)
 TEST(PublishedMethods, MetricProjectIsComputedInEnglishUnits)
 {
     const ScourProjectText text = loadProject(SCOUR_SOURCE_DIR "/examples/abutment-metric.scf", WindowKind::Abutment);
-    const PublishedMethodsResults m = computePublishedMethods(readProject(text, WindowKind::Abutment),
-                                                              WindowKind::Abutment);
+    const PublishedMethodsResults m
+        = computePublishedMethods(readProject(text, WindowKind::Abutment), WindowKind::Abutment);
     expectNear(m.V1[L], 2.30209, "V1");
     expectNear(m.Vc[L], 1.46478, "Vc");
     EXPECT_EQ(m.liveBed[L], true);

@@ -94,15 +94,13 @@ TEST(PierFactors, PileGroupProjectedWidth)
     // Aligned group: the front row.
     EXPECT_EQ(PileGroupProjectedWidth(0.0, 3, 4, 4.0, 5.0, 1.25, 1.25, 1.0), 3.75);
     // Round piles of one size, rows shifted by SL sin 30 = 2.5 >= Pa.
-    EXPECT_NEAR(PileGroupProjectedWidth(30.0, 3, 4, 4.0, 5.0, 1.25, 1.25, 1.0), 1.25 + c30 * 4.0 * 2 + 1.25 * 3,
-                1e-12);
+    EXPECT_NEAR(PileGroupProjectedWidth(30.0, 3, 4, 4.0, 5.0, 1.25, 1.25, 1.0), 1.25 + c30 * 4.0 * 2 + 1.25 * 3, 1e-12);
     // Rows shifted less than a pile and columns far apart: w + b <= c.
     const double w = s30 * 1.0;
-    EXPECT_NEAR(PileGroupProjectedWidth(30.0, 3, 4, 8.0, 1.0, 1.25, 1.25, 1.0), 1.25 + (1.25 + w) * 2 + w * 3,
-                1e-12);
+    EXPECT_NEAR(PileGroupProjectedWidth(30.0, 3, 4, 8.0, 1.0, 1.25, 1.25, 1.0), 1.25 + (1.25 + w) * 2 + w * 3, 1e-12);
     // Overlapping rows and columns.
-    EXPECT_NEAR(PileGroupProjectedWidth(30.0, 3, 4, 2.0, 2.0, 1.25, 1.25, 1.0), 1.25 + c30 * 2.0 * 2 + s30 * 2.0 * 3,
-                1e-12);
+    EXPECT_NEAR(
+        PileGroupProjectedWidth(30.0, 3, 4, 2.0, 2.0, 1.25, 1.25, 1.0), 1.25 + c30 * 2.0 * 2 + s30 * 2.0 * 3, 1e-12);
     // Square piles project their rectangle.
     const double b = c30 * 1.0 + s30 * 1.0;
     EXPECT_NEAR(PileGroupProjectedWidth(30.0, 2, 2, 6.0, 6.0, 1.0, 1.0, 1.1), b + c30 * 6.0 + b, 1e-12);

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 using namespace scour;
@@ -33,7 +33,7 @@ std::string errorOf(const std::function<void()>& f)
 
 TEST(PierFile, ExamplesReadAndWriteBackByteForByte)
 {
-    for (const char* name : {"pier-option1.psf", "pier-footing.psf", "pier-pile-group.psf", "pier-wide.psf"}) {
+    for (const char* name : { "pier-option1.psf", "pier-footing.psf", "pier-pile-group.psf", "pier-wide.psf" }) {
         const std::string bytes = readBytes(std::string(SCOUR_SOURCE_DIR) + "/examples/" + name);
         ASSERT_FALSE(bytes.empty()) << name;
         PierText text;
@@ -44,35 +44,39 @@ TEST(PierFile, ExamplesReadAndWriteBackByteForByte)
 
 TEST(PierFile, LayoutOfEachOption)
 {
-    PierText one = makeText(PierOption::NotExposed, {{F::K4, "0.7"}});
+    PierText one = makeText(PierOption::NotExposed, { { F::K4, "0.7" } });
     one.description1 = "first";
     one.description2 = "second";
-    EXPECT_EQ(WritePierText(one), "PIERSCOUR:V031902\r\nTest pier\r\nT-1\r\nfirst\r\nsecond\r\n"
-                                  " 1  1  0    1\r\n10 6 3 20\r\n1.1 1.1\r\n0\r\n0.03 0.08\r\n0.7\r\n");
+    EXPECT_EQ(WritePierText(one),
+        "PIERSCOUR:V031902\r\nTest pier\r\nT-1\r\nfirst\r\nsecond\r\n"
+        " 1  1  0    1\r\n10 6 3 20\r\n1.1 1.1\r\n0\r\n0.03 0.08\r\n0.7\r\n");
 
-    PierText footing = makeText(PierOption::ExposedFooting, {{F::K2, "1.3"}});
+    PierText footing = makeText(PierOption::ExposedFooting, { { F::K2, "1.3" } });
     footing.unitOption = UnitOption::Metric;
-    EXPECT_EQ(WritePierText(footing), "PIERSCOUR:V031902\r\nTest pier\r\nT-1\r\n\r\n\r\n"
-                                      " 2  2  1    0\r\n10 6 3 20\r\n1.1 1.1\r\n0\r\n1.3\r\n0.03 0.08\r\n"
-                                      "1 0.01\r\n8 24 3 1.5 1.1\r\n");
+    EXPECT_EQ(WritePierText(footing),
+        "PIERSCOUR:V031902\r\nTest pier\r\nT-1\r\n\r\n\r\n"
+        " 2  2  1    0\r\n10 6 3 20\r\n1.1 1.1\r\n0\r\n1.3\r\n0.03 0.08\r\n"
+        "1 0.01\r\n8 24 3 1.5 1.1\r\n");
 
     // The pile cap line orders width, thickness, length.
     const PierText group = makeText(PierOption::PileGroup);
-    EXPECT_EQ(WritePierText(group), "PIERSCOUR:V031902\r\nTest pier\r\nT-1\r\n\r\n\r\n"
-                                    " 4  1  0    0\r\n10 6 3 20\r\n1.1 1.1\r\n0\r\n0.03 0.08\r\n"
-                                    "4\r\n2 5 4 4\r\n1 1\r\n8 3 24 1.5 1.1 1\r\n");
+    EXPECT_EQ(WritePierText(group),
+        "PIERSCOUR:V031902\r\nTest pier\r\nT-1\r\n\r\n\r\n"
+        " 4  1  0    0\r\n10 6 3 20\r\n1.1 1.1\r\n0\r\n0.03 0.08\r\n"
+        "4\r\n2 5 4 4\r\n1 1\r\n8 3 24 1.5 1.1 1\r\n");
 
-    const PierText wide = makeText(PierOption::WidePier, {{F::K2, "1"}, {F::K4, "1"}});
-    EXPECT_EQ(WritePierText(wide), "PIERSCOUR:V031902\r\nTest pier\r\nT-1\r\n\r\n\r\n"
-                                   " 5  1  1    1\r\n10 6 3 20\r\n1.1 1.1\r\n0\r\n1\r\n0.03 0.08\r\n1\r\n0.01\r\n");
+    const PierText wide = makeText(PierOption::WidePier, { { F::K2, "1" }, { F::K4, "1" } });
+    EXPECT_EQ(WritePierText(wide),
+        "PIERSCOUR:V031902\r\nTest pier\r\nT-1\r\n\r\n\r\n"
+        " 5  1  1    1\r\n10 6 3 20\r\n1.1 1.1\r\n0\r\n1\r\n0.03 0.08\r\n1\r\n0.01\r\n");
 }
 
 TEST(PierFile, RoundTripRestoresTheFieldsOfEachOption)
 {
     for (PierOption option :
-         {PierOption::NotExposed, PierOption::ExposedFooting, PierOption::PileGroup, PierOption::WidePier}) {
-        PierText saved = makeText(option, {{F::K2, "1.2"}, {F::K4, "0.9"}, {F::CapW, "8.5"}, {F::CapL, "26"},
-                                           {F::CapT, "2.5"}});
+        { PierOption::NotExposed, PierOption::ExposedFooting, PierOption::PileGroup, PierOption::WidePier }) {
+        PierText saved = makeText(
+            option, { { F::K2, "1.2" }, { F::K4, "0.9" }, { F::CapW, "8.5" }, { F::CapL, "26" }, { F::CapT, "2.5" } });
         saved.unitOption = UnitOption::Metric;
         PierText read;
         ReadPierText(WritePierText(saved), read);
@@ -81,14 +85,14 @@ TEST(PierFile, RoundTripRestoresTheFieldsOfEachOption)
         EXPECT_TRUE(read.k2Override);
         EXPECT_TRUE(read.k4Override);
         EXPECT_EQ(read.projectName, "Test pier");
-        for (PierField f : {F::Y1, F::V1, F::A, F::L, F::Theta, F::K1, F::K2, F::K3, F::K4, F::D50, F::D95})
+        for (PierField f : { F::Y1, F::V1, F::A, F::L, F::Theta, F::K1, F::K2, F::K3, F::K4, F::D50, F::D95 })
             EXPECT_EQ(read[f], saved[f]);
         if (option == PierOption::ExposedFooting || option == PierOption::PileGroup) {
-            for (PierField f : {F::H1, F::CapW, F::CapL, F::CapT, F::F, F::K1f})
+            for (PierField f : { F::H1, F::CapW, F::CapL, F::CapT, F::F, F::K1f })
                 EXPECT_EQ(read[f], saved[f]) << static_cast<int>(f);
         }
         if (option == PierOption::PileGroup) {
-            for (PierField f : {F::Na, F::NL, F::Sa, F::SL, F::Pa, F::PL, F::K1p})
+            for (PierField f : { F::Na, F::NL, F::Sa, F::SL, F::Pa, F::PL, F::K1p })
                 EXPECT_EQ(read[f], saved[f]);
         }
         if (option == PierOption::ExposedFooting || option == PierOption::WidePier) {
@@ -109,11 +113,11 @@ TEST(PierFile, UnitOptionNumber)
         const char* error; // empty when the file reads
     };
     const Case cases[] = {
-        {"1", UnitOption::English, ""},
-        {"2", UnitOption::Metric, ""},
-        {"0", UnitOption::English, "Unknown unit option 0 in the file"},
-        {"3", UnitOption::English, "Unknown unit option 3 in the file"},
-        {"-2", UnitOption::English, "Unknown unit option -2 in the file"},
+        { "1", UnitOption::English, "" },
+        { "2", UnitOption::Metric, "" },
+        { "0", UnitOption::English, "Unknown unit option 0 in the file" },
+        { "3", UnitOption::English, "Unknown unit option 3 in the file" },
+        { "-2", UnitOption::English, "Unknown unit option -2 in the file" },
     };
     for (const Case& c : cases) {
         const std::string file = head + (std::string(c.number).size() < 2 ? " " : "") + c.number + block;
@@ -129,14 +133,14 @@ TEST(PierFile, UnitOptionNumber)
 TEST(PierFile, OlderVersion)
 {
     // Pile group: theta K1 K3 K4 on one line, K4 override on, K2 off.
-    PierText text = makeText(PierOption::NotExposed, {{F::K2, "1.4"}, {F::D50, "0.2"}});
+    PierText text = makeText(PierOption::NotExposed, { { F::K2, "1.4" }, { F::D50, "0.2" } });
     ReadPierText(readBytes(std::string(SCOUR_TEST_DATA) + "/pier/old-pile-group.psf"), text);
     EXPECT_EQ(text.option, PierOption::PileGroup);
     EXPECT_EQ(text.projectName, "Old bridge");
     EXPECT_EQ(text.description2, "");
     EXPECT_FALSE(text.k2Override);
     EXPECT_TRUE(text.k4Override);
-    EXPECT_EQ(text[F::K2], "");    // no override of another project is left
+    EXPECT_EQ(text[F::K2], ""); // no override of another project is left
     EXPECT_EQ(text[F::D50], "0.2"); // not in the file: kept
     EXPECT_EQ(text[F::Theta], "10");
     EXPECT_EQ(text[F::K1], "1.1");
@@ -164,7 +168,7 @@ TEST(PierFile, OlderVersion)
 TEST(PierFile, WordsAndMissingLines)
 {
     // A value typed with an inner blank becomes two words.
-    PierText text = makeText(PierOption::NotExposed, {{F::Y1, "1 0"}});
+    PierText text = makeText(PierOption::NotExposed, { { F::Y1, "1 0" } });
     PierText read;
     ReadPierText(WritePierText(text), read);
     EXPECT_EQ(read[F::Y1], "1");
@@ -186,24 +190,24 @@ TEST(PierFile, Stops)
     EXPECT_EQ(errorOf([&] { ReadPierText("SCOURFILE:V033004\r\nx\r\n", text); }), "Not a PIER SCOUR file");
     EXPECT_EQ(errorOf([&] { ReadPierText("", text); }), "Not a PIER SCOUR file");
     EXPECT_EQ(errorOf([&] { ReadPierText("PIERSCOUR:V031902\r\nx\r\n\r\n\r\n\r\n 7  1  0    0\r\n", text); }),
-              "Unknown pier scour option 7 in the file");
+        "Unknown pier scour option 7 in the file");
     EXPECT_EQ(errorOf([&] { ReadPierText("PIERSCOUR:V031902\r\nx\r\n\r\n\r\n\r\n 1  0  0    0\r\n", text); }),
-              "Unknown unit option 0 in the file");
+        "Unknown unit option 0 in the file");
     EXPECT_EQ(text.projectName, before.projectName);
     EXPECT_EQ(text.fields, before.fields);
 
     // The retired option: the project texts are read, the rest is not.
     EXPECT_EQ(errorOf([&] {
-                  ReadPierText("PIERSCOUR:V031902\r\nColumns\r\n9\r\nd1\r\nd2\r\n 3  2  0    0\r\n1 2 3 4\r\n", text);
-              }),
-              "Multiple columns option is no longer supported!");
+        ReadPierText("PIERSCOUR:V031902\r\nColumns\r\n9\r\nd1\r\nd2\r\n 3  2  0    0\r\n1 2 3 4\r\n", text);
+    }),
+        "Multiple columns option is no longer supported!");
     EXPECT_EQ(text.projectName, "Columns");
     EXPECT_EQ(text.description2, "d2");
     EXPECT_EQ(text.option, PierOption::NotExposed);
     EXPECT_EQ(text.fields, before.fields);
 
-    EXPECT_EQ(errorOf([&] { ReadPierFile("/nonexistent/pier.psf", text); }),
-              "File /nonexistent/pier.psf does not exists!");
+    EXPECT_EQ(
+        errorOf([&] { ReadPierFile("/nonexistent/pier.psf", text); }), "File /nonexistent/pier.psf does not exists!");
 }
 
 TEST(PierFile, WriteIsAllOrNothing)
@@ -217,7 +221,8 @@ TEST(PierFile, WriteIsAllOrNothing)
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 
     const std::string missing = (dir / "no-such-folder" / "x.psf").string();
-    EXPECT_EQ(errorOf([&] { WritePierFile(missing, text); }), "Could not save file " + missing + ": No such file or directory");
+    EXPECT_EQ(errorOf([&] { WritePierFile(missing, text); }),
+        "Could not save file " + missing + ": No such file or directory");
     EXPECT_FALSE(std::filesystem::exists(missing));
     std::filesystem::remove_all(dir);
 }
@@ -228,7 +233,7 @@ TEST(PierFile, SaveOnAFullDiskKeepsTheOldFile)
     const std::string path = folder.file("saved.psf");
     scour_test::writeBytes(path, "old");
     EXPECT_EQ(scour_test::messageOfSaveOnFullDisk([&] { WritePierFile(path, makeText(PierOption::WidePier)); }),
-              "Could not save file " + path + ": File too large");
+        "Could not save file " + path + ": File too large");
     EXPECT_EQ(readBytes(path), "old");
-    EXPECT_EQ(scour_test::folderEntries(folder.path()), std::vector<std::string>{"saved.psf"});
+    EXPECT_EQ(scour_test::folderEntries(folder.path()), std::vector<std::string> { "saved.psf" });
 }

@@ -57,9 +57,12 @@ bool has(const std::vector<std::string>& lines, const std::string& body)
 TEST(PierReport, GoldenReports)
 {
     const std::vector<std::string> projects = {
-        SCOUR_SOURCE_DIR "/examples/pier-option1.psf",    SCOUR_SOURCE_DIR "/examples/pier-footing.psf",
-        SCOUR_SOURCE_DIR "/examples/pier-pile-group.psf", SCOUR_SOURCE_DIR "/examples/pier-wide.psf",
-        SCOUR_TEST_DATA "/pier/limits-metric.psf",        SCOUR_TEST_DATA "/pier/wide-warnings.psf",
+        SCOUR_SOURCE_DIR "/examples/pier-option1.psf",
+        SCOUR_SOURCE_DIR "/examples/pier-footing.psf",
+        SCOUR_SOURCE_DIR "/examples/pier-pile-group.psf",
+        SCOUR_SOURCE_DIR "/examples/pier-wide.psf",
+        SCOUR_TEST_DATA "/pier/limits-metric.psf",
+        SCOUR_TEST_DATA "/pier/wide-warnings.psf",
     };
     for (const std::string& project : projects) {
         PierText text;
@@ -92,7 +95,7 @@ TEST(PierReport, OverrideEchoAndFactorLines)
     EXPECT_TRUE(has(computed, "Correction factor for flow angle of attack K2: 1"));
     EXPECT_TRUE(has(computed, "Correction factor for armoring K4: 0.4608"));
 
-    const auto given = run(makeText(PierOption::NotExposed, {{F::K2, "1.25"}, {F::K4, "0.90"}}));
+    const auto given = run(makeText(PierOption::NotExposed, { { F::K2, "1.25" }, { F::K4, "0.90" } }));
     EXPECT_TRUE(has(given, "Angle of attack correction factor K2: 1.25"));
     EXPECT_TRUE(has(given, "Armoring correction factor K4: 0.90"));
     for (const auto& body : bodies(given)) {
@@ -101,8 +104,8 @@ TEST(PierReport, OverrideEchoAndFactorLines)
     }
 
     // Options 2 and 4 compute both factors whatever the override fields hold.
-    for (PierOption option : {PierOption::ExposedFooting, PierOption::PileGroup}) {
-        const auto lines = run(makeText(option, {{F::K2, "1.25"}, {F::K4, "0.9"}}));
+    for (PierOption option : { PierOption::ExposedFooting, PierOption::PileGroup }) {
+        const auto lines = run(makeText(option, { { F::K2, "1.25" }, { F::K4, "0.9" } }));
         EXPECT_TRUE(has(lines, "K2 calculated by the program"));
         EXPECT_TRUE(has(lines, "K4 calculated by the program"));
         EXPECT_TRUE(has(lines, "Correction factor for armoring K4: 0.4608"));
@@ -112,41 +115,45 @@ TEST(PierReport, OverrideEchoAndFactorLines)
 TEST(PierReport, NoseShapeRevisionAboveFiveDegrees)
 {
     const std::string line = "Angle of attack exceed 5 degree, the nose shape factor K1 is revised to: 1";
-    EXPECT_TRUE(has(run(makeText(PierOption::NotExposed, {{F::Theta, "5.001"}})), line));
-    EXPECT_FALSE(has(run(makeText(PierOption::NotExposed, {{F::Theta, "5"}})), line));
-    EXPECT_FALSE(has(run(makeText(PierOption::NotExposed, {{F::Theta, "20"}, {F::K1, "0.9"}})), line));
+    EXPECT_TRUE(has(run(makeText(PierOption::NotExposed, { { F::Theta, "5.001" } })), line));
+    EXPECT_FALSE(has(run(makeText(PierOption::NotExposed, { { F::Theta, "5" } })), line));
+    EXPECT_FALSE(has(run(makeText(PierOption::NotExposed, { { F::Theta, "20" }, { F::K1, "0.9" } })), line));
 
-    const auto group = run(makeText(PierOption::PileGroup, {{F::Theta, "10"}, {F::K1p, "1.1"}}));
+    const auto group = run(makeText(PierOption::PileGroup, { { F::Theta, "10" }, { F::K1p, "1.1" } }));
     EXPECT_TRUE(has(group, line));
-    EXPECT_TRUE(has(group, "Angle of attack exceed 5 degree, the footing/pile cap nose shape factor K1 is revised to: 1"));
+    EXPECT_TRUE(
+        has(group, "Angle of attack exceed 5 degree, the footing/pile cap nose shape factor K1 is revised to: 1"));
     EXPECT_TRUE(has(group, "Angle of attack exceed 5 degree, the pile shape factor K1 is revised to: 1"));
 }
 
 TEST(PierReport, AdvisoryLimitLines)
 {
     // a = 1 ft, round nose, aligned, ys/a = 4.1 at Fr = 0.67.
-    const auto low = run(makeText(PierOption::NotExposed, {{F::Y1, "10"}, {F::V1, "12"}, {F::A, "1"}, {F::L, "1"},
-                                                           {F::K1, "1"}, {F::K4, "1"}}));
-    EXPECT_TRUE(has(low, "Pier local scour exceed the limit of 2.4 times pier width with Frounde Number no more than 0.8"));
+    const auto low = run(makeText(PierOption::NotExposed,
+        { { F::Y1, "10" }, { F::V1, "12" }, { F::A, "1" }, { F::L, "1" }, { F::K1, "1" }, { F::K4, "1" } }));
+    EXPECT_TRUE(
+        has(low, "Pier local scour exceed the limit of 2.4 times pier width with Frounde Number no more than 0.8"));
     EXPECT_TRUE(has(low, "Based on HEC-18, it is suggested to use maximum limit of 2.4 ft"));
 
     // ys/a = 2.6 at Fr = 1.5.
-    const auto mid = run(makeText(PierOption::NotExposed, {{F::Y1, "1"}, {F::V1, "8.5"}, {F::A, "1"}, {F::L, "1"},
-                                                           {F::K1, "1"}, {F::K4, "1"}}));
-    EXPECT_TRUE(has(mid, "Pier local scour exceed the limit of 2.4 times pier width and smaller than 3 times pier width"));
+    const auto mid = run(makeText(PierOption::NotExposed,
+        { { F::Y1, "1" }, { F::V1, "8.5" }, { F::A, "1" }, { F::L, "1" }, { F::K1, "1" }, { F::K4, "1" } }));
+    EXPECT_TRUE(
+        has(mid, "Pier local scour exceed the limit of 2.4 times pier width and smaller than 3 times pier width"));
     EXPECT_TRUE(has(mid, "Based on HEC-18, since Froude Number is higher than 0.8, it is suggested to use 2.617 ft"));
     EXPECT_TRUE(
         has(mid, "However, based on Quenmark recommendation, it is suggested to use 2.4 time pier width of 2.4 ft"));
 
     // A square nose writes no limit lines however deep the scour.
-    const auto square = run(makeText(PierOption::NotExposed, {{F::Y1, "10"}, {F::V1, "12"}, {F::A, "1"}, {F::L, "1"},
-                                                              {F::K1, "1.1"}, {F::K4, "1"}}));
+    const auto square = run(makeText(PierOption::NotExposed,
+        { { F::Y1, "10" }, { F::V1, "12" }, { F::A, "1" }, { F::L, "1" }, { F::K1, "1.1" }, { F::K4, "1" } }));
     EXPECT_EQ(bodies(square).back().rfind("Pier local scour depth: ", 0), 0u);
 }
 
 TEST(PierReport, PileGroupOutOfWaterAndSingleColumn)
 {
-    const auto lines = run(makeText(PierOption::PileGroup, {{F::Y1, "2"}, {F::H1, "5"}, {F::CapT, "3"}, {F::Na, "1"}}));
+    const auto lines
+        = run(makeText(PierOption::PileGroup, { { F::Y1, "2" }, { F::H1, "5" }, { F::CapT, "3" }, { F::Na, "1" } }));
     EXPECT_TRUE(has(lines, "Pier stem is not in the water, no contribution to the scour component"));
     EXPECT_TRUE(has(lines, "Pile cap is not in the water, no contribution to the scour component"));
     EXPECT_TRUE(has(lines, "Only one pile column, the pile spacing in width direction is set to 7 times pile size"));
@@ -159,15 +166,16 @@ TEST(PierReport, PileGroupOutOfWaterAndSingleColumn)
 TEST(PierReport, MetricUnits)
 {
     PierText text = makeText(PierOption::PileGroup,
-        {{F::Y1, "3"}, {F::V1, "2"}, {F::A, "1"}, {F::L, "6"}, {F::Theta, "10"}, {F::D50, "0.001"}, {F::D95, "0.01"},
-            {F::H1, "1"}, {F::CapW, "3"}, {F::CapL, "8"}, {F::CapT, "0.9"}, {F::F, "0.5"}, {F::Sa, "1.2"},
-            {F::SL, "1.2"}, {F::Pa, "0.4"}, {F::PL, "0.4"}});
+        { { F::Y1, "3" }, { F::V1, "2" }, { F::A, "1" }, { F::L, "6" }, { F::Theta, "10" }, { F::D50, "0.001" },
+            { F::D95, "0.01" }, { F::H1, "1" }, { F::CapW, "3" }, { F::CapL, "8" }, { F::CapT, "0.9" }, { F::F, "0.5" },
+            { F::Sa, "1.2" }, { F::SL, "1.2" }, { F::Pa, "0.4" }, { F::PL, "0.4" } });
     text.unitOption = UnitOption::Metric;
     const auto lines = run(text);
-    for (const char* line : {"Units used: Metric SI Units", "Flow depth upstream face of the pier (ft/m): 3 m",
-             "Flow velocity upstream face of the pier right at nose (fps/mps): 2 mps",
-             "Flow attack angle (degree): 10 degree", "Pier stem nose shape correction factor (K1): 1.1",
-             "Number of pile columns ( in pier width direction): 2", "Pile size in pier width direction (ft/m): 0.4 m"})
+    for (const char* line :
+        { "Units used: Metric SI Units", "Flow depth upstream face of the pier (ft/m): 3 m",
+            "Flow velocity upstream face of the pier right at nose (fps/mps): 2 mps",
+            "Flow attack angle (degree): 10 degree", "Pier stem nose shape correction factor (K1): 1.1",
+            "Number of pile columns ( in pier width direction): 2", "Pile size in pier width direction (ft/m): 0.4 m" })
         EXPECT_TRUE(has(lines, line)) << line;
 
     // The run computes in feet and fps; the report shows them times 0.3048.
@@ -176,9 +184,9 @@ TEST(PierReport, MetricUnits)
     const PierResults r = ComputePier(in);
     EXPECT_NEAR(in.y1, 3 / 0.3048, 1e-12);
     for (const std::string& line :
-        {"Adjusted depth of flow upstream of pier y3: " + FormatNumberTrim(10, 3, r.y3 * 0.3048) + " m",
+        { "Adjusted depth of flow upstream of pier y3: " + FormatNumberTrim(10, 3, r.y3 * 0.3048) + " m",
             "Adjusted velocity for the flow approaching the pier v3: " + FormatNumberTrim(10, 3, r.V3 * 0.3048)
                 + " mps",
-            "Total pier local scour depth: " + FormatNumberTrim(10, 3, r.ys * 0.3048) + " m"})
+            "Total pier local scour depth: " + FormatNumberTrim(10, 3, r.ys * 0.3048) + " m" })
         EXPECT_TRUE(has(lines, line)) << line;
 }

@@ -22,7 +22,7 @@ namespace scour::test {
 
 inline ZoneTexts zt(const char* l, const char* c, const char* r)
 {
-    return ZoneTexts{{l, c, r}};
+    return ZoneTexts { { l, c, r } };
 }
 
 // Every field a run reads with all options off; valid.
@@ -64,8 +64,8 @@ inline ScourProjectText englishBridge(WindowKind kind = WindowKind::Abutment)
 inline void userGivesEverything(ScourProjectText& p)
 {
     ScourOptions& o = p.options;
-    o.shearSource = o.scourTypeSource = o.unitDischargeSource = o.criticalVelocitySource = o.k2Source =
-        o.twoDVelocity = OptionSource::User;
+    o.shearSource = o.scourTypeSource = o.unitDischargeSource = o.criticalVelocitySource = o.k2Source = o.twoDVelocity
+        = OptionSource::User;
     p.tauCritical = zt("0.02", "0.08", "0.02");
     p.tauBoundary = zt("0.15", "0.9", "0.12");
     p.scourType = zt("Clear Water", "Live Bed", "Clear Water");
@@ -92,19 +92,22 @@ inline void fillGrid(TextGrid& grid, std::initializer_list<std::initializer_list
 inline void addSurvey(ScourProjectText& p)
 {
     p.leftAbutmentOffset = "12";
-    fillGrid(p.pierGrid, {{"Pier 1", "96.3", "60"}, {"Pier 2 (channel)", "88.9", "125"}, {"P3", "97.1", "190"}});
-    fillGrid(p.approachGrid, {{"0", "106.2"}, {"150", "102.4"}, {"250", "101.8"}, {"262", "93.1"},
-                              {"360", "92.4"}, {"370", "101.5"}, {"550", "103.9"}});
+    fillGrid(
+        p.pierGrid, { { "Pier 1", "96.3", "60" }, { "Pier 2 (channel)", "88.9", "125" }, { "P3", "97.1", "190" } });
+    fillGrid(p.approachGrid,
+        { { "0", "106.2" }, { "150", "102.4" }, { "250", "101.8" }, { "262", "93.1" }, { "360", "92.4" },
+            { "370", "101.5" }, { "550", "103.9" } });
     p.approachLeftBank = "250";
     p.approachRightBank = "370";
     p.approachN = zt("0.06", "0.035", "0.07");
     p.approachWS = "105.4";
-    fillGrid(p.bridgeGrid, {{"0", "109.0"}, {"30", "101.9"}, {"90", "101.2"}, {"100", "93.4"},
-                            {"205", "93.0"}, {"215", "101.0"}, {"275", "102.2"}, {"300", "109.2"}});
+    fillGrid(p.bridgeGrid,
+        { { "0", "109.0" }, { "30", "101.9" }, { "90", "101.2" }, { "100", "93.4" }, { "205", "93.0" },
+            { "215", "101.0" }, { "275", "102.2" }, { "300", "109.2" } });
     p.bridgeLeftBank = "90";
     p.bridgeRightBank = "215";
     p.bridgeN = zt("0.05", "0.032", "0.05");
-    fillGrid(p.deckGrid, {{"0", "114.2", "110.5"}, {"150", "114.0", "110.2"}, {"300", "114.2", "110.5"}});
+    fillGrid(p.deckGrid, { { "0", "114.2", "110.5" }, { "150", "114.0", "110.2" }, { "300", "114.2", "110.5" } });
 }
 
 } // namespace scour::test

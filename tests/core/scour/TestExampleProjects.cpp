@@ -12,11 +12,11 @@ using namespace scour;
 TEST(ExampleProjects, OpenValidateAndSaveByteForByte)
 {
     const std::pair<const char*, WindowKind> examples[] = {
-        {"abutment-english.scf", WindowKind::Abutment},
-        {"abutment-metric.scf", WindowKind::Abutment},
-        {"abutment-piers-sections.scf", WindowKind::Abutment},
-        {"culvert-rectangular.csf", WindowKind::Culvert},
-        {"culvert-arched.csf", WindowKind::Culvert},
+        { "abutment-english.scf", WindowKind::Abutment },
+        { "abutment-metric.scf", WindowKind::Abutment },
+        { "abutment-piers-sections.scf", WindowKind::Abutment },
+        { "culvert-rectangular.csf", WindowKind::Culvert },
+        { "culvert-arched.csf", WindowKind::Culvert },
     };
     for (const auto& [name, kind] : examples) {
         const std::string path = std::string(SCOUR_SOURCE_DIR) + "/examples/" + name;
@@ -25,9 +25,9 @@ TEST(ExampleProjects, OpenValidateAndSaveByteForByte)
         EXPECT_EQ(formatProjectFile(project, kind), readTextFile(path)) << name;
     }
 
-    const ScourProjectData metric =
-        readProject(loadProject(std::string(SCOUR_SOURCE_DIR) + "/examples/abutment-metric.scf", WindowKind::Abutment),
-                    WindowKind::Abutment);
+    const ScourProjectData metric = readProject(
+        loadProject(std::string(SCOUR_SOURCE_DIR) + "/examples/abutment-metric.scf", WindowKind::Abutment),
+        WindowKind::Abutment);
     EXPECT_EQ(metric.options.unitOption, UnitOption::Metric);
     EXPECT_DOUBLE_EQ(metric.Q1.channel(), 350 / 0.02832);
     const ScourProjectData surveyed = readProject(

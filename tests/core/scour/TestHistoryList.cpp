@@ -45,13 +45,13 @@ TEST(HistoryList, OpenAndSaveAsMoveThePreviousNameToTheTop)
     EXPECT_FALSE(h.switchTo("NONAME", "/p/a.scf")); // nothing to record
     EXPECT_TRUE(h.switchTo("/p/a.scf", "/p/b.scf"));
     EXPECT_TRUE(h.switchTo("/p/b.scf", "/p/c.scf"));
-    EXPECT_EQ(h.entries(), (Names{"/p/b.scf", "/p/a.scf"}));
+    EXPECT_EQ(h.entries(), (Names { "/p/b.scf", "/p/a.scf" }));
     // Reopening a listed file takes it out of the list.
     EXPECT_TRUE(h.switchTo("/p/c.scf", "/p/a.scf"));
-    EXPECT_EQ(h.entries(), (Names{"/p/c.scf", "/p/b.scf"}));
+    EXPECT_EQ(h.entries(), (Names { "/p/c.scf", "/p/b.scf" }));
     // Opening the file that is already open changes nothing.
     EXPECT_FALSE(h.switchTo("/p/a.scf", "/p/a.scf"));
-    EXPECT_EQ(h.entries(), (Names{"/p/c.scf", "/p/b.scf"}));
+    EXPECT_EQ(h.entries(), (Names { "/p/c.scf", "/p/b.scf" }));
 }
 
 TEST(HistoryList, MenuShowsSixNewestEntries)
@@ -78,7 +78,7 @@ TEST_F(HistoryListTest, ClosingRecordsTheCurrentFileAndWritesTheList)
 
     HistoryList again(m_dir.string(), "HISTORY3.HST");
     again.load();
-    EXPECT_EQ(again.entries(), (Names{"/p/box culvert.csf", "/p/old.csf"}));
+    EXPECT_EQ(again.entries(), (Names { "/p/box culvert.csf", "/p/old.csf" }));
 
     HistoryList unnamed(m_dir.string(), "HISTORY3.HST");
     unnamed.load();
@@ -92,7 +92,7 @@ TEST_F(HistoryListTest, ReadsLineFeedFilesAndSkipsBlankLines)
     std::ofstream(m_dir / "HISTORY.HST", std::ios::binary) << "/p/a.scf\n\n/p/b.scf";
     HistoryList h(m_dir.string(), "HISTORY.HST");
     h.load();
-    EXPECT_EQ(h.entries(), (Names{"/p/a.scf", "/p/b.scf"}));
+    EXPECT_EQ(h.entries(), (Names { "/p/a.scf", "/p/b.scf" }));
 }
 
 TEST_F(HistoryListTest, FailedWriteIsReported)
@@ -112,5 +112,5 @@ TEST_F(HistoryListTest, SaveOnAFullDiskKeepsTheOldList)
     h.insertTop("/p/a-much-longer-name-than-the-disk-allows.scf");
     EXPECT_EQ(scour_test::messageOfSaveOnFullDisk([&] { h.save(); }), "Could not save history list");
     EXPECT_EQ(readTextFile((m_dir / "HISTORY.HST").string()), "/p/a.scf\r\n");
-    EXPECT_EQ(scour_test::folderEntries(m_dir), std::vector<std::string>{"HISTORY.HST"});
+    EXPECT_EQ(scour_test::folderEntries(m_dir), std::vector<std::string> { "HISTORY.HST" });
 }

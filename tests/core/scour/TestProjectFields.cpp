@@ -16,14 +16,14 @@ TEST(Units, FactorsAndLabels)
         const char* metric;
     };
     const Case cases[] = {
-        {UnitKind::Length, 0.3048, "ft", "m"},
-        {UnitKind::Discharge, 0.02832, "cfs", "cms"},
-        {UnitKind::ShearStress, 47.88, "psf", "N/m^2"},
-        {UnitKind::Velocity, 0.3048, "fps", "mps"},
-        {UnitKind::UnitWidthDischarge, 0.09291, "cfs/ft", "cms/m"},
-        {UnitKind::Area, 0.0929, "sf", "sm"},
-        {UnitKind::None, 1.0, "", ""},
-        {UnitKind::Angle, 1.0, "", ""},
+        { UnitKind::Length, 0.3048, "ft", "m" },
+        { UnitKind::Discharge, 0.02832, "cfs", "cms" },
+        { UnitKind::ShearStress, 47.88, "psf", "N/m^2" },
+        { UnitKind::Velocity, 0.3048, "fps", "mps" },
+        { UnitKind::UnitWidthDischarge, 0.09291, "cfs/ft", "cms/m" },
+        { UnitKind::Area, 0.0929, "sf", "sm" },
+        { UnitKind::None, 1.0, "", "" },
+        { UnitKind::Angle, 1.0, "", "" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(unitFactor(c.kind, UnitOption::English), 1.0);
@@ -73,13 +73,14 @@ TEST(ProjectFields, CulvertOverridesLabelHintAndHelp)
     EXPECT_EQ(ws.helpFor(WindowKind::Abutment), 2170);
     EXPECT_EQ(ws.helpFor(WindowKind::Culvert), 2172);
     EXPECT_EQ(ws.hintFor(WindowKind::Culvert),
-              "|Water surface elevation at datum point inside culvert. <F1> For meaning of datum point ");
+        "|Water surface elevation at datum point inside culvert. <F1> For meaning of datum point ");
     const FieldDescriptor& d50 = projectField("D50BCEd");
     EXPECT_EQ(d50.hintFor(WindowKind::Culvert), "|Culvert channel median soil particle size in ft (m)");
     EXPECT_EQ(d50.helpFor(WindowKind::Culvert), 2261);
     EXPECT_EQ(projectField("WBREd").helpFor(WindowKind::Culvert), 2235);
     EXPECT_EQ(projectField("Q2oLEd").labelFor(WindowKind::Culvert), "Override dischrage under culvert (cfs/cms):");
-    EXPECT_EQ(projectField("ComboBox4").itemsFor(WindowKind::Culvert), (std::vector<std::string>{"Rectangular", "Arched"}));
+    EXPECT_EQ(projectField("ComboBox4").itemsFor(WindowKind::Culvert),
+        (std::vector<std::string> { "Rectangular", "Arched" }));
     EXPECT_EQ(pageCaption(ProjectPage::DownstreamBridge, WindowKind::Culvert), "Culvert Data");
 }
 
@@ -103,12 +104,12 @@ TEST(ProjectFields, EveryNumberAndChoiceHasItsHelpTexts)
     for (const FieldDescriptor& f : projectFields()) {
         if (f.unit == UnitKind::Text)
             continue;
-        std::vector<std::pair<const char*, std::string>> texts = {
-            {"meaning", f.meaning}, {"range", f.range}, {"usedBy", f.usedBy}};
+        std::vector<std::pair<const char*, std::string>> texts
+            = { { "meaning", f.meaning }, { "range", f.range }, { "usedBy", f.usedBy } };
         if (f.culvertHelp != 0 && f.culvertHelp != f.help) {
-            texts.push_back({"culvertMeaning", f.culvertMeaning});
-            texts.push_back({"culvertRange", f.culvertRange});
-            texts.push_back({"culvertUsedBy", f.culvertUsedBy});
+            texts.push_back({ "culvertMeaning", f.culvertMeaning });
+            texts.push_back({ "culvertRange", f.culvertRange });
+            texts.push_back({ "culvertUsedBy", f.culvertUsedBy });
         }
         for (const auto& [what, text] : texts) {
             EXPECT_FALSE(text.empty()) << f.controlName << " " << what;
@@ -130,12 +131,12 @@ TEST(ProjectFields, FieldsSharingAHelpNumberShareTheirTexts)
         std::string meaning, range, usedBy;
     };
     std::map<int, Page> pages;
-    for (WindowKind kind : {WindowKind::Abutment, WindowKind::Culvert}) {
+    for (WindowKind kind : { WindowKind::Abutment, WindowKind::Culvert }) {
         for (const FieldDescriptor& f : projectFields()) {
             const int help = f.helpFor(kind);
             if (help == 0 || !f.readIn(kind))
                 continue;
-            const Page page {f.controlName, f.meaningFor(kind), f.rangeFor(kind), f.usedByFor(kind)};
+            const Page page { f.controlName, f.meaningFor(kind), f.rangeFor(kind), f.usedByFor(kind) };
             const auto [it, first] = pages.emplace(help, page);
             if (first)
                 continue;

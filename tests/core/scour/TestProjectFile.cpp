@@ -107,7 +107,7 @@ TEST(ProjectFile, CulvertLinesCarryNoShapeFactors)
 // the text form survives a save and a reopen, and saving again is byte-exact.
 TEST(ProjectFile, RoundTripOfEveryLayout)
 {
-    for (WindowKind kind : {WindowKind::Abutment, WindowKind::Culvert}) {
+    for (WindowKind kind : { WindowKind::Abutment, WindowKind::Culvert }) {
         for (int mask = 0; mask < 64; ++mask) {
             ScourProjectText p = englishBridge(kind);
             userGivesEverything(p);
@@ -125,7 +125,7 @@ TEST(ProjectFile, RoundTripOfEveryLayout)
             o.orientation = mask % 5 ? SectionOrientation::LookingDownstream : SectionOrientation::LookingUpstream;
             if (kind == WindowKind::Culvert) {
                 // A culvert file has no X1/X2: a reopened culvert shows them blank.
-                p.X1 = p.X2 = ZoneTexts{};
+                p.X1 = p.X2 = ZoneTexts {};
             }
             const std::string file = formatProjectFile(p, kind);
             const ScourProjectText back = parse(file, kind);
@@ -146,7 +146,7 @@ TEST(ProjectFile, BlankOverridesAndOptionalWords)
     EXPECT_EQ(lines.back(), "0 "); // no piers, blank offset
     EXPECT_EQ(file.substr(file.size() - 2), "\r\n");
     const ScourProjectText back = parse(file, WindowKind::Abutment);
-    EXPECT_EQ(back.Q2override, ZoneTexts{});
+    EXPECT_EQ(back.Q2override, ZoneTexts {});
     EXPECT_EQ(back, p);
 }
 
@@ -201,7 +201,7 @@ TEST(ProjectFile, GenerationOf2002TakesDischargesUnderTheBridgeFromOvertopping)
     const ScourProjectText p = parse(dataFile("generation_071502.scf"), WindowKind::Abutment);
     // Approach 1500 9500 1000, overtopping 100 0 250.5.
     EXPECT_EQ(p.Q2hecras, zt("1400", "9500", "749.5"));
-    EXPECT_EQ(p.Q2override, ZoneTexts{});
+    EXPECT_EQ(p.Q2override, ZoneTexts {});
     EXPECT_EQ(p.usWS, "105.1");
     EXPECT_EQ(p.X1, zt("1", "", "0.9"));
     EXPECT_EQ(p.X2, zt("1", "", "1"));
@@ -268,22 +268,24 @@ TEST(ProjectFile, BrokenFiles)
         return out;
     };
     const Case cases[] = {
-        {"", "Not a ABUTMENT SCOUR file"},
-        {"KORVALDI:V033004\r\n", "Not a ABUTMENT SCOUR file"},
-        {"<?xml version=\"1.0\"?>\r\n", "Not a ABUTMENT SCOUR file"},
-        {replaceLine(5, "1 1 1 1 x 1 1 1 1 1 7 8 3"), "Can not assign an interger from x "},
-        {replaceLine(5, "1 1 1 1 1 1 1 1 1 1 7 8 3.5"), "Can not assign an interger from 3.5 "},
-        {std::string("KORVALDIN:V071502\r\na\r\nb\r\nc\r\nd\r\n2 2 2 2 2 1 1 1\r\n104.6 12O 0 0 1 105.1\r\n"),
-         "Can not assign a double from 12O "},
+        { "", "Not a ABUTMENT SCOUR file" },
+        { "KORVALDI:V033004\r\n", "Not a ABUTMENT SCOUR file" },
+        { "<?xml version=\"1.0\"?>\r\n", "Not a ABUTMENT SCOUR file" },
+        { replaceLine(5, "1 1 1 1 x 1 1 1 1 1 7 8 3"), "Can not assign an interger from x " },
+        { replaceLine(5, "1 1 1 1 1 1 1 1 1 1 7 8 3.5"), "Can not assign an interger from 3.5 " },
+        { std::string("KORVALDIN:V071502\r\na\r\nb\r\nc\r\nd\r\n2 2 2 2 2 1 1 1\r\n104.6 12O 0 0 1 105.1\r\n"),
+            "Can not assign a double from 12O " },
         // Counts of grid rows: a negative one is named; one that the rest of
         // the file cannot hold stops the reading before any row is made.
-        {replaceLine(5, "1 1 1 1 1 1 1 1 1 1 -7 8 3"), "Invalid number of approach section points: -7"},
-        {replaceLine(5, "1 1 1 1 1 1 1 1 1 1 7 -2147483648 3"), "Invalid number of bridge section points: -2147483648"},
-        {replaceLine(5, "1 1 1 1 1 1 1 1 1 1 7 8 -1"), "Invalid number of deck points: -1"},
-        {replaceLine(5, "1 1 1 1 1 1 1 1 1 1 7 8 2147483647"), "Read beyond end of file"},
-        {noPiers + "-3 \r\n", "Invalid number of piers: -3"},
-        {noPiers + "2147483647 \r\n", "Read beyond end of file"},
-        {noPiers + "100001 \r\n" + std::string(100001, '\n'), "The file holds 100001 piers; a grid takes at most 100000"},
+        { replaceLine(5, "1 1 1 1 1 1 1 1 1 1 -7 8 3"), "Invalid number of approach section points: -7" },
+        { replaceLine(5, "1 1 1 1 1 1 1 1 1 1 7 -2147483648 3"),
+            "Invalid number of bridge section points: -2147483648" },
+        { replaceLine(5, "1 1 1 1 1 1 1 1 1 1 7 8 -1"), "Invalid number of deck points: -1" },
+        { replaceLine(5, "1 1 1 1 1 1 1 1 1 1 7 8 2147483647"), "Read beyond end of file" },
+        { noPiers + "-3 \r\n", "Invalid number of piers: -3" },
+        { noPiers + "2147483647 \r\n", "Read beyond end of file" },
+        { noPiers + "100001 \r\n" + std::string(100001, '\n'),
+            "The file holds 100001 piers; a grid takes at most 100000" },
     };
     for (const Case& c : cases)
         expectError([&] { parse(c.content, WindowKind::Abutment); }, c.message);
@@ -330,7 +332,7 @@ TEST(ProjectFile, MemoryStaysInProportionToTheFile)
     if (!scour_test::kAddressSpaceLimitsWork)
         GTEST_SKIP() << "address-space limits do not apply under AddressSanitizer";
     std::string content = formatProjectFile(englishBridge(), WindowKind::Abutment);
-    content.append(size_t {24} << 20, '\n');
+    content.append(size_t { 24 } << 20, '\n');
     const rlim_t limit = scour_test::addressSpaceInUse() + 4 * content.size() + (32u << 20);
     EXPECT_EQ(scour_test::messageInChildUnderLimit(
                   [&] {
@@ -338,7 +340,7 @@ TEST(ProjectFile, MemoryStaysInProportionToTheFile)
                       parseProjectFile(content, WindowKind::Abutment, p);
                   },
                   RLIMIT_AS, limit),
-              "no error");
+        "no error");
 }
 
 TEST_F(ProjectFileTest, SaveAndLoadThroughFiles)
@@ -348,11 +350,11 @@ TEST_F(ProjectFileTest, SaveAndLoadThroughFiles)
     const std::string name = path("mill.scf");
     saveProject(name, p, WindowKind::Abutment);
     EXPECT_EQ(loadProject(name, WindowKind::Abutment), p);
-    EXPECT_EQ(folderEntries(), std::vector<std::string>{"mill.scf"});
+    EXPECT_EQ(folderEntries(), std::vector<std::string> { "mill.scf" });
     expectError([&] { loadProject(path("none.scf"), WindowKind::Abutment); },
-                "Can not open file " + path("none.scf") + ": No such file or directory");
+        "Can not open file " + path("none.scf") + ": No such file or directory");
     expectError([&] { loadProject(m_dir.string(), WindowKind::Abutment); },
-                "Can not open file " + m_dir.string() + ": Is a directory");
+        "Can not open file " + m_dir.string() + ": Is a directory");
 }
 
 TEST_F(ProjectFileTest, InvalidInputWritesNothing)
@@ -361,10 +363,10 @@ TEST_F(ProjectFileTest, InvalidInputWritesNothing)
     writeFile(name, "old contents");
     ScourProjectText p = englishBridge();
     p.Q1.left() = "";
-    expectError([&] { saveProject(name, p, WindowKind::Abutment); },
-                "Error in input: Approach left overbank discharge");
+    expectError(
+        [&] { saveProject(name, p, WindowKind::Abutment); }, "Error in input: Approach left overbank discharge");
     EXPECT_EQ(readTextFile(name), "old contents");
-    EXPECT_EQ(folderEntries(), std::vector<std::string>{"mill.scf"});
+    EXPECT_EQ(folderEntries(), std::vector<std::string> { "mill.scf" });
 }
 
 TEST_F(ProjectFileTest, FailedSaveLeavesTheOldFileAndNoTemporary)
@@ -373,13 +375,13 @@ TEST_F(ProjectFileTest, FailedSaveLeavesTheOldFileAndNoTemporary)
     const std::string blocked = path("blocked.scf");
     fs::create_directories(fs::path(blocked) / "inside");
     expectError([&] { saveProject(blocked, englishBridge(), WindowKind::Abutment); },
-                "Could not save file " + blocked + ": Is a directory");
+        "Could not save file " + blocked + ": Is a directory");
     EXPECT_TRUE(fs::is_directory(fs::path(blocked) / "inside"));
-    EXPECT_EQ(folderEntries(), std::vector<std::string>{"blocked.scf"});
+    EXPECT_EQ(folderEntries(), std::vector<std::string> { "blocked.scf" });
     // A folder that does not exist.
     const std::string missing = path("no/such/folder/x.scf");
     expectError([&] { saveProject(missing, englishBridge(), WindowKind::Abutment); },
-                "Could not save file " + missing + ": No such file or directory");
+        "Could not save file " + missing + ": No such file or directory");
 }
 
 TEST_F(ProjectFileTest, FileNameHelpers)
@@ -397,7 +399,7 @@ TEST_F(ProjectFileTest, SaveOnAFullDiskKeepsTheOldProject)
     const std::string name = path("mill.scf");
     writeFile(name, "old contents");
     EXPECT_EQ(scour_test::messageOfSaveOnFullDisk([&] { saveProject(name, englishBridge(), WindowKind::Abutment); }),
-              "Could not save file " + name + ": File too large");
+        "Could not save file " + name + ": File too large");
     EXPECT_EQ(readTextFile(name), "old contents");
-    EXPECT_EQ(folderEntries(), std::vector<std::string>{"mill.scf"});
+    EXPECT_EQ(folderEntries(), std::vector<std::string> { "mill.scf" });
 }

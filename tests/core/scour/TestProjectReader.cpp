@@ -32,10 +32,10 @@ TEST(ProjectReader, ReadsAnEnglishProjectAndDerivesBridgeDepths)
     EXPECT_DOUBLE_EQ(d.y0.channel(), 1350.0 / 115.0);
     EXPECT_DOUBLE_EQ(d.usDepth.left(), (105.1 - 104.6) + 420.0 / 90.0);
     // Water below every low chord: no submergence.
-    EXPECT_EQ(d.lowChordSubmergence, ZoneValues{});
+    EXPECT_EQ(d.lowChordSubmergence, ZoneValues {});
     // Switches that are off leave their values untouched.
-    EXPECT_EQ(d.tauCritical, ZoneValues{});
-    EXPECT_EQ(d.liveBed, ZoneFlags{});
+    EXPECT_EQ(d.tauCritical, ZoneValues {});
+    EXPECT_EQ(d.liveBed, ZoneFlags {});
 }
 
 TEST(ProjectReader, ZoneWithoutWidthTakesChannelDepthAndSubmergenceIsMeasuredFromTheLowChord)
@@ -96,7 +96,7 @@ TEST(ProjectReader, UserChoicesAreRead)
     userGivesEverything(p);
     p.scourType = zt("clear water", "LIVE BED", "Live");
     const ScourProjectData d = readProject(p, WindowKind::Abutment);
-    EXPECT_EQ(d.liveBed, (ZoneFlags{{false, true, true}}));
+    EXPECT_EQ(d.liveBed, (ZoneFlags { { false, true, true } }));
     EXPECT_EQ(d.tauBoundary.channel(), 0.9);
     EXPECT_EQ(d.Vave.left(), 2.4);
     EXPECT_EQ(d.Vave.channel(), 0.0);
@@ -107,7 +107,7 @@ TEST(ProjectReader, OverrideDischargesReplaceTheirZonesOnly)
     ScourProjectText p = englishBridge();
     p.Q2override = zt("1000", "", "600");
     const ScourProjectData d = readProject(p, WindowKind::Abutment);
-    EXPECT_EQ(d.Q2, (ZoneValues{{1000, 10400, 600}}));
+    EXPECT_EQ(d.Q2, (ZoneValues { { 1000, 10400, 600 } }));
 }
 
 TEST(ProjectReader, DischargeTotalChecks)
@@ -117,10 +117,10 @@ TEST(ProjectReader, DischargeTotalChecks)
         const char* error; // nullptr: passes
     };
     const Case cases[] = {
-        {zt("900.5", "", ""), nullptr},           // 0.5 cfs off: rounding
-        {zt("901", "", ""), "Error in input: Override total discharge not equals to HECRAS total discharge"},
-        {zt("", "10399", "701"), nullptr},          // same total, another split
-        {zt(" ", " ", " "), nullptr},               // blanks take the HEC-RAS values
+        { zt("900.5", "", ""), nullptr }, // 0.5 cfs off: rounding
+        { zt("901", "", ""), "Error in input: Override total discharge not equals to HECRAS total discharge" },
+        { zt("", "10399", "701"), nullptr }, // same total, another split
+        { zt(" ", " ", " "), nullptr }, // blanks take the HEC-RAS values
     };
     for (const Case& c : cases) {
         ScourProjectText p = englishBridge();
@@ -134,7 +134,7 @@ TEST(ProjectReader, DischargeTotalChecks)
     ScourProjectText p = englishBridge();
     p.Q2hecras.channel() = "10401";
     expectError([&] { readProject(p, WindowKind::Abutment); },
-                "Error in input: Total discharge under structure is larger than total approach discharge");
+        "Error in input: Total discharge under structure is larger than total approach discharge");
     p.Q2hecras.channel() = "10400.9";
     EXPECT_NO_THROW(readProject(p, WindowKind::Abutment));
 
@@ -143,7 +143,7 @@ TEST(ProjectReader, DischargeTotalChecks)
     si.options.unitOption = UnitOption::Metric;
     si.Q2override = zt("900.03", "", "");
     expectError([&] { readProject(si, WindowKind::Abutment); },
-                "Error in input: Override total discharge not equals to HECRAS total discharge");
+        "Error in input: Override total discharge not equals to HECRAS total discharge");
     si.Q2override = zt("900.02", "", "");
     EXPECT_NO_THROW(readProject(si, WindowKind::Abutment));
 }
@@ -158,13 +158,10 @@ TEST(ProjectReader, ShapeFactorRatioCheck)
         bool fails;
     };
     const Case cases[] = {
-        {"1", "1", "1", "1", false},
-        {"1.0001", "1", "0", "1", false},
-        {"1.01", "1", "1", "1", true},
-        {"1", "1", "2", "1.5", true},
-        {"1", "1", "1", "0", true}, // X2 = 0: infinite ratio
-        {"0", "0", "1", "1", true}, // 0/0: no ratio
-        {"-3", "0", "1", "1", false}, // minus infinity is not above 1.0001
+        { "1", "1", "1", "1", false }, { "1.0001", "1", "0", "1", false }, { "1.01", "1", "1", "1", true },
+        { "1", "1", "2", "1.5", true }, { "1", "1", "1", "0", true }, // X2 = 0: infinite ratio
+        { "0", "0", "1", "1", true }, // 0/0: no ratio
+        { "-3", "0", "1", "1", false }, // minus infinity is not above 1.0001
     };
     for (const Case& c : cases) {
         ScourProjectText p = englishBridge();
@@ -256,27 +253,29 @@ TEST(ProjectReader, SectionErrors)
         const char* message;
     };
     const Case cases[] = {
-        {[](ScourProjectText& p) { p.approachGrid.setCell(2, StationColumn, "x"); },
-         "Error in input: Actual approach section point station"},
-        {[](ScourProjectText& p) { p.approachGrid.setCell(2, ElevationColumn, ""); },
-         "Error in input: Actual approach section point elevation"},
-        {[](ScourProjectText& p) { p.approachLeftBank = "a"; }, "Error in input: Actual approach section left bank pt#"},
-        {[](ScourProjectText& p) { p.approachRightBank = ""; }, "Error in input: Actual approach section right pt#"},
-        {[](ScourProjectText& p) { p.approachN.right() = "n"; }, "Error in input: Manning n approach right overbank"},
-        {[](ScourProjectText& p) { p.bridgeGrid.setCell(1, StationColumn, "1,5"); },
-         "Error in input: Actual bridge section point station"},
-        {[](ScourProjectText& p) { p.bridgeGrid.setCell(8, ElevationColumn, "-"); },
-         "Error in input: Actual bridge section point elevation"},
-        {[](ScourProjectText& p) { p.bridgeLeftBank = "?"; }, "Error in input: Actual bridge section left bank pt#"},
-        {[](ScourProjectText& p) { p.bridgeRightBank = "?"; }, "Error in input: Actual bridge section right bank pt#"},
-        {[](ScourProjectText& p) { p.bridgeN.left() = ""; }, "Error in input: Manning n bridge left overbank"},
-        {[](ScourProjectText& p) { p.bridgeN.channel() = "o"; }, "Error in input: Manning n bridge channel"},
-        {[](ScourProjectText& p) { p.deckGrid.setCell(3, StationColumn, "3e"); },
-         "Error in input: Actual bridge deck point station"},
-        {[](ScourProjectText& p) { p.deckGrid.setCell(1, HighChordColumn, ""); },
-         "Error in input: Actual bridge deck high chord elevation"},
-        {[](ScourProjectText& p) { p.deckGrid.setCell(2, LowChordColumn, "low"); },
-         "Error in input: Actual bridge deck low chord elevation"},
+        { [](ScourProjectText& p) { p.approachGrid.setCell(2, StationColumn, "x"); },
+            "Error in input: Actual approach section point station" },
+        { [](ScourProjectText& p) { p.approachGrid.setCell(2, ElevationColumn, ""); },
+            "Error in input: Actual approach section point elevation" },
+        { [](ScourProjectText& p) { p.approachLeftBank = "a"; },
+            "Error in input: Actual approach section left bank pt#" },
+        { [](ScourProjectText& p) { p.approachRightBank = ""; }, "Error in input: Actual approach section right pt#" },
+        { [](ScourProjectText& p) { p.approachN.right() = "n"; }, "Error in input: Manning n approach right overbank" },
+        { [](ScourProjectText& p) { p.bridgeGrid.setCell(1, StationColumn, "1,5"); },
+            "Error in input: Actual bridge section point station" },
+        { [](ScourProjectText& p) { p.bridgeGrid.setCell(8, ElevationColumn, "-"); },
+            "Error in input: Actual bridge section point elevation" },
+        { [](ScourProjectText& p) { p.bridgeLeftBank = "?"; }, "Error in input: Actual bridge section left bank pt#" },
+        { [](ScourProjectText& p) { p.bridgeRightBank = "?"; },
+            "Error in input: Actual bridge section right bank pt#" },
+        { [](ScourProjectText& p) { p.bridgeN.left() = ""; }, "Error in input: Manning n bridge left overbank" },
+        { [](ScourProjectText& p) { p.bridgeN.channel() = "o"; }, "Error in input: Manning n bridge channel" },
+        { [](ScourProjectText& p) { p.deckGrid.setCell(3, StationColumn, "3e"); },
+            "Error in input: Actual bridge deck point station" },
+        { [](ScourProjectText& p) { p.deckGrid.setCell(1, HighChordColumn, ""); },
+            "Error in input: Actual bridge deck high chord elevation" },
+        { [](ScourProjectText& p) { p.deckGrid.setCell(2, LowChordColumn, "low"); },
+            "Error in input: Actual bridge deck low chord elevation" },
     };
     for (const Case& c : cases) {
         ScourProjectText p = englishBridge();
@@ -300,82 +299,82 @@ TEST(ProjectReader, SectionErrors)
 TEST(ProjectReader, EveryFieldNamesItselfWhenMalformed)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"QLEd", "Approach left overbank discharge"},
-        {"QCEd", "Approach channel discharge"},
-        {"QREd", "Approach right overbank discharge"},
-        {"WLEd", "Approach left overbank top flow width"},
-        {"WCEd", "Approach channel top flow width"},
-        {"WREd", "Approach right overbank top flow width"},
-        {"d1LEd", "Approach left overbank average flow depth"},
-        {"d1CEd", "Approach channel average flow depth"},
-        {"d1REd", "Approach right overbank average flow depth"},
-        {"WSELEd", "Water surface elevation at downstream side of the bridge"},
-        {"WSELUEd", "Water surface elevation upstream side of bridge"},
-        {"Q2hLEd", "HECRAS discharge under bridge at left bank"},
-        {"Q2hCEd", "HECRAS discharge under bridge at channel"},
-        {"Q2hREd", "HECRAS discharge under bridge at right bank"},
-        {"Q2oLEd", "Override discharge under bridge at left bank"},
-        {"Q2oCEd", "Override discharge under bridge at channel"},
-        {"Q2oREd", "Override discharge under bridge at right bank"},
-        {"SFEd", "Abutment scour depth safety factor"},
-        {"D50LEd", "Approach left overbank median soil particle size"},
-        {"D50CEd", "Approach channel median soil particle size"},
-        {"D50REd", "Approach right overbank median soil particle size"},
-        {"TcLEd", "Approach left overbank critical shear stress"},
-        {"TcCEd", "Approach channel critical shear stress"},
-        {"TcREd", "Approach right overbank critical shear stress"},
-        {"T1LEd", "Approach left overbank boundary shear stress"},
-        {"T1CEd", "Approach channel boundary shear stress"},
-        {"T1REd", "Approach right overbank boundary shear stress"},
-        {"ComboBox1", "Approach left overbank scour type"},
-        {"ComboBox2", "Approach channel scour type"},
-        {"ComboBox3", "Approach right overbank scour type"},
-        {"ThetaLEd", "Sediment transport parameter at left overbank"},
-        {"ThetaCEd", "Sediment transport parameter at channel"},
-        {"ThetaREd", "Sediment transport parameter at right overbank"},
-        {"ZLEd", "Average left bank slope in the vicinity of the bridge"},
-        {"ZREd", "Average right bank slope in the vicinity of the bridge"},
-        {"SEd", "Energy slope (S) at the approach section"},
-        {"ALEd", "Waterway area normal to flow at left overbank"},
-        {"AcEd", "Waterway area normal to flow at channel"},
-        {"ArEd", "Waterway area normal to flow at right overbank"},
-        {"ComboBox4", "Bridge left abutment type"},
-        {"ComboBox5", "Bridge right abutment type"},
-        {"X1LEd", "Abutment shape factor X1 at left"},
-        {"X1REd", "Abutment shape factor X1 at right"},
-        {"X2LEd", "Abutment shape factor X2 at left"},
-        {"X2REd", "Abutment shape factor X2 at right"},
-        {"DegradeLEd", "Long term gradation change at left overbank"},
-        {"DegradeCEd", "Long term gradation change at channel"},
-        {"DegradeREd", "Long term gradation change at right overbank"},
-        {"SetbackLEd", "Bridge left abutment setback from edge of channel"},
-        {"SetbackREd", "Bridge right abutment setback from edge of channel"},
-        {"SkewLEd", "Left embankment angle"},
-        {"SkewREd", "Right embankment angle"},
-        {"WBLEd", "Under bridge left overbank top flow width"},
-        {"WBCEd", "Under bridge channel top flow width"},
-        {"WBREd", "Under bridge right overbank top flow width"},
-        {"HdLEd", "Left overbank low chord elevation at downstream side"},
-        {"HdCEd", "Channel low chord elevation at downstream side"},
-        {"HdREd", "Right overbank low chord elevation at downstream side"},
-        {"HcLEd", "Left overbank low chord elevation at upstream side"},
-        {"HcCEd", "Channel low chord elevation at upstream side"},
-        {"HcREd", "Right overbank low chord elevation at upstream side"},
-        {"D50BLEd", "Bridge left overbank median soil particle size"},
-        {"D50BCEd", "Bridge channel median soil particle size"},
-        {"D50BREd", "Bridge right overbank median soil particle size"},
-        {"Q2LEd", "Bridge left overbank unit width discharge"},
-        {"Q2CEd", "Bridge channel unit width discharge"},
-        {"Q2REd", "Bridge right overbank unit width discharge"},
-        {"VCLEd", "Bridge left overbank critical velocity"},
-        {"VCCEd", "Bridge channel critical velocity"},
-        {"VCREd", "Bridge right overbank critical velocity"},
-        {"VfaceLEd", "2-D computed velocity at left abutment face"},
-        {"VFaceREd", "2-D computed velocity at right abutment face"},
-        {"VaveLEd", "Average velocity at left side in portion of bridge section"},
-        {"VaveREd", "Average velocity at right side in portion of bridge section"},
-        {"LAbutOffEd", "Spill-through abutment to left water edge"},
-        {"WSELAEd", "Approach section water surface elevation"},
+        { "QLEd", "Approach left overbank discharge" },
+        { "QCEd", "Approach channel discharge" },
+        { "QREd", "Approach right overbank discharge" },
+        { "WLEd", "Approach left overbank top flow width" },
+        { "WCEd", "Approach channel top flow width" },
+        { "WREd", "Approach right overbank top flow width" },
+        { "d1LEd", "Approach left overbank average flow depth" },
+        { "d1CEd", "Approach channel average flow depth" },
+        { "d1REd", "Approach right overbank average flow depth" },
+        { "WSELEd", "Water surface elevation at downstream side of the bridge" },
+        { "WSELUEd", "Water surface elevation upstream side of bridge" },
+        { "Q2hLEd", "HECRAS discharge under bridge at left bank" },
+        { "Q2hCEd", "HECRAS discharge under bridge at channel" },
+        { "Q2hREd", "HECRAS discharge under bridge at right bank" },
+        { "Q2oLEd", "Override discharge under bridge at left bank" },
+        { "Q2oCEd", "Override discharge under bridge at channel" },
+        { "Q2oREd", "Override discharge under bridge at right bank" },
+        { "SFEd", "Abutment scour depth safety factor" },
+        { "D50LEd", "Approach left overbank median soil particle size" },
+        { "D50CEd", "Approach channel median soil particle size" },
+        { "D50REd", "Approach right overbank median soil particle size" },
+        { "TcLEd", "Approach left overbank critical shear stress" },
+        { "TcCEd", "Approach channel critical shear stress" },
+        { "TcREd", "Approach right overbank critical shear stress" },
+        { "T1LEd", "Approach left overbank boundary shear stress" },
+        { "T1CEd", "Approach channel boundary shear stress" },
+        { "T1REd", "Approach right overbank boundary shear stress" },
+        { "ComboBox1", "Approach left overbank scour type" },
+        { "ComboBox2", "Approach channel scour type" },
+        { "ComboBox3", "Approach right overbank scour type" },
+        { "ThetaLEd", "Sediment transport parameter at left overbank" },
+        { "ThetaCEd", "Sediment transport parameter at channel" },
+        { "ThetaREd", "Sediment transport parameter at right overbank" },
+        { "ZLEd", "Average left bank slope in the vicinity of the bridge" },
+        { "ZREd", "Average right bank slope in the vicinity of the bridge" },
+        { "SEd", "Energy slope (S) at the approach section" },
+        { "ALEd", "Waterway area normal to flow at left overbank" },
+        { "AcEd", "Waterway area normal to flow at channel" },
+        { "ArEd", "Waterway area normal to flow at right overbank" },
+        { "ComboBox4", "Bridge left abutment type" },
+        { "ComboBox5", "Bridge right abutment type" },
+        { "X1LEd", "Abutment shape factor X1 at left" },
+        { "X1REd", "Abutment shape factor X1 at right" },
+        { "X2LEd", "Abutment shape factor X2 at left" },
+        { "X2REd", "Abutment shape factor X2 at right" },
+        { "DegradeLEd", "Long term gradation change at left overbank" },
+        { "DegradeCEd", "Long term gradation change at channel" },
+        { "DegradeREd", "Long term gradation change at right overbank" },
+        { "SetbackLEd", "Bridge left abutment setback from edge of channel" },
+        { "SetbackREd", "Bridge right abutment setback from edge of channel" },
+        { "SkewLEd", "Left embankment angle" },
+        { "SkewREd", "Right embankment angle" },
+        { "WBLEd", "Under bridge left overbank top flow width" },
+        { "WBCEd", "Under bridge channel top flow width" },
+        { "WBREd", "Under bridge right overbank top flow width" },
+        { "HdLEd", "Left overbank low chord elevation at downstream side" },
+        { "HdCEd", "Channel low chord elevation at downstream side" },
+        { "HdREd", "Right overbank low chord elevation at downstream side" },
+        { "HcLEd", "Left overbank low chord elevation at upstream side" },
+        { "HcCEd", "Channel low chord elevation at upstream side" },
+        { "HcREd", "Right overbank low chord elevation at upstream side" },
+        { "D50BLEd", "Bridge left overbank median soil particle size" },
+        { "D50BCEd", "Bridge channel median soil particle size" },
+        { "D50BREd", "Bridge right overbank median soil particle size" },
+        { "Q2LEd", "Bridge left overbank unit width discharge" },
+        { "Q2CEd", "Bridge channel unit width discharge" },
+        { "Q2REd", "Bridge right overbank unit width discharge" },
+        { "VCLEd", "Bridge left overbank critical velocity" },
+        { "VCCEd", "Bridge channel critical velocity" },
+        { "VCREd", "Bridge right overbank critical velocity" },
+        { "VfaceLEd", "2-D computed velocity at left abutment face" },
+        { "VFaceREd", "2-D computed velocity at right abutment face" },
+        { "VaveLEd", "Average velocity at left side in portion of bridge section" },
+        { "VaveREd", "Average velocity at right side in portion of bridge section" },
+        { "LAbutOffEd", "Spill-through abutment to left water edge" },
+        { "WSELAEd", "Approach section water surface elevation" },
     };
     for (const auto& [control, name] : cases) {
         ScourProjectText p = englishBridge();
@@ -391,7 +390,7 @@ TEST(ProjectReader, BlankNumberFieldsAreErrorsExceptTheOptionalOnes)
     ScourProjectText p = englishBridge();
     p.D50bridge.right() = "";
     expectError([&] { readProject(p, WindowKind::Abutment); },
-                "Error in input: Bridge right overbank median soil particle size");
+        "Error in input: Bridge right overbank median soil particle size");
 
     ScourProjectText q = englishBridge();
     q.leftAbutmentOffset = " ";
@@ -402,25 +401,33 @@ TEST(ProjectReader, FirstBadFieldInReadingOrderIsNamed)
 {
     // Pairs of bad fields; the first of each pair is read first.
     const std::pair<const char*, const char*> cases[] = {
-        {"d1REd", "WSELEd"},     {"WSELUEd", "Q2hLEd"}, {"Q2oREd", "SFEd"},     {"SFEd", "D50LEd"},
-        {"ThetaREd", "ZLEd"},    {"SEd", "ALEd"},       {"ArEd", "ComboBox4"},  {"X2REd", "DegradeLEd"},
-        {"SkewREd", "WBLEd"},    {"HdREd", "HcLEd"},    {"D50BREd", "Q2LEd"},   {"VCREd", "VfaceLEd"},
-        {"VaveREd", "LAbutOffEd"},
+        { "d1REd", "WSELEd" },
+        { "WSELUEd", "Q2hLEd" },
+        { "Q2oREd", "SFEd" },
+        { "SFEd", "D50LEd" },
+        { "ThetaREd", "ZLEd" },
+        { "SEd", "ALEd" },
+        { "ArEd", "ComboBox4" },
+        { "X2REd", "DegradeLEd" },
+        { "SkewREd", "WBLEd" },
+        { "HdREd", "HcLEd" },
+        { "D50BREd", "Q2LEd" },
+        { "VCREd", "VfaceLEd" },
+        { "VaveREd", "LAbutOffEd" },
     };
     for (const auto& [first, second] : cases) {
         ScourProjectText p = englishBridge();
         userGivesEverything(p);
         fieldText(p, projectField(second)) = "bad";
         fieldText(p, projectField(first)) = "bad";
-        expectError([&] { readProject(p, WindowKind::Abutment); },
-                    inputErrorMessage(projectField(first).errorNumber));
+        expectError([&] { readProject(p, WindowKind::Abutment); }, inputErrorMessage(projectField(first).errorNumber));
     }
     // The discharge checks come before the safety factor is read.
     ScourProjectText p = englishBridge();
     p.safetyFactor = "";
     p.Q2override.left() = "5000";
     expectError([&] { readProject(p, WindowKind::Abutment); },
-                "Error in input: Override total discharge not equals to HECRAS total discharge");
+        "Error in input: Override total discharge not equals to HECRAS total discharge");
 }
 
 TEST(ProjectReader, ValuesReadBeforeAFailureStay)
@@ -428,11 +435,11 @@ TEST(ProjectReader, ValuesReadBeforeAFailureStay)
     ScourProjectText p = englishBridge();
     p.energySlope = "steep";
     ScourProjectData d;
-    expectError([&] { readProject(p, WindowKind::Abutment, d); },
-                "Error in input: Energy slope (S) at the approach section");
+    expectError(
+        [&] { readProject(p, WindowKind::Abutment, d); }, "Error in input: Energy slope (S) at the approach section");
     EXPECT_EQ(d.D50approach.channel(), 0.0066);
     EXPECT_EQ(d.bankSlopeZ.right(), 2.5);
-    EXPECT_EQ(d.A2, ZoneValues{});
+    EXPECT_EQ(d.A2, ZoneValues {});
 }
 
 TEST(ProjectReader, TypeParsers)
@@ -444,11 +451,11 @@ TEST(ProjectReader, TypeParsers)
     EXPECT_EQ(parseStructureType("WINGWALL", WindowKind::Abutment, 25), 2);
     EXPECT_EQ(parseStructureType("Spill-through", WindowKind::Abutment, 26), 3);
     expectError([] { parseStructureType("Rectangular", WindowKind::Abutment, 26); },
-                "Error in input: Bridge right abutment type");
+        "Error in input: Bridge right abutment type");
     EXPECT_EQ(parseStructureType("rectangular", WindowKind::Culvert, 25), 1);
     EXPECT_EQ(parseStructureType("Arched", WindowKind::Culvert, 25), 2);
-    expectError([] { parseStructureType("Vertical", WindowKind::Culvert, 25); },
-                "Error in input: Bridge left abutment type");
+    expectError(
+        [] { parseStructureType("Vertical", WindowKind::Culvert, 25); }, "Error in input: Bridge left abutment type");
 }
 
 TEST(ProjectReader, CulvertDifferences)
@@ -462,8 +469,8 @@ TEST(ProjectReader, CulvertDifferences)
     const ScourProjectData d = readProject(p, WindowKind::Culvert);
     EXPECT_EQ(d.abutmentType.left(), CulvertArched);
     EXPECT_EQ(d.abutmentType.right(), CulvertRectangular); // the hidden box
-    EXPECT_EQ(d.X1overX2, ZoneValues{});
-    EXPECT_EQ(d.liveBed, ZoneFlags{}); // the user's "Live Bed" becomes clear water
+    EXPECT_EQ(d.X1overX2, ZoneValues {});
+    EXPECT_EQ(d.liveBed, ZoneFlags {}); // the user's "Live Bed" becomes clear water
     EXPECT_NEAR(d.lowChordSubmergence.left(), 0.6, 1e-12);
     EXPECT_NEAR(d.lowChordSubmergence.right(), 0.6, 1e-12);
 

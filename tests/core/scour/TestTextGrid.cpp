@@ -10,7 +10,7 @@ namespace {
 TextGrid numberedGrid(int dataRows)
 {
     TextGrid grid(dataRows + 1, 3);
-    grid.setHeadings({"Point#", "Station", "Elevation"});
+    grid.setHeadings({ "Point#", "Station", "Elevation" });
     for (int r = 1; r <= dataRows; ++r) {
         std::string station(1, 's');
         station += std::to_string(r);
@@ -144,11 +144,11 @@ TEST(TextGrid, ClipboardTablesFromSpreadsheets)
         const char* text;
         Table table;
     } cases[] = {
-        {"0\t101.5\r\n10\t99.2\r\n", {{"0", "101.5"}, {"10", "99.2"}}}, // tabs, CR LF, last line end
-        {"0,101.5\n10, 99.2", {{"0", "101.5"}, {"10", "99.2"}}},        // commas, no last line end
-        {"1.5\t\t2\n", {{"1.5", "", "2"}}},                             // an empty cell keeps its place
-        {"Pier 1, north\t96.3\n", {{"Pier 1, north", "96.3"}}},         // with tabs a comma is text
-        {"", {}},
+        { "0\t101.5\r\n10\t99.2\r\n", { { "0", "101.5" }, { "10", "99.2" } } }, // tabs, CR LF, last line end
+        { "0,101.5\n10, 99.2", { { "0", "101.5" }, { "10", "99.2" } } }, // commas, no last line end
+        { "1.5\t\t2\n", { { "1.5", "", "2" } } }, // an empty cell keeps its place
+        { "Pier 1, north\t96.3\n", { { "Pier 1, north", "96.3" } } }, // with tabs a comma is text
+        { "", {} },
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseClipboardTable(c.text), c.table) << c.text;
@@ -158,7 +158,7 @@ TEST(TextGrid, PasteFillsFromTheCurrentCellAndAddsRows)
 {
     TextGrid grid = numberedGrid(2);
     const auto table = ParseClipboardTable("100\t50.5\n110\t49\n120\t48.25\n");
-    PasteIntoGrid(grid, 2, 1, table, {1, 2});
+    PasteIntoGrid(grid, 2, 1, table, { 1, 2 });
     ASSERT_EQ(grid.rowCount(), 5);
     EXPECT_EQ(grid.cell(1, 1), "s1");
     EXPECT_EQ(grid.cell(2, 1), "100");
@@ -173,14 +173,15 @@ TEST(TextGrid, PasteFillsFromTheCurrentCellAndAddsRows)
         int col;
         const char* message;
     } refused[] = {
-        {"1\t2\n3\t4,5\n", 1, "Row 2, column \"Elevation\": \"4,5\" is not a number. Nothing was pasted."},
-        {"1\t2\t3\n", 1, "Row 1 of the pasted text has 3 cells; from column \"Station\" the grid holds 2. "
-                         "Nothing was pasted."},
-        {"x\n", 2, "Row 1, column \"Elevation\": \"x\" is not a number. Nothing was pasted."},
+        { "1\t2\n3\t4,5\n", 1, "Row 2, column \"Elevation\": \"4,5\" is not a number. Nothing was pasted." },
+        { "1\t2\t3\n", 1,
+            "Row 1 of the pasted text has 3 cells; from column \"Station\" the grid holds 2. "
+            "Nothing was pasted." },
+        { "x\n", 2, "Row 1, column \"Elevation\": \"x\" is not a number. Nothing was pasted." },
     };
     for (const auto& c : refused) {
         try {
-            PasteIntoGrid(grid, 1, c.col, ParseClipboardTable(c.text), {1, 2});
+            PasteIntoGrid(grid, 1, c.col, ParseClipboardTable(c.text), { 1, 2 });
             ADD_FAILURE() << c.text;
         } catch (const std::exception& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
@@ -189,15 +190,15 @@ TEST(TextGrid, PasteFillsFromTheCurrentCellAndAddsRows)
     }
     // Rows beyond the last a grid takes.
     try {
-        PasteIntoGrid(grid, MaxGridRows - 1, 1, ParseClipboardTable("1\t2\n3\t4\n5\t6\n"), {1, 2});
+        PasteIntoGrid(grid, MaxGridRows - 1, 1, ParseClipboardTable("1\t2\n3\t4\n5\t6\n"), { 1, 2 });
         ADD_FAILURE() << "pasted beyond the last row";
     } catch (const std::exception& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "The pasted rows would reach beyond row 100000, the last a grid takes. Nothing was pasted.");
+            "The pasted rows would reach beyond row 100000, the last a grid takes. Nothing was pasted.");
     }
     EXPECT_TRUE(grid == before);
     // A column of text (a pier id) takes any text.
-    PasteIntoGrid(grid, 1, 1, ParseClipboardTable("Pier 1\t96.3\n"), {2});
+    PasteIntoGrid(grid, 1, 1, ParseClipboardTable("Pier 1\t96.3\n"), { 2 });
     EXPECT_EQ(grid.cell(1, 1), "Pier 1");
 }
 
@@ -208,6 +209,6 @@ TEST(TextGrid, CopyWritesTabsAndLineEnds)
     EXPECT_EQ(CopyGridCells(grid, 1, 1, 2, 2), "s1\t101.5\ns2\t\n");
     // What is copied pastes back the same.
     TextGrid other = numberedGrid(0);
-    PasteIntoGrid(other, 1, 1, ParseClipboardTable(CopyGridCells(grid, 1, 1, 2, 2)), {2});
+    PasteIntoGrid(other, 1, 1, ParseClipboardTable(CopyGridCells(grid, 1, 1, 2, 2)), { 2 });
     EXPECT_EQ(CopyGridCells(other, 1, 1, 2, 2), CopyGridCells(grid, 1, 1, 2, 2));
 }

@@ -19,14 +19,14 @@ namespace {
 //                 (20,0)
 TgeneralChannel vSection(double nLeft = 0.08, double nChannel = 0.035, double nRight = 0.08, double slope = 0.005)
 {
-    const TVertList points = buildChannelPoints({0, 10, 20, 30, 40}, {10, 2, 0, 2, 10}, 10, 30);
+    const TVertList points = buildChannelPoints({ 0, 10, 20, 30, 40 }, { 10, 2, 0, 2, 10 }, 10, 30);
     return TgeneralChannel(points, 10, 30, slope, nLeft, nChannel, nRight);
 }
 
 // Nearly rectangular: 100 ft of flat bed between steep overbank walls.
 TgeneralChannel wideChannel(double slope)
 {
-    const TVertList points = buildChannelPoints({0, 1, 101, 102}, {10, 0, 0, 10}, 1, 101);
+    const TVertList points = buildChannelPoints({ 0, 1, 101, 102 }, { 10, 0, 0, 10 }, 1, 101);
     return TgeneralChannel(points, 1, 101, slope, 0.035, 0.035, 0.035);
 }
 
@@ -42,11 +42,11 @@ struct ZoneCase {
 TEST(Channel, ZoneAreasAndWidths)
 {
     const ZoneCase cases[] = {
-        {"dry section", -1.0, 0, 0, 0, 0, 0, 0},
-        {"water at the thalweg", 0.0, 0, 0, 0, 0, 0, 0},
-        {"only the segments around the low point", 1.0, 0, 5, 0, 0, 10, 0},
-        {"water in both overbanks", 6.0, 10, 100, 10, 5, 20, 5},
-        {"water above both ends, cut off vertically", 12.0, 60, 220, 60, 10, 20, 10},
+        { "dry section", -1.0, 0, 0, 0, 0, 0, 0 },
+        { "water at the thalweg", 0.0, 0, 0, 0, 0, 0, 0 },
+        { "only the segments around the low point", 1.0, 0, 5, 0, 0, 10, 0 },
+        { "water in both overbanks", 6.0, 10, 100, 10, 5, 20, 5 },
+        { "water above both ends, cut off vertically", 12.0, 60, 220, 60, 10, 20, 10 },
     };
     for (const ZoneCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,7 +87,7 @@ TEST(Channel, ThalwegInAnOverbankKeepsTheWaterBetweenItsEdges)
 {
     // A floodplain ditch lower than the channel: at W = 1 the water stays in
     // the ditch, short of the left bank at 20.
-    const TVertList points = buildChannelPoints({0, 5, 10, 20, 30, 40}, {6, -1, 6, 2, 2, 8}, 20, 30);
+    const TVertList points = buildChannelPoints({ 0, 5, 10, 20, 30, 40 }, { 6, -1, 6, 2, 2, 8 }, 20, 30);
     TgeneralChannel ch(points, 20, 30, 0.005, 0.08, 0.035, 0.08);
     ch.FlowArea(1 - ch.ThalwegElevation());
     EXPECT_DOUBLE_EQ(ch.TopWidthL, ch.RightWaterEdge(1) - ch.LeftWaterEdge(1));
@@ -99,22 +99,22 @@ TEST(Channel, ThalwegInAnOverbankKeepsTheWaterBetweenItsEdges)
 TEST(Channel, BankPointsAndLowestPoint)
 {
     // A bank within 0.0001 of a point adds no vertex; elsewhere it does.
-    const TVertList onVertex = buildChannelPoints({0, 10, 20, 30, 40}, {10, 2, 0, 2, 10}, 10.00005, 30);
+    const TVertList onVertex = buildChannelPoints({ 0, 10, 20, 30, 40 }, { 10, 2, 0, 2, 10 }, 10.00005, 30);
     EXPECT_EQ(onVertex.Count(), 5);
     EXPECT_EQ(TgeneralChannel(onVertex, 10.00005, 30, 0.005, 1, 1, 1).LeftBankIndex, 2);
-    const TVertList between = buildChannelPoints({0, 10, 20, 30, 40}, {10, 2, 0, 2, 10}, 5, 30);
+    const TVertList between = buildChannelPoints({ 0, 10, 20, 30, 40 }, { 10, 2, 0, 2, 10 }, 5, 30);
     EXPECT_EQ(between.Count(), 6);
     EXPECT_EQ(TgeneralChannel(between, 5, 30, 0.005, 1, 1, 1).LeftBankIndex, 2);
     EXPECT_DOUBLE_EQ(between.Vertex(1).Y, 6);
 
-    const TVertList flat = buildChannelPoints({0, 10, 20, 30}, {10, 0, 0, 10}, 10, 20);
+    const TVertList flat = buildChannelPoints({ 0, 10, 20, 30 }, { 10, 0, 0, 10 }, 10, 20);
     TgeneralChannel ch(flat, 10, 20, 0.005, 1, 1, 1);
     EXPECT_EQ(ch.LowestPointIndex(), 2);
     EXPECT_DOUBLE_EQ(ch.ThalwegElevation(), 0);
 
-    for (double bank : {-5.0, 50.0}) {
+    for (double bank : { -5.0, 50.0 }) {
         try {
-            buildChannelPoints({0, 10, 20}, {5, 0, 5}, bank, 20);
+            buildChannelPoints({ 0, 10, 20 }, { 5, 0, 5 }, bank, 20);
             FAIL() << bank;
         } catch (const Error& e) {
             EXPECT_STREQ(e.what(), "X out of range in InsertAtX");
@@ -134,8 +134,8 @@ TEST(Channel, ManningDischargeAndNormalDepth)
     EXPECT_NEAR(ch.GetWaterDepth(q), 6, 1e-4);
 
     EXPECT_DOUBLE_EQ(TChannel::ManningSlope(100, 0.035, 0, 1), 9999);
-    EXPECT_NEAR(TChannel::ManningSlope(100, 0.035, 50, 2), std::pow(100 * 0.035 / 1.486 / 50 / std::pow(2, 0.6667), 2),
-                1e-15);
+    EXPECT_NEAR(
+        TChannel::ManningSlope(100, 0.035, 50, 2), std::pow(100 * 0.035 / 1.486 / 50 / std::pow(2, 0.6667), 2), 1e-15);
     EXPECT_DOUBLE_EQ(vSection(0.08, 0.035, 0.08, 0).GetWaterDepth(100), 9999);
     EXPECT_DOUBLE_EQ(vSection(0.08, 0.035, 0.08, 0).ManningVelocity(5), 0);
     EXPECT_DOUBLE_EQ(ch.HydraulicRadius(0), 0);
@@ -210,8 +210,8 @@ TEST(Channel, StepProfiles)
         const char* message;
     };
     Failure failures[] = {
-        {wideChannel(0.02), true, 0.1, "Error in GetHwStepSubCritical, Undefined flow region"},
-        {wideChannel(0.001), false, 2.0, "Error in GetTwStepSuperCritical, flow region not defined"},
+        { wideChannel(0.02), true, 0.1, "Error in GetHwStepSubCritical, Undefined flow region" },
+        { wideChannel(0.001), false, 2.0, "Error in GetTwStepSuperCritical, flow region not defined" },
     };
     for (Failure& f : failures) {
         try {

@@ -83,18 +83,20 @@ protected:
 };
 
 // Record texts in the layout HEC-RAS writes.
-std::string section(const std::string& rs, const std::string& points = "       0      10      10       0      20      10")
+std::string section(
+    const std::string& rs, const std::string& points = "       0      10      10       0      20      10")
 {
     return "Type RM Length L Ch R = 1 ," + rs + " ,100,100,100\n#Sta/Elev= 3 \n" + points
-           + "\n#Mann= 3 , 0 , 0 \n       0     .05       0       5    .035       0      15     .05       0\n"
-             "Bank Sta=5,15\n\n";
+        + "\n#Mann= 3 , 0 , 0 \n       0     .05       0       5    .035       0      15     .05       0\n"
+          "Bank Sta=5,15\n\n";
 }
 std::string bridge(const std::string& rs)
 {
-    return "Type RM Length L Ch R = 3 ," + rs + " ,,,\nBridge Culvert--1,-1,-1,-1, 0 \n"
-           "Deck Dist Width WeirC Skew NumUp NumDn MinLoCord MaxHiCord MaxSubmerge Is_Ogee\n"
-           "10,50,2.6,0, 2, 2, , , 0.95, 0, ,,,\n       0      20\n      12      12\n       8       8\n"
-           "       0      20\n      12      12\n       8       8\n\n";
+    return "Type RM Length L Ch R = 3 ," + rs
+        + " ,,,\nBridge Culvert--1,-1,-1,-1, 0 \n"
+          "Deck Dist Width WeirC Skew NumUp NumDn MinLoCord MaxHiCord MaxSubmerge Is_Ogee\n"
+          "10,50,2.6,0, 2, 2, , , 0.95, 0, ,,,\n       0      20\n      12      12\n       8       8\n"
+          "       0      20\n      12      12\n       8       8\n\n";
 }
 
 } // namespace
@@ -106,11 +108,11 @@ TEST(HecRasReader, ScourExampleModel)
     EXPECT_EQ(g.PlanFileName(), Data + "scour/SCOUR.p01");
     EXPECT_EQ(g.GeometryFileName(), Data + "scour/SCOUR.g01");
     EXPECT_EQ(stations(g.SectionStations()),
-              (std::vector<double> {10.9, 10.71, 10.55, 10.48, 10.37, 10.35, 10.23, 10.17, 10}));
-    EXPECT_EQ(stations(g.BridgeStations()), std::vector<double> {10.36});
+        (std::vector<double> { 10.9, 10.71, 10.55, 10.48, 10.37, 10.35, 10.23, 10.17, 10 }));
+    EXPECT_EQ(stations(g.BridgeStations()), std::vector<double> { 10.36 });
     EXPECT_FALSE(g.HasSeveralReaches());
     EXPECT_EQ(sectionPickerItems(g).back(), "10");
-    EXPECT_EQ(bridgePickerItems(g), std::vector<std::string> {"10.36"});
+    EXPECT_EQ(bridgePickerItems(g), std::vector<std::string> { "10.36" });
 
     const HecRasSection s = g.ReadSection(10.37);
     ASSERT_EQ(s.Points.Count(), 18);
@@ -132,19 +134,19 @@ TEST(HecRasReader, ScourExampleModel)
 TEST(HecRasReader, BeaverCreekManningRegionsAndInterpolatedSections)
 {
     const THECRasGeometry g(Data + "beaver-creek/BEAVCREK.prj");
-    EXPECT_EQ(stations(g.SectionStations()), (std::vector<double> {5.99, 5.875, 5.76, 5.685, 5.61, 5.525, 5.44, 5.41,
-                                                                    5.39, 5.29, 5.21, 5.13, 5.065, 5}));
-    EXPECT_EQ(stations(g.BridgeStations()), std::vector<double> {5.4});
+    EXPECT_EQ(stations(g.SectionStations()),
+        (std::vector<double> { 5.99, 5.875, 5.76, 5.685, 5.61, 5.525, 5.44, 5.41, 5.39, 5.29, 5.21, 5.13, 5.065, 5 }));
+    EXPECT_EQ(stations(g.BridgeStations()), std::vector<double> { 5.4 });
 
     struct Case {
         double rs;
         int points;
         double lb, rb, nl, nc, nr;
     } cases[] = {
-        {5.99, 35, 866, 948, 0.1, 0.04, 0.14},     // four regions on two lines, a levee line
-        {5.39, 63, 450, 647, 0.15, 0.04, 0.2},     // six regions: n at the start of each zone
-        {5.875, 73, 608.5, 748, 0.1, 0.04, 0.14},  // interpolated "*"
-        {5.76, 43, 351, 548, 0.1, 0.04, 0.14},      // three regions
+        { 5.99, 35, 866, 948, 0.1, 0.04, 0.14 }, // four regions on two lines, a levee line
+        { 5.39, 63, 450, 647, 0.15, 0.04, 0.2 }, // six regions: n at the start of each zone
+        { 5.875, 73, 608.5, 748, 0.1, 0.04, 0.14 }, // interpolated "*"
+        { 5.76, 43, 351, 548, 0.1, 0.04, 0.14 }, // three regions
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rs);
@@ -153,7 +155,7 @@ TEST(HecRasReader, BeaverCreekManningRegionsAndInterpolatedSections)
         expectBanksAndN(s, c.lb, c.rb, c.nl, c.nc, c.nr);
     }
     EXPECT_EQ(g.ReadDownstreamBridge(1).Section.Points.Count(), 63); // 5.39
-    EXPECT_EQ(g.ReadUpstreamBridge(1).Section.Points.Count(), 66);   // 5.41
+    EXPECT_EQ(g.ReadUpstreamBridge(1).Section.Points.Count(), 66); // 5.41
 }
 
 TEST(HecRasReader, NapaFourBridges)
@@ -161,14 +163,15 @@ TEST(HecRasReader, NapaFourBridges)
     // Plan NAPA.P01 exactly as named; the geometry g01 is found as NAPA.g01.
     const THECRasGeometry g(Data + "napa/NAPA.prj");
     EXPECT_EQ(g.GeometryFileName(), Data + "napa/NAPA.g01");
-    EXPECT_EQ(bridgePickerItems(g), (std::vector<std::string> {"2512", "1350", "1218.5", "979"}));
+    EXPECT_EQ(bridgePickerItems(g), (std::vector<std::string> { "2512", "1350", "1218.5", "979" }));
     const HecRasBridge b = g.ReadDownstreamBridge(1);
     ASSERT_EQ(b.HighChord.Count(), 13); // two lines per block
     EXPECT_DOUBLE_EQ(b.HighChord.Vertex(12).X, 150);
     EXPECT_DOUBLE_EQ(b.LowChord.Vertex(6).Y, 20.9);
     EXPECT_DOUBLE_EQ(b.Section.Points.Vertex(0).X, 0);
     EXPECT_EQ(g.ReadUpstreamBridge(3).HighChord.Count(), 8);
-    expectError([&] { g.ReadDownstreamBridge(5); }, "Can not find the bridge/culvert data in : " + Data + "napa/NAPA.g01");
+    expectError(
+        [&] { g.ReadDownstreamBridge(5); }, "Can not find the bridge/culvert data in : " + Data + "napa/NAPA.g01");
     expectError([&] { g.ReadSection(12); }, "Can not find the section at river station: 12.000");
 }
 
@@ -179,10 +182,10 @@ TEST(HecRasReader, HandMadeModelOfTwoReaches)
     // reaches; run-together and blank fields.
     const THECRasGeometry g(Data + "handmade/MODEL.prj");
     EXPECT_TRUE(g.HasSeveralReaches());
-    EXPECT_EQ(stations(g.SectionStations()), (std::vector<double> {2150.5, 2000, 1900, 1800, 2000, 1600}));
+    EXPECT_EQ(stations(g.SectionStations()), (std::vector<double> { 2150.5, 2000, 1900, 1800, 2000, 1600 }));
     EXPECT_EQ(sectionPickerItems(g)[0], "Fox Creek, Upper: 2150.5");
     EXPECT_EQ(sectionPickerItems(g)[4], "Fox Creek, Lower: 2000");
-    EXPECT_EQ(bridgePickerItems(g), (std::vector<std::string> {"Fox Creek, Upper: 1950", "Fox Creek, Lower: 1700"}));
+    EXPECT_EQ(bridgePickerItems(g), (std::vector<std::string> { "Fox Creek, Upper: 1950", "Fox Creek, Lower: 1700" }));
     EXPECT_EQ(g.FindSection(2000), 1);
     EXPECT_EQ(g.FindSection(2000, "Lower"), 4);
     EXPECT_EQ(g.FindSection(2000, " fox creek, lower "), 4);
@@ -229,7 +232,7 @@ TEST(HecRasReader, HandMadeModelOfTwoReaches)
 
 TEST_F(TempModel, CrLfReadsAsLf)
 {
-    for (const char* name : {"SCOUR.PRJ", "SCOUR.p01", "SCOUR.g01"}) {
+    for (const char* name : { "SCOUR.PRJ", "SCOUR.p01", "SCOUR.g01" }) {
         std::string text = readAll(Data + "scour/" + name);
         std::string crlf;
         for (char c : text)
@@ -257,8 +260,8 @@ TEST_F(TempModel, MissingFilesAndKeys)
     writeFile(prj, "current plan=p03\n");
     expectError([&] { THECRasGeometry g(prj); }, "Can not find the current plan file: " + stem + "P03");
     writeFile(dir / "M.p03", "Plan Title=x\n");
-    expectError([&] { THECRasGeometry g(prj); },
-                "Can not find the geom file information in plan file: " + stem + "p03");
+    expectError(
+        [&] { THECRasGeometry g(prj); }, "Can not find the geom file information in plan file: " + stem + "p03");
     writeFile(dir / "M.p03", "Geom File=g07\r\n");
     expectError([&] { THECRasGeometry g(prj); }, "Can not find the geometry file: " + stem + "G07");
 
@@ -272,7 +275,7 @@ TEST_F(TempModel, MissingFilesAndKeys)
     expectError([&] { THECRasGeometry g(prj); }, stem + "/SUB/X.P01 is outside the model folder");
     writeFile(prj, "Current Plan=p03\n");
     for (const auto& [extension, led] : std::vector<std::pair<std::string, std::string>> {
-             {"g01/../../M.g01", "G01/../../M.G01"}, {"../x.g01", "../X.G01"}, {"..\\M.g01", "..\\M.G01"}}) {
+             { "g01/../../M.g01", "G01/../../M.G01" }, { "../x.g01", "../X.G01" }, { "..\\M.g01", "..\\M.G01" } }) {
         writeFile(dir / "M.p03", "Geom File=" + extension + "\n");
         expectError([&] { THECRasGeometry g(prj); }, stem + led + " is outside the model folder");
     }
@@ -282,7 +285,7 @@ TEST_F(TempModel, MissingFilesAndKeys)
     fs::remove(dir / "M.g01");
     writeFile(dir / "other.g01", section("10"));
     fs::create_symlink("other.g01", dir / "M.g01");
-    EXPECT_EQ(stations(THECRasGeometry(prj).SectionStations()), std::vector<double> {10});
+    EXPECT_EQ(stations(THECRasGeometry(prj).SectionStations()), std::vector<double> { 10 });
 }
 
 // Errors of a field or word name the file, the line and the river station.
@@ -297,29 +300,29 @@ TEST_F(TempModel, RecordErrors)
         std::function<void(const THECRasGeometry&)> call;
         std::string message;
     } cases[] = {
-        {section("10") + bridge("9"), [](const auto& g) { g.ReadDownstreamBridge(1); },
-         "Can not find the downstream section"},
-        {bridge("11") + section("10"), [](const auto& g) { g.ReadUpstreamBridge(1); }, "Index -1 out of bound"},
-        {section("10"), [](const auto& g) { bridgeNeedsPicker(g); }, "No bridge found!"},
-        {section("10", "       0      10     1x0       0"), [](const auto& g) { g.ReadSection(10); },
-         g + " line 3, river station 10: '     1x0' is not a valid floating point value"},
-        {section("10") + section("8.5", "       0      10      10        "), [](const auto& g) { g.ReadSection(8.5); },
-         g + " line 10, river station 8.5: '        ' is not a valid floating point value"},
-        {edited(section("10"), "    .035", "    .0x5"), [](const auto& g) { g.ReadSection(10); },
-         g + " line 5, river station 10: '    .0x5' is not a valid floating point value"},
-        {edited(section("10"), "Bank Sta=5,15", "Bank Sta=5,1y5"), [](const auto& g) { g.ReadSection(10); },
-         g + " line 6, river station 10: Can not assign a double from 1y5 "},
-        {edited(section("10"), "#Sta/Elev= 3 ", "#Sta/Elev= 3z "), [](const auto& g) { g.ReadSection(10); },
-         g + " line 2, river station 10: Can not assign an interger from 3z "},
-        {section("10") + edited(bridge("9"), " 2, 2, ", " 2, 2q, ") + section("8"),
-         [](const auto& g) { g.ReadDownstreamBridge(1); },
-         g + " line 11, river station 9: Can not assign an interger from 2q "},
-        {section("10") + edited(bridge("9"), "       8       8", "       8      8x") + section("8"),
-         [](const auto& g) { g.ReadDownstreamBridge(1); },
-         g + " line 17, river station 9: '      8x' is not a valid floating point value"},
-        {"Type RM Length L Ch R = 1 ,abc ,1,1,1\n", nullptr, g + " line 1: Can not assign a double from ABC "},
-        {section("10") + "\r\nType RM Length L Ch R = 1 ,8 ,1,1,1\r\nType RM Length L Ch R = 1 ,9O ,1,1,1\n", nullptr,
-         g + " line 10: Can not assign a double from 9O "},
+        { section("10") + bridge("9"), [](const auto& g) { g.ReadDownstreamBridge(1); },
+            "Can not find the downstream section" },
+        { bridge("11") + section("10"), [](const auto& g) { g.ReadUpstreamBridge(1); }, "Index -1 out of bound" },
+        { section("10"), [](const auto& g) { bridgeNeedsPicker(g); }, "No bridge found!" },
+        { section("10", "       0      10     1x0       0"), [](const auto& g) { g.ReadSection(10); },
+            g + " line 3, river station 10: '     1x0' is not a valid floating point value" },
+        { section("10") + section("8.5", "       0      10      10        "), [](const auto& g) { g.ReadSection(8.5); },
+            g + " line 10, river station 8.5: '        ' is not a valid floating point value" },
+        { edited(section("10"), "    .035", "    .0x5"), [](const auto& g) { g.ReadSection(10); },
+            g + " line 5, river station 10: '    .0x5' is not a valid floating point value" },
+        { edited(section("10"), "Bank Sta=5,15", "Bank Sta=5,1y5"), [](const auto& g) { g.ReadSection(10); },
+            g + " line 6, river station 10: Can not assign a double from 1y5 " },
+        { edited(section("10"), "#Sta/Elev= 3 ", "#Sta/Elev= 3z "), [](const auto& g) { g.ReadSection(10); },
+            g + " line 2, river station 10: Can not assign an interger from 3z " },
+        { section("10") + edited(bridge("9"), " 2, 2, ", " 2, 2q, ") + section("8"),
+            [](const auto& g) { g.ReadDownstreamBridge(1); },
+            g + " line 11, river station 9: Can not assign an interger from 2q " },
+        { section("10") + edited(bridge("9"), "       8       8", "       8      8x") + section("8"),
+            [](const auto& g) { g.ReadDownstreamBridge(1); },
+            g + " line 17, river station 9: '      8x' is not a valid floating point value" },
+        { "Type RM Length L Ch R = 1 ,abc ,1,1,1\n", nullptr, g + " line 1: Can not assign a double from ABC " },
+        { section("10") + "\r\nType RM Length L Ch R = 1 ,8 ,1,1,1\r\nType RM Length L Ch R = 1 ,9O ,1,1,1\n", nullptr,
+            g + " line 10: Can not assign a double from 9O " },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -370,17 +373,16 @@ TEST_F(TempModel, LargeSectionsAndDecksAreKeptWhole)
         }
         return text;
     };
-    const std::string points = "#Sta/Elev= 600 \n" + block(1200, 10, [](int i) {
-        return i % 2 ? std::string("100") : std::to_string(1000 + i / 2);
-    });
+    const std::string points = "#Sta/Elev= 600 \n"
+        + block(1200, 10, [](int i) { return i % 2 ? std::string("100") : std::to_string(1000 + i / 2); });
     const std::string deckStations = block(520, 10, [](int i) { return std::to_string(1000 + i); });
     const std::string deckHigh = block(520, 10, [](int) { return std::string("110"); });
     const std::string deckLow = block(520, 10, [](int) { return std::string("105"); });
     const std::string deck = deckStations + "\n" + deckHigh + "\n" + deckLow + "\n";
     const std::string geometry = "Type RM Length L Ch R = 3 ,9 ,,,\nBridge Culvert--1,-1,-1,-1, 0 \nheader\n"
-                                 "10,50,2.6,0, 520, 520, , \n" + deck + deck
-                                 + "Type RM Length L Ch R = 1 ,8 ,1,1,1\n" + points
-                                 + "\n#Mann= 3 , 0 , 0 \n    1000     .05       0    1100    .035       0    1500     .05       0\n";
+                                 "10,50,2.6,0, 520, 520, , \n"
+        + deck + deck + "Type RM Length L Ch R = 1 ,8 ,1,1,1\n" + points
+        + "\n#Mann= 3 , 0 , 0 \n    1000     .05       0    1100    .035       0    1500     .05       0\n";
     const THECRasGeometry g(model(geometry));
     const BridgeImportTexts texts = importBridge(g, 1, BridgeSide::Downstream);
     ASSERT_EQ(texts.section.points.size(), 600u);
@@ -403,22 +405,23 @@ TEST_F(TempModel, ManyReachesAreScannedInOnePass)
     std::string geometry;
     for (int r = 0; r < reaches; ++r)
         geometry += "River Reach=Creek " + std::to_string(r) + ",Lower\nType RM Length L Ch R = 1 ," + std::to_string(r)
-                    + " ,1,1,1\n";
+            + " ,1,1,1\n";
     geometry += "River Reach=Creek 7,Lower\nType RM Length L Ch R = 1 ,7.5 ,1,1,1\n";
     const THECRasGeometry g(model(geometry));
-    EXPECT_EQ(g.Reaches().size(), size_t {reaches});
+    EXPECT_EQ(g.Reaches().size(), size_t { reaches });
     EXPECT_EQ(g.FindSection(7.5, "Creek 7, Lower"), reaches); // a name seen before is the same reach
     EXPECT_EQ(g.SectionReach(7), "Creek 7, Lower");
 }
 
 TEST(HecRasImport, PickerApply)
 {
-    const std::vector<std::string> items {"1000", "2150.5", "Fox Creek, Lower: 2000", "abc"};
+    const std::vector<std::string> items { "1000", "2150.5", "Fox Creek, Lower: 2000", "abc" };
     EXPECT_DOUBLE_EQ(pickerApply("2150.5", 1, items).station, 2150.5);
     const PickedStation p = pickerApply("Fox Creek, Lower: 2000", 2, items);
     EXPECT_DOUBLE_EQ(p.station, 2000);
     EXPECT_EQ(p.index, 2);
-    for (const auto& [text, index] : std::vector<std::pair<std::string, int>> {{"  ", 0}, {"1000", -1}, {"abc", 3}})
+    for (const auto& [text, index] :
+        std::vector<std::pair<std::string, int>> { { "  ", 0 }, { "1000", -1 }, { "abc", 3 } })
         expectError([&] { pickerApply(text, index, items); }, "Input error");
 }
 
@@ -438,7 +441,7 @@ TEST(HecRasImport, FillsTheApproachGridAndFields)
     EXPECT_EQ(project.approachGrid.rowCount(), 501);
     EXPECT_EQ(project.approachLeftBank, "1100");
     EXPECT_EQ(project.approachRightBank, "1500");
-    EXPECT_EQ(project.approachN, (ZoneArray<std::string> {{"0.042", "0.032", "0.042"}}));
+    EXPECT_EQ(project.approachN, (ZoneArray<std::string> { { "0.042", "0.032", "0.042" } }));
 }
 
 // A blank low chord means the deck reaches the ground there. Where the ground
@@ -453,7 +456,7 @@ TEST_F(TempModel, BlankLowChordsRestOnTheGround)
     geometry.replace(geometry.find(ground), ground.size(), "       0 109.007      10 105.009");
     const THECRasGeometry g(model(geometry));
     const HecRasBridge down = g.ReadDownstreamBridge(1);
-    for (int k : {0, 1}) { // stations 0 and 5, their low chords blank
+    for (int k : { 0, 1 }) { // stations 0 and 5, their low chords blank
         const double x = down.LowChord.Vertex(k).X;
         const double low = down.LowChord.Vertex(k).Y;
         const double at = down.Section.Points.GetYAtX(1, x);
@@ -474,8 +477,9 @@ TEST_F(TempModel, ManningValuesAcrossTheZones)
     // in the right overbank.
     const THECRasGeometry handmade(Data + "handmade/MODEL.prj");
     const SectionImportTexts varying = importSection(handmade, 1);
-    EXPECT_EQ(varying.note, "River station 2000: the Manning n varies across the right overbank (0.06, 0.08); the "
-                            "import takes 0.06, the n at the zone's start.\n");
+    EXPECT_EQ(varying.note,
+        "River station 2000: the Manning n varies across the right overbank (0.06, 0.08); the "
+        "import takes 0.06, the n at the zone's start.\n");
     EXPECT_EQ(varying.n.right(), "0.06");
 
     const THECRasGeometry one(model(section("100")));
@@ -488,8 +492,9 @@ TEST_F(TempModel, ManningValuesAcrossTheZones)
         importSection(noN, 0);
         FAIL() << "imported";
     } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), "River station 100: the Manning n of the channel is 0; the import needs an n greater "
-                               "than zero");
+        EXPECT_STREQ(e.what(),
+            "River station 100: the Manning n of the channel is 0; the import needs an n greater "
+            "than zero");
     }
 }
 
@@ -506,7 +511,8 @@ TEST(HecRasImport, MorePointsThanAGridTakesAreRefused)
         sectionImportTexts(section);
         FAIL() << "imported";
     } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), "River station 2150.5: the cross section has 100001 points; a grid takes at most 100000");
+        EXPECT_STREQ(
+            e.what(), "River station 2150.5: the cross section has 100001 points; a grid takes at most 100000");
     }
     section.Points.Clear();
     section.Points.AddVertex(0, 100);
@@ -522,13 +528,13 @@ TEST_F(TempModel, CountsAreBoundedByTheRecord)
     const std::string g = (dir / "MODEL.g01").string();
     const std::string head = "Type RM Length L Ch R = 1 ,10 ,100,100,100\n";
     const std::string points = "       0      10      10       0      20      10\n";
-    const std::string mann =
-        "       0     .05       0       5    .035       0      15     .05       0\nBank Sta=5,15\n\n";
+    const std::string mann
+        = "       0     .05       0       5    .035       0      15     .05       0\nBank Sta=5,15\n\n";
     auto deck = [](const std::string& counts) {
         const std::string side = "       0      20\n      12      12\n       8       8\n";
         return "Type RM Length L Ch R = 3 ,9 ,,,\nBridge Culvert--1,-1,-1,-1, 0 \n"
                "Deck Dist Width WeirC Skew NumUp NumDn MinLoCord MaxHiCord MaxSubmerge Is_Ogee\n10,50,2.6,0,"
-               + counts + ", , , 0.95, 0, ,,,\n" + side + side + "\n";
+            + counts + ", , , 0.95, 0, ,,,\n" + side + side + "\n";
     };
     const auto readSection = [](const THECRasGeometry& g) { g.ReadSectionAt(0); };
     const auto up = [](const THECRasGeometry& g) { g.ReadUpstreamBridge(1); };
@@ -538,30 +544,30 @@ TEST_F(TempModel, CountsAreBoundedByTheRecord)
         std::function<void(const THECRasGeometry&)> call;
         std::string message;
     } cases[] = {
-        {head + "#Sta/Elev= 2147483647 \n" + points + "\n\n", readSection,
-         "the cross section at river station 10 ends before its 2147483647 points"},
-        {head + "#Sta/Elev=-5\n" + points + "#Mann= 3 , 0 , 0 \n" + mann, readSection,
-         "the cross section at river station 10 has a negative count of points (-5)"},
-        {head + "#Sta/Elev= -2147483648\n" + points + "#Mann= 3 , 0 , 0 \n" + mann, readSection,
-         "the cross section at river station 10 has a negative count of points (-2147483648)"},
-        {head + "#Sta/Elev= 3\n" + points + "#Mann= 99999999 , 0 , 0 \n" + mann, readSection,
-         "the cross section at river station 10 ends before its 99999999 Manning n regions"},
-        {head + "#Sta/Elev= 3\n" + points + "#Mann= 715827883 , 0 , 0 \n" + mann, readSection, // 3 x regions > 2^31
-         "the cross section at river station 10 ends before its 715827883 Manning n regions"},
-        {head + "#Sta/Elev= 3\n" + points + "#Mann=-1 , 0 , 0 \n" + mann, readSection,
-         "the cross section at river station 10 has a negative count of Manning n regions (-1)"},
-        {section("10") + deck(" -1, 2"), up,
-         "the deck of the bridge at river station 9 has a negative count of upstream stations (-1)"},
-        {section("10") + deck(" -1, 2").replace(24, 1, "2"), up, // a culvert
-         "the deck of the culvert at river station 9 has a negative count of upstream stations (-1)"},
-        {section("10") + deck(" 2147483647, 2"), up,
-         "the deck of the bridge at river station 9 ends before its 2147483647 upstream stations"},
-        {deck(" 2, 2147483647") + section("8"), down,
-         "the deck of the bridge at river station 9 ends before its 2147483647 downstream stations"},
-        {deck(" 2, -2147483648") + section("8"), down,
-         "the deck of the bridge at river station 9 has a negative count of downstream stations (-2147483648)"},
-        {deck(" 2, 12") + section("8"), down, // one line to each block where two are needed
-         "the deck of the bridge at river station 9 ends before its 12 downstream stations"},
+        { head + "#Sta/Elev= 2147483647 \n" + points + "\n\n", readSection,
+            "the cross section at river station 10 ends before its 2147483647 points" },
+        { head + "#Sta/Elev=-5\n" + points + "#Mann= 3 , 0 , 0 \n" + mann, readSection,
+            "the cross section at river station 10 has a negative count of points (-5)" },
+        { head + "#Sta/Elev= -2147483648\n" + points + "#Mann= 3 , 0 , 0 \n" + mann, readSection,
+            "the cross section at river station 10 has a negative count of points (-2147483648)" },
+        { head + "#Sta/Elev= 3\n" + points + "#Mann= 99999999 , 0 , 0 \n" + mann, readSection,
+            "the cross section at river station 10 ends before its 99999999 Manning n regions" },
+        { head + "#Sta/Elev= 3\n" + points + "#Mann= 715827883 , 0 , 0 \n" + mann, readSection, // 3 x regions > 2^31
+            "the cross section at river station 10 ends before its 715827883 Manning n regions" },
+        { head + "#Sta/Elev= 3\n" + points + "#Mann=-1 , 0 , 0 \n" + mann, readSection,
+            "the cross section at river station 10 has a negative count of Manning n regions (-1)" },
+        { section("10") + deck(" -1, 2"), up,
+            "the deck of the bridge at river station 9 has a negative count of upstream stations (-1)" },
+        { section("10") + deck(" -1, 2").replace(24, 1, "2"), up, // a culvert
+            "the deck of the culvert at river station 9 has a negative count of upstream stations (-1)" },
+        { section("10") + deck(" 2147483647, 2"), up,
+            "the deck of the bridge at river station 9 ends before its 2147483647 upstream stations" },
+        { deck(" 2, 2147483647") + section("8"), down,
+            "the deck of the bridge at river station 9 ends before its 2147483647 downstream stations" },
+        { deck(" 2, -2147483648") + section("8"), down,
+            "the deck of the bridge at river station 9 has a negative count of downstream stations (-2147483648)" },
+        { deck(" 2, 12") + section("8"), down, // one line to each block where two are needed
+            "the deck of the bridge at river station 9 ends before its 12 downstream stations" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -578,26 +584,26 @@ TEST_F(TempModel, TruncatedRecordsAreRefused)
     const std::string g = (dir / "MODEL.g01").string();
     const std::string head = "Type RM Length L Ch R = 1 ,100 ,100,100,100\n";
     const std::string points = "#Sta/Elev= 3 \n       0      10      10       0      20      10\n";
-    const std::string mann =
-        "#Mann= 3 , 0 , 0 \n       0     .05       0      20    .035       0      80     .05       0";
+    const std::string mann
+        = "#Mann= 3 , 0 , 0 \n       0     .05       0      20    .035       0      80     .05       0";
     const std::string bridgeCut = bridge("9").substr(0, bridge("9").size() - 5); // "       8     "
     const struct {
         std::string geometry;
         bool downstreamDeck;
         std::string message;
     } cases[] = {
-        {head + "#Sta/Elev= 5 \n       0      10      10       0      20      10\n", false,
-         "the cross section at river station 100 holds 3 of its 5 points"},
-        {head + "#Sta/Elev= 3 \n       0      10      10       0      20      1", false, // a number cut in two
-         "the cross section at river station 100 holds 2 of its 3 points"},
-        {head + points, false, // the file ends after the points
-         "the Manning n values of the cross section at river station 100 end after 0 of its 3 regions"},
-        {head + points + mann.substr(0, 66), false,
-         "the Manning n values of the cross section at river station 100 end after 2 of its 3 regions"},
-        {head + points + mann.substr(0, 47), false,
-         "the Manning n values of the cross section at river station 100 end after 1 of its 3 regions"},
-        {section("10") + bridgeCut, true,
-         "the deck of the bridge at river station 9 holds 1 of its 2 downstream low chords"},
+        { head + "#Sta/Elev= 5 \n       0      10      10       0      20      10\n", false,
+            "the cross section at river station 100 holds 3 of its 5 points" },
+        { head + "#Sta/Elev= 3 \n       0      10      10       0      20      1", false, // a number cut in two
+            "the cross section at river station 100 holds 2 of its 3 points" },
+        { head + points, false, // the file ends after the points
+            "the Manning n values of the cross section at river station 100 end after 0 of its 3 regions" },
+        { head + points + mann.substr(0, 66), false,
+            "the Manning n values of the cross section at river station 100 end after 2 of its 3 regions" },
+        { head + points + mann.substr(0, 47), false,
+            "the Manning n values of the cross section at river station 100 end after 1 of its 3 regions" },
+        { section("10") + bridgeCut, true,
+            "the deck of the bridge at river station 9 holds 1 of its 2 downstream low chords" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -608,7 +614,7 @@ TEST_F(TempModel, TruncatedRecordsAreRefused)
     }
 
     // Whole last lines without a line end (one ended by CR alone).
-    for (const std::string end : {"", "\r"}) {
+    for (const std::string end : { "", "\r" }) {
         const THECRasGeometry whole(model(head + points + mann + end));
         expectBanksAndN(whole.ReadSectionAt(0), 20, 80, 0.05, 0.035, 0.05);
         const std::string deck = section("10") + bridge("9").substr(0, bridge("9").size() - 2) + end;
@@ -620,10 +626,10 @@ TEST_F(TempModel, TruncatedRecordsAreRefused)
 // without its line end: each is read once, not searched again at every piece.
 TEST_F(TempModel, VeryLongLinesAreReadInOnePass)
 {
-    const std::string line(size_t {40} << 20, 'x');
-    const THECRasGeometry g(model(section("10") + line + "\n" + section("8") + line.substr(0, size_t {8} << 20)));
-    EXPECT_EQ(stations(g.SectionStations()), (std::vector<double> {10, 8}));
-    for (int i : {0, 1}) {
+    const std::string line(size_t { 40 } << 20, 'x');
+    const THECRasGeometry g(model(section("10") + line + "\n" + section("8") + line.substr(0, size_t { 8 } << 20)));
+    EXPECT_EQ(stations(g.SectionStations()), (std::vector<double> { 10, 8 }));
+    for (int i : { 0, 1 }) {
         const HecRasSection s = g.ReadSectionAt(i);
         EXPECT_EQ(s.Points.Count(), 3);
         expectBanksAndN(s, 5, 15, 0.05, 0.035, 0.05);

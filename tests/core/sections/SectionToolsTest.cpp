@@ -18,8 +18,8 @@ namespace {
 ActualSection vSection()
 {
     ActualSection s;
-    s.Station = {0, 10, 20, 30, 40};
-    s.Elevation = {10, 2, 0, 2, 10};
+    s.Station = { 0, 10, 20, 30, 40 };
+    s.Elevation = { 10, 2, 0, 2, 10 };
     s.LeftBankSta = 10;
     s.RightBankSta = 30;
     s.nLeft = 0.08;
@@ -33,15 +33,15 @@ ActualSection vSection()
 DeckProfile deck()
 {
     DeckProfile d;
-    d.Station = {0, 5, 10, 30, 35, 40};
-    d.HighChord = {12, 12, 12, 12, 12, 12};
-    d.LowChord = {0, 0, 8, 8, 0, 0};
+    d.Station = { 0, 5, 10, 30, 35, 40 };
+    d.HighChord = { 12, 12, 12, 12, 12, 12 };
+    d.LowChord = { 0, 0, 8, 8, 0, 0 };
     return d;
 }
 
 ZoneArray<std::string> zones(const char* l, const char* c, const char* r)
 {
-    return {{l, c, r}};
+    return { { l, c, r } };
 }
 
 void expectError(const std::function<void()>& f, const char* message)
@@ -62,9 +62,9 @@ TEST(FlowGeometryTool, ApproachSection)
         const char* ws;
         ZoneArray<std::string> widths, depths;
     } cases[] = {
-        {"-1", zones("0.00", "0.00", "0.00"), zones("0.0", "0.0", "0.0")},
-        {"1", zones("0.00", "10.00", "0.00"), zones("0.0", "0.50", "0.0")},
-        {"6", zones("5.00", "20.00", "5.00"), zones("2.00", "5.00", "2.00")},
+        { "-1", zones("0.00", "0.00", "0.00"), zones("0.0", "0.0", "0.0") },
+        { "1", zones("0.00", "10.00", "0.00"), zones("0.0", "0.50", "0.0") },
+        { "6", zones("5.00", "20.00", "5.00"), zones("2.00", "5.00", "2.00") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ws);
@@ -80,8 +80,8 @@ TEST(FlowGeometryTool, MetricUnitsConvertTheTypedValues)
 {
     // The section is in feet after reading, its bank stations too; the
     // water surface is typed in metres.
-    const FlowGeometryTexts t = computeFlowGeometry(FlowGeometryMode::Approach, vSection(), {}, "1.8288",
-                                                    UnitOption::Metric);
+    const FlowGeometryTexts t
+        = computeFlowGeometry(FlowGeometryMode::Approach, vSection(), {}, "1.8288", UnitOption::Metric);
     EXPECT_EQ(t.topWidth, zones("1.52", "6.10", "1.52"));
     EXPECT_EQ(t.depthOrArea, zones("0.61", "1.52", "0.61"));
 }
@@ -103,7 +103,7 @@ TEST(FlowGeometryTool, BridgeSection)
 
     // A segment with one end on the ground is still measured.
     DeckProfile open = deck();
-    open.LowChord = {0, 8, 8, 8, 8, 0};
+    open.LowChord = { 0, 8, 8, 8, 8, 0 };
     const BridgeFlowGeometry g = bridgeFlowGeometry(vSection(), open, 9);
     EXPECT_DOUBLE_EQ(g.area.left(), (9 - 6) * 0.5 * 3.75 - (9 - 8) * 0.5 * 2.5 + 20);
     EXPECT_DOUBLE_EQ(g.topWidth.left(), 3.75 + 5);
@@ -117,8 +117,8 @@ TEST(FlowGeometryTool, NoNegativeWaterwayUnderADeckOnTheGround)
 {
     // A bank hump at station 14 rises to 9, above a low chord of 8.
     ActualSection hump;
-    hump.Station = {0, 10, 14, 20, 30, 40};
-    hump.Elevation = {10, 4, 9, 0, 4, 10};
+    hump.Station = { 0, 10, 14, 20, 30, 40 };
+    hump.Elevation = { 10, 4, 9, 0, 4, 10 };
     hump.LeftBankSta = 14;
     hump.RightBankSta = 30;
     hump.nLeft = hump.nChannel = hump.nRight = 0.035;
@@ -134,10 +134,10 @@ TEST(FlowGeometryTool, NoNegativeWaterwayUnderADeckOnTheGround)
         DeckProfile deck;
         double ws;
     } cases[] = {
-        {"low chord through the hump", deckOf({0, 10, 20, 30, 40}, {8, 8, 8, 8, 8}), 9.5},
-        {"low chord below the water, through the hump", deckOf({0, 10, 20, 30, 40}, {8, 8, 8, 8, 8}), 7},
-        {"deck resting on the ground", deckOf({0, 10, 14, 20, 30, 40}, {10, 4, 9, 0, 4, 10}), 9.5},
-        {"one span from the left overbank over the hump", deckOf({0, 12, 40}, {8, 8.5, 8}), 9.5},
+        { "low chord through the hump", deckOf({ 0, 10, 20, 30, 40 }, { 8, 8, 8, 8, 8 }), 9.5 },
+        { "low chord below the water, through the hump", deckOf({ 0, 10, 20, 30, 40 }, { 8, 8, 8, 8, 8 }), 7 },
+        { "deck resting on the ground", deckOf({ 0, 10, 14, 20, 30, 40 }, { 10, 4, 9, 0, 4, 10 }), 9.5 },
+        { "one span from the left overbank over the hump", deckOf({ 0, 12, 40 }, { 8, 8.5, 8 }), 9.5 },
     };
     for (const auto& c : cases) {
         const BridgeFlowGeometry g = bridgeFlowGeometry(hump, c.deck, c.ws);
@@ -146,9 +146,8 @@ TEST(FlowGeometryTool, NoNegativeWaterwayUnderADeckOnTheGround)
             ground.AddVertex(hump.Station[i], hump.Elevation[i]);
         // The underside is raised to the ground at the deck points.
         for (size_t i = 0; i < c.deck.Station.size(); ++i)
-            underside.AddVertex(c.deck.Station[i],
-                                std::max(c.deck.LowChord[i], ground.GetYAtX(1, c.deck.Station[i])));
-        const double bounds[] = {0, 14, 30, 40};
+            underside.AddVertex(c.deck.Station[i], std::max(c.deck.LowChord[i], ground.GetYAtX(1, c.deck.Station[i])));
+        const double bounds[] = { 0, 14, 30, 40 };
         for (int z = 1; z <= 3; ++z) {
             const int steps = 200000;
             const double a = bounds[z - 1], b = bounds[z], dx = (b - a) / steps;
@@ -182,7 +181,7 @@ TEST(DischargeTool, SplitsByConveyance)
     EXPECT_NEAR(std::stod(t.discharge.channel()), 1000 * kChannel / (2 * kOver + kChannel), 0.006);
     EXPECT_EQ(t.discharge.left(), t.discharge.right());
 
-    for (const char* ws : {"0", "-3"}) {
+    for (const char* ws : { "0", "-3" }) {
         const DischargeTexts dry = computeDischargeDistribution(vSection(), ws, "1000", UnitOption::English);
         EXPECT_EQ(dry.energySlope, "0.00000");
         EXPECT_EQ(dry.discharge, zones("0.00", "0.00", "0.00"));
@@ -197,9 +196,9 @@ TEST(GroundElevationTool, GroundAndDeck)
         const char* high;
         const char* low;
     } cases[] = {
-        {"7.5", "4.00", "12.00", "7.00"},
-        {"5", "6.00", "12.00", "6.00"}, // low chord below the ground shows the ground
-        {"-5", "0.00", "0.00", "0.00"}, // left of the section and the deck
+        { "7.5", "4.00", "12.00", "7.00" },
+        { "5", "6.00", "12.00", "6.00" }, // low chord below the ground shows the ground
+        { "-5", "0.00", "0.00", "0.00" }, // left of the section and the deck
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.station);
@@ -223,18 +222,18 @@ TEST(SectionTools, Errors)
         std::function<void()> call;
         const char* message;
     } cases[] = {
-        {[&] { computeFlowGeometry(FlowGeometryMode::Approach, vSection(), {}, "6,5", e); },
-         "Input error in water surface elevation"},
-        {[&] { computeDischargeDistribution(vSection(), "6", "", e); }, "Error input"},
-        {[&] { computeDischargeDistribution(vSection(), "x", "10", e); }, "Error input"},
-        {[&] { computeGroundElevation(vSection(), deck(), "abc", e); }, "Input error"},
-        {[&] { computeDischargeDistribution(vSection(), "1", "1e12", e); }, "Error in GetVelocityAtQD"},
-        {[&] { computeFlowGeometry(FlowGeometryMode::Approach, beyond, {}, "6", e); }, "X out of range in InsertAtX"},
-        {[&] { computeFlowGeometry(FlowGeometryMode::Approach, before, {}, "6", e); }, "X out of range in InsertAtX"},
-        {[&] { computeFlowGeometry(FlowGeometryMode::Approach, ActualSection {}, {}, "6", e); },
-         "The section needs at least two points"},
-        {[&] { computeFlowGeometry(FlowGeometryMode::Bridge, vSection(), shortDeck, "6", e); },
-         "The deck needs at least two points"},
+        { [&] { computeFlowGeometry(FlowGeometryMode::Approach, vSection(), {}, "6,5", e); },
+            "Input error in water surface elevation" },
+        { [&] { computeDischargeDistribution(vSection(), "6", "", e); }, "Error input" },
+        { [&] { computeDischargeDistribution(vSection(), "x", "10", e); }, "Error input" },
+        { [&] { computeGroundElevation(vSection(), deck(), "abc", e); }, "Input error" },
+        { [&] { computeDischargeDistribution(vSection(), "1", "1e12", e); }, "Error in GetVelocityAtQD" },
+        { [&] { computeFlowGeometry(FlowGeometryMode::Approach, beyond, {}, "6", e); }, "X out of range in InsertAtX" },
+        { [&] { computeFlowGeometry(FlowGeometryMode::Approach, before, {}, "6", e); }, "X out of range in InsertAtX" },
+        { [&] { computeFlowGeometry(FlowGeometryMode::Approach, ActualSection {}, {}, "6", e); },
+            "The section needs at least two points" },
+        { [&] { computeFlowGeometry(FlowGeometryMode::Bridge, vSection(), shortDeck, "6", e); },
+            "The deck needs at least two points" },
     };
     for (const auto& c : cases)
         expectError(c.call, c.message);

@@ -11,13 +11,13 @@ namespace {
 UpstreamSectionText typedTool()
 {
     UpstreamSectionText t = newUpstreamSectionText();
-    const char* ground[][2] = {{"0", "10"}, {"10", "2"}, {"20", "0"}, {"30", "2"}, {"40", "10"}};
+    const char* ground[][2] = { { "0", "10" }, { "10", "2" }, { "20", "0" }, { "30", "2" }, { "40", "10" } };
     for (int r = 0; r < 5; ++r) {
         t.sectionGrid.setCell(r + 1, 1, ground[r][0]);
         t.sectionGrid.setCell(r + 1, 2, ground[r][1]);
     }
     // The deck starts at 5; its low chord dips below the ground at 35.
-    const char* deck[][3] = {{"5", "12", "8"}, {"35", "12", "1"}};
+    const char* deck[][3] = { { "5", "12", "8" }, { "35", "12", "1" } };
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 3; ++c)
             t.deckGrid.setCell(r + 1, c + 1, deck[r][c]);
@@ -54,9 +54,9 @@ TEST(UpstreamSection, GroundAndDeckElevations)
         const char* high;
         const char* low;
     } cases[] = {
-        {"2", "8.40", "0.00", "0.00"}, // left of the deck, within the section
-        {"20", "0.00", "12.00", "4.50"},
-        {"35", "6.00", "12.00", "1.00"}, // the low chord as typed, not raised to the ground
+        { "2", "8.40", "0.00", "0.00" }, // left of the deck, within the section
+        { "20", "0.00", "12.00", "4.50" },
+        { "35", "6.00", "12.00", "1.00" }, // the low chord as typed, not raised to the ground
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.station);

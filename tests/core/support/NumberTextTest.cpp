@@ -1,5 +1,5 @@
-#include "support/Error.h"
 #include "support/NumberText.h"
+#include "support/Error.h"
 
 #include <gtest/gtest.h>
 
@@ -29,43 +29,43 @@ const double kNan = std::numeric_limits<double>::quiet_NaN();
 TEST(FormatNumber, FixedAndGeneralNotation)
 {
     const FormatCase cases[] = {
-        {10, 2, 3.14159, "3.14", "3.14"},
-        {10, 2, 0.0, "0.00", "0"},
-        {10, 2, 123456789.5, "123456789.5", "123456789.5"},
-        {12, 5, 0.0012, "0.00120", "0.0012"},
-        {12, 4, 1000.0, "1000.0000", "1000"},
-        {12, 4, 2150.5, "2150.5000", "2150.5"},
-        {12, 4, 0.035, "0.0350", "0.035"},
-        {12, 4, 0.08, "0.0800", "0.08"},
-        {12, 4, 0.0, "0.0000", "0"},
+        { 10, 2, 3.14159, "3.14", "3.14" },
+        { 10, 2, 0.0, "0.00", "0" },
+        { 10, 2, 123456789.5, "123456789.5", "123456789.5" },
+        { 12, 5, 0.0012, "0.00120", "0.0012" },
+        { 12, 4, 1000.0, "1000.0000", "1000" },
+        { 12, 4, 2150.5, "2150.5000", "2150.5" },
+        { 12, 4, 0.035, "0.0350", "0.035" },
+        { 12, 4, 0.08, "0.0800", "0.08" },
+        { 12, 4, 0.0, "0.0000", "0" },
         // An exact binary half rounds away from zero; 1.0005 lies below its half.
-        {10, 2, 0.125, "0.13", "0.13"},
-        {10, 2, -0.125, "-0.13", "-0.13"},
-        {10, 3, 1.0005, "1.000", "1"},
-        {10, 2, 2.675, "2.67", "2.67"}, // binary value 2.67499999...
-        {10, 2, 0.995, "0.99", "0.99"}, // binary value 0.99499999...
-        {10, 2, 0.996, "1.00", "1"},
-        {10, 2, 99999999.996, "100000000.00", "100000000"},
+        { 10, 2, 0.125, "0.13", "0.13" },
+        { 10, 2, -0.125, "-0.13", "-0.13" },
+        { 10, 3, 1.0005, "1.000", "1" },
+        { 10, 2, 2.675, "2.67", "2.67" }, // binary value 2.67499999...
+        { 10, 2, 0.995, "0.99", "0.99" }, // binary value 0.99499999...
+        { 10, 2, 0.996, "1.00", "1" },
+        { 10, 2, 99999999.996, "100000000.00", "100000000" },
         // A value that rounds to zero has no minus sign.
-        {10, 2, -0.001, "0.00", "0"},
-        {10, 2, -0.0, "0.00", "0"},
-        {10, 2, -12.5, "-12.50", "-12.5"},
-        {10, 0, 7.5, "8", "8"},
+        { 10, 2, -0.001, "0.00", "0" },
+        { 10, 2, -0.0, "0.00", "0" },
+        { 10, 2, -12.5, "-12.50", "-12.5" },
+        { 10, 0, 7.5, "8", "8" },
         // General notation: at most Precision significant digits.
-        {10, 2, 1.5e15, "1.5E15", "1.5E15"},
-        {10, 2, -1.23456789e11, "-1.23456789E11", "-1.23456789E11"},
-        {10, 2, 1.5e10, "1.5E10", "1.5E10"},
-        {12, 4, 1.5e10, "15000000000", "15000000000"},
-        {10, 2, 1e8, "100000000", "100000000"},
-        {10, 2, 1234567890123.0, "1.23456789E12", "1.23456789E12"},
-        {10, 2, 12345678901.0, "1.23456789E10", "1.23456789E10"},
+        { 10, 2, 1.5e15, "1.5E15", "1.5E15" },
+        { 10, 2, -1.23456789e11, "-1.23456789E11", "-1.23456789E11" },
+        { 10, 2, 1.5e10, "1.5E10", "1.5E10" },
+        { 12, 4, 1.5e10, "15000000000", "15000000000" },
+        { 10, 2, 1e8, "100000000", "100000000" },
+        { 10, 2, 1234567890123.0, "1.23456789E12", "1.23456789E12" },
+        { 10, 2, 12345678901.0, "1.23456789E10", "1.23456789E10" },
         // Precision below Digits: every value below 1 is fixed.
-        {2, 4, 0.000012, "0.0000", "0"},
-        {3, 1, 1234.5, "1.23E3", "1.23E3"},
+        { 2, 4, 0.000012, "0.0000", "0" },
+        { 3, 1, 1234.5, "1.23E3", "1.23E3" },
         // Non-finite values.
-        {10, 2, kInf, "INF", "INF"},
-        {10, 2, -kInf, "-INF", "-INF"},
-        {10, 2, kNan, "NAN", "NAN"},
+        { 10, 2, kInf, "INF", "INF" },
+        { 10, 2, -kInf, "-INF", "-INF" },
+        { 10, 2, kNan, "NAN", "NAN" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
@@ -117,19 +117,19 @@ TEST(TextHelpers, ReplaceAllRepeatsFromTheStart)
         std::string text, find, replacement, expected;
     };
     const Case cases[] = {
-        {"1,,,2", ",,", ",0,", "1,0,0,2"},
-        {"", "a", "b", ""},
-        {"abc", "", "x", "abc"},
+        { "1,,,2", ",,", ",0,", "1,0,0,2" },
+        { "", "a", "b", "" },
+        { "abc", "", "x", "abc" },
         // A replacement holding the text it replaces would repeat forever;
         // it is done in one pass instead.
-        {"a-a", "a", "aa", "aa-aa"},
+        { "a-a", "a", "aa", "aa-aa" },
         // A replacement that makes a new occurrence before it is replaced
         // again, as a search from the start would.
-        {"aaaab", "aa", "a", "ab"},
-        {"xaab", "ab", "b", "xb"},
+        { "aaaab", "aa", "a", "ab" },
+        { "xaab", "ab", "b", "xb" },
         // A megabyte of separators (a hostile rock file line) is one pass,
         // not a search from the start for every one of them.
-        {std::string(size_t {1} << 20, ':'), ":", " ", std::string(size_t {1} << 20, ' ')},
+        { std::string(size_t { 1 } << 20, ':'), ":", " ", std::string(size_t { 1 } << 20, ' ') },
     };
     for (const Case& c : cases) {
         std::string s = c.text;
@@ -141,12 +141,12 @@ TEST(TextHelpers, ReplaceAllRepeatsFromTheStart)
 TEST(TextHelpers, EnsureExtensionAndHex)
 {
     const std::pair<std::string, std::string> names[] = {
-        {" bridge ", "bridge .scf"},
-        {"bridge", "bridge.scf"},
-        {"my.bridge", "my.bridge"},
+        { " bridge ", "bridge .scf" },
+        { "bridge", "bridge.scf" },
+        { "my.bridge", "my.bridge" },
         // A point in a folder name is not an extension.
-        {"/home/eng/my.projects/bridge", "/home/eng/my.projects/bridge.scf"},
-        {"/home/eng/my.projects/bridge.old", "/home/eng/my.projects/bridge.old"},
+        { "/home/eng/my.projects/bridge", "/home/eng/my.projects/bridge.scf" },
+        { "/home/eng/my.projects/bridge.old", "/home/eng/my.projects/bridge.old" },
     };
     for (const auto& [typed, want] : names) {
         std::string name = typed;
@@ -156,7 +156,7 @@ TEST(TextHelpers, EnsureExtensionAndHex)
 
     EXPECT_EQ(HexToInt("FF"), 255);
     EXPECT_EQ(HexToInt("1G"), 16); // G adds nothing but takes a digit place
-    EXPECT_EQ(HexToInt("ff"), 0);  // lower case letters are not digits here
+    EXPECT_EQ(HexToInt("ff"), 0); // lower case letters are not digits here
     // More than sixteen digits shift the first ones out (no overflow).
     EXPECT_EQ(HexToInt("FFFFFFFFFFFFFFFF"), -1);
     EXPECT_EQ(HexToInt("123456789ABCDEF0123"), static_cast<std::int64_t>(0x456789ABCDEF0123ULL));
@@ -205,15 +205,37 @@ TEST(ParseNumbers, FieldGrammar)
         double value;
     };
     const Case cases[] = {
-        {"1.5", true, 1.5},     {"  -2.25 ", true, -2.25}, {"+3", true, 3.0},    {".5", true, 0.5},
-        {"5.", true, 5.0},      {"1.5E3", true, 1500.0},  {"2e-4", true, 2e-4}, {"1e+2", true, 100.0},
-        {"1E-400", true, 0.0},  {"", false, 0},           {"   ", false, 0},    {".", false, 0},
-        {"-", false, 0},        {"inf", false, 0},        {"nan", false, 0},    {"0x10", false, 0},
-        {"1,5", false, 0},      {"1\t", false, 0},        {"1e", false, 0},     {"1.2.3", false, 0},
-        {"1 2", false, 0},      {"1e999", false, 0},      {"0.001e-400", true, 0.0}, {"12e308", false, 0},      {"e5", false, 0},     {"--1", false, 0},
+        { "1.5", true, 1.5 },
+        { "  -2.25 ", true, -2.25 },
+        { "+3", true, 3.0 },
+        { ".5", true, 0.5 },
+        { "5.", true, 5.0 },
+        { "1.5E3", true, 1500.0 },
+        { "2e-4", true, 2e-4 },
+        { "1e+2", true, 100.0 },
+        { "1E-400", true, 0.0 },
+        { "", false, 0 },
+        { "   ", false, 0 },
+        { ".", false, 0 },
+        { "-", false, 0 },
+        { "inf", false, 0 },
+        { "nan", false, 0 },
+        { "0x10", false, 0 },
+        { "1,5", false, 0 },
+        { "1\t", false, 0 },
+        { "1e", false, 0 },
+        { "1.2.3", false, 0 },
+        { "1 2", false, 0 },
+        { "1e999", false, 0 },
+        { "0.001e-400", true, 0.0 },
+        { "12e308", false, 0 },
+        { "e5", false, 0 },
+        { "--1", false, 0 },
         // Exponents beyond the range of a long integer.
-        {"1e99999999999999999999", false, 0}, {"1e-99999999999999999999", true, 0.0},
-        {"0.0001e99999999999999999999", false, 0}, {"123e-99999999999999999999", true, 0.0},
+        { "1e99999999999999999999", false, 0 },
+        { "1e-99999999999999999999", true, 0.0 },
+        { "0.0001e99999999999999999999", false, 0 },
+        { "123e-99999999999999999999", true, 0.0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -239,8 +261,8 @@ TEST(ParseNumbers, FieldGrammar)
 // powers of ten.
 TEST(FormatNumber, FastDigitsMatchTheExactConversion)
 {
-    const int formats[][2] = {{10, 0}, {10, 2}, {10, 3}, {10, 4}, {12, 2}, {12, 4}, {12, 5},
-                              {15, 4}, {18, 6}, {2, 4},  {3, 1},  {1, 0},  {16, 2}, {17, 3}};
+    const int formats[][2] = { { 10, 0 }, { 10, 2 }, { 10, 3 }, { 10, 4 }, { 12, 2 }, { 12, 4 }, { 12, 5 }, { 15, 4 },
+        { 18, 6 }, { 2, 4 }, { 3, 1 }, { 1, 0 }, { 16, 2 }, { 17, 3 } };
     std::mt19937_64 rng(19930411);
     std::uniform_real_distribution<double> mantissa(1.0, 10.0);
     std::uniform_int_distribution<int> exponent(-12, 16);
@@ -272,10 +294,10 @@ TEST(FormatNumber, FastDigitsMatchTheExactConversion)
         values.push_back(std::pow(10.0, e) * 0.9999999999995);
     }
     for (double v : values)
-        for (double x : {v, -v})
+        for (double x : { v, -v })
             for (const auto& f : formats) {
                 const std::string exact = FormatNumberExact(f[0], f[1], x);
-                ASSERT_EQ(FormatNumber(f[0], f[1], x), exact) << "x=" << std::hexfloat << x << " format " << f[0]
-                                                              << "," << f[1];
+                ASSERT_EQ(FormatNumber(f[0], f[1], x), exact)
+                    << "x=" << std::hexfloat << x << " format " << f[0] << "," << f[1];
             }
 }

@@ -1,5 +1,5 @@
-#include "support/Error.h"
 #include "support/TextFile.h"
+#include "support/Error.h"
 
 #include "WriteFailure.h"
 
@@ -20,13 +20,13 @@ TEST(TextFile, FailedReplacementKeepsTheOldFileAndLeavesNoTemporary)
     const std::string name = folder.file("report.rtf");
     writeBytes(name, "old");
     EXPECT_EQ(messageOfSaveOnFullDisk([&] { writeFileReplacing(name, std::string(5000, 'x')); }),
-              "Could not save file " + name + ": File too large");
+        "Could not save file " + name + ": File too large");
     EXPECT_EQ(fileBytes(name), "old");
-    EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"report.rtf"});
+    EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string> { "report.rtf" });
 
     writeFileReplacing(name, "new");
     EXPECT_EQ(readTextFile(name), "new");
-    EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"report.rtf"});
+    EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string> { "report.rtf" });
 }
 
 TEST(TextFile, FilesWithoutASizeAreReadWhole)
@@ -44,11 +44,8 @@ TEST(TextFile, LinesEndedEitherWayAndCounted)
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a\r\nb\n", {"a", "b"}},
-        {"\n\n", {"", ""}},
-        {"a\rb\r\n\r\nc", {"a\rb", "", "c"}}, // a lone CR stays in its line
+        { "", {} }, { "a", { "a" } }, { "a\r\nb\n", { "a", "b" } }, { "\n\n", { "", "" } },
+        { "a\rb\r\n\r\nc", { "a\rb", "", "c" } }, // a lone CR stays in its line
     };
     for (const Case& c : cases) {
         TextLines reader(c.text);
@@ -79,14 +76,14 @@ TEST(TextFile, ReplacementFollowsLinksKeepsModesAndRefusesSpecialFiles)
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(fileBytes(target), "new");
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(folderEntries(folder.path() / "real"), std::vector<std::string>{"bridge.scf"});
+    EXPECT_EQ(folderEntries(folder.path() / "real"), std::vector<std::string> { "bridge.scf" });
 
     // A new file gets what the user's umask allows.
     const mode_t old = ::umask(027);
     writeFileReplacing(folder.file("fresh.scf"), "x");
     ::umask(old);
     EXPECT_EQ(fs::status(folder.file("fresh.scf")).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
     const std::string fifo = folder.file("pipe.scf");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -95,9 +92,9 @@ TEST(TextFile, ReplacementFollowsLinksKeepsModesAndRefusesSpecialFiles)
         std::string message;
     };
     const Case refused[] = {
-        {fifo, "Could not save file " + fifo + ": not a regular file"},
-        {"/dev/null", "Could not save file /dev/null: not a regular file"},
-        {folder.file("real"), "Could not save file " + folder.file("real") + ": Is a directory"},
+        { fifo, "Could not save file " + fifo + ": not a regular file" },
+        { "/dev/null", "Could not save file /dev/null: not a regular file" },
+        { folder.file("real"), "Could not save file " + folder.file("real") + ": Is a directory" },
     };
     for (const Case& c : refused) {
         try {
@@ -117,10 +114,10 @@ TEST(TextFile, ReadErrorsSayWhy)
         std::string message;
     };
     const Case cases[] = {
-        {"/nonexistent/x.scf", "Can not open file /nonexistent/x.scf: No such file or directory"},
-        {"/tmp", "Can not open file /tmp: Is a directory"},
+        { "/nonexistent/x.scf", "Can not open file /nonexistent/x.scf: No such file or directory" },
+        { "/tmp", "Can not open file /tmp: Is a directory" },
         // A device never ends: it is refused, not read until memory runs out.
-        {"/dev/zero", "Can not open file /dev/zero: not a regular file"},
+        { "/dev/zero", "Can not open file /dev/zero: not a regular file" },
     };
     for (const Case& c : cases) {
         try {
@@ -142,5 +139,5 @@ TEST(TextFile, AFileLargerThanMemoryIsRefusedInWords)
     const std::string name = folder.file("large.scf");
     std::filesystem::resize_file((writeBytes(name, ""), name), 512u << 20);
     EXPECT_EQ(messageInChildUnderLimit([&] { readTextFile(name); }, RLIMIT_AS, addressSpaceInUse() + (64u << 20)),
-              "Not enough memory to read " + name);
+        "Not enough memory to read " + name);
 }

@@ -33,7 +33,7 @@ inline std::string messageInChildUnderLimit(const std::function<void()>& work, i
     if (child == 0) {
         close(fds[0]);
         std::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead
-        const rlimit limit{limitBytes, limitBytes};
+        const rlimit limit { limitBytes, limitBytes };
         setrlimit(resource, &limit);
         std::string message = "no error";
         try {

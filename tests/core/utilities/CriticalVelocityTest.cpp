@@ -10,8 +10,14 @@ using namespace scour;
 
 namespace {
 
-double coarse(double y, double d) { return 11.5 * std::pow(y, 0.167) * std::cbrt(d); }
-double middle(double y, double d) { return 11.5 * std::pow(y, 0.123 / std::pow(d, 0.2)) * std::pow(d, 0.35); }
+double coarse(double y, double d)
+{
+    return 11.5 * std::pow(y, 0.167) * std::cbrt(d);
+}
+double middle(double y, double d)
+{
+    return 11.5 * std::pow(y, 0.123 / std::pow(d, 0.2)) * std::pow(d, 0.35);
+}
 
 } // namespace
 
@@ -21,12 +27,12 @@ TEST(CriticalVelocity, NeillRangeBoundaries)
         double y, d50, expected;
     };
     const Case cases[] = {
-        {4.0, 0.1, coarse(4.0, 0.1)},       // 0.1 ft belongs to the coarse curve
-        {4.0, 0.5, coarse(4.0, 0.5)},
-        {4.0, 0.01, middle(4.0, 0.01)},     // exponent 0.123 / 0.01^0.2 on y
-        {4.0, 0.0999, middle(4.0, 0.0999)},
-        {4.0, 0.001, 2.0},                  // 0.001 ft belongs to the fine range: sqrt(y)
-        {9.0, 0.0002, 3.0},
+        { 4.0, 0.1, coarse(4.0, 0.1) }, // 0.1 ft belongs to the coarse curve
+        { 4.0, 0.5, coarse(4.0, 0.5) },
+        { 4.0, 0.01, middle(4.0, 0.01) }, // exponent 0.123 / 0.01^0.2 on y
+        { 4.0, 0.0999, middle(4.0, 0.0999) },
+        { 4.0, 0.001, 2.0 }, // 0.001 ft belongs to the fine range: sqrt(y)
+        { 9.0, 0.0002, 3.0 },
     };
     for (const Case& c : cases)
         EXPECT_NEAR(NeillCriticalVelocity(c.y, c.d50), c.expected, 1e-12 * c.expected) << c.d50;
@@ -36,25 +42,25 @@ TEST(CriticalVelocity, NeillRangeBoundaries)
 TEST(CriticalVelocity, ClearWaterDepthInvertsTheCriticalVelocity)
 {
     // q / y2 = Vc(y2): the clear-water depth is where the flow can no longer move the bed.
-    for (double d50 : {0.002, 0.01, 0.05, 0.1, 0.3}) {
+    for (double d50 : { 0.002, 0.01, 0.05, 0.1, 0.3 }) {
         const double q = 45.0;
         const double y2 = NeillClearWaterDepth(q, d50);
         EXPECT_NEAR(NeillCriticalVelocity(y2, d50) * y2, q, 1e-9 * q) << d50;
     }
     // Laursen's pair is not an exact inverse (HEC-18 rounds Ku^-2 to 0.0077): check both against the equations.
-    EXPECT_NEAR(LaursenClearWaterDepth(45.0, 0.05), std::pow(0.0077 * 45.0 * 45.0 / std::pow(0.0625, 2.0 / 3.0), 3.0 / 7.0),
-                1e-12);
+    EXPECT_NEAR(LaursenClearWaterDepth(45.0, 0.05),
+        std::pow(0.0077 * 45.0 * 45.0 / std::pow(0.0625, 2.0 / 3.0), 3.0 / 7.0), 1e-12);
     EXPECT_NEAR(LaursenCriticalVelocity(8.0, 0.05), 11.17 * std::pow(8.0, 1.0 / 6.0) * std::cbrt(0.0625), 1e-12);
     EXPECT_NEAR(NeillClearWaterDepth(10.0, 0.0005), std::pow(10.0 / (2.84 * std::pow(0.0005, 0.15)), 0.67), 1e-12);
 }
 
 TEST(CriticalVelocity, CalculatorUnitsAndDisplay)
 {
-    VcInputText english{"4", "0.001", UnitOption::English};
+    VcInputText english { "4", "0.001", UnitOption::English };
     EXPECT_EQ(ComputeCriticalVelocity(english).VCEd, "2.000");
 
     // 1 m and 0.05 m are computed as 1/0.3048 ft and 0.05/0.3048 ft, the result shown in mps.
-    VcInputText metric{"1", "0.05", UnitOption::Metric};
+    VcInputText metric { "1", "0.05", UnitOption::Metric };
     const VcResult r = ComputeCriticalVelocity(metric);
     EXPECT_DOUBLE_EQ(r.vcFps, coarse(1 / 0.3048, 0.05 / 0.3048));
     EXPECT_EQ(r.VCEd, "2.340");
@@ -64,7 +70,7 @@ TEST(CriticalVelocity, CalculatorErrors)
 {
     auto message = [](const std::string& y, const std::string& d) {
         try {
-            ComputeCriticalVelocity({y, d, UnitOption::English});
+            ComputeCriticalVelocity({ y, d, UnitOption::English });
         } catch (const Error& e) {
             return std::string(e.what());
         }

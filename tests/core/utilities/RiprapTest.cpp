@@ -56,20 +56,20 @@ TEST(Riprap, LeftOverbankAloneUsesItsOwnFlow)
     EXPECT_DOUBLE_EQ(r.left.froude, fr);
     EXPECT_DOUBLE_EQ(r.left.d50, 1.02 * 4.0 / 1.65 * fr * fr);
     EXPECT_FALSE(r.right.present);
-    EXPECT_EQ(r.shown, (Shown{{"VLEd", "5.00"}, {"FrLEd", "0.4406"}, {"LRipDEd", "0.480"}}));
+    EXPECT_EQ(r.shown, (Shown { { "VLEd", "5.00" }, { "FrLEd", "0.4406" }, { "LRipDEd", "0.480" } }));
 }
 
 TEST(Riprap, MetricFieldsAreConvertedBothWays)
 {
     AbutRipText t;
     t.units = UnitOption::Metric;
-    t.d0DSLEd = "1.2192";  // 4 ft
-    t.QLEd = "28.32";      // 1000 cfs
-    t.WBLEd = "15.24";     // 50 ft
+    t.d0DSLEd = "1.2192"; // 4 ft
+    t.QLEd = "28.32"; // 1000 cfs
+    t.WBLEd = "15.24"; // 50 ft
     t.SetbackLEd = "3.048";
     const AbutRipResults r = ComputeAbutmentRiprap(t);
     EXPECT_NEAR(r.left.velocity, 5.0, 1e-12);
-    EXPECT_EQ(r.shown, (Shown{{"VLEd", "1.52"}, {"FrLEd", "0.4406"}, {"LRipDEd", "0.146"}}));
+    EXPECT_EQ(r.shown, (Shown { { "VLEd", "1.52" }, { "FrLEd", "0.4406" }, { "LRipDEd", "0.146" } }));
 }
 
 TEST(Riprap, OverbanksShareTheChannelFlowWhenNarrow)
@@ -92,14 +92,9 @@ TEST(Riprap, OverbanksShareTheChannelFlowWhenNarrow)
     // Depths: left set back 20 ft < 5 yC is blended toward the channel; right at 70 ft keeps 2 ft.
     EXPECT_DOUBLE_EQ(mixed.left.adjustedDepth, 3.0 + 30.0 * 30.0 * 7.0 / 2500.0);
     EXPECT_DOUBLE_EQ(mixed.right.adjustedDepth, 2.0);
-    EXPECT_EQ(mixed.shown, (Shown{{"VLEd", "5.63"},
-                                  {"VREd", "3.33"},
-                                  {"DLEd", "5.520"},
-                                  {"DREd", "2.000"},
-                                  {"FrLEd", "0.4219"},
-                                  {"LRipDEd", "0.607"},
-                                  {"FrREd", "0.4154"},
-                                  {"RRipDed", "0.213"}}));
+    EXPECT_EQ(mixed.shown,
+        (Shown { { "VLEd", "5.63" }, { "VREd", "3.33" }, { "DLEd", "5.520" }, { "DREd", "2.000" },
+            { "FrLEd", "0.4219" }, { "LRipDEd", "0.607" }, { "FrREd", "0.4154" }, { "RRipDed", "0.213" } }));
 }
 
 TEST(Riprap, AdjustedFlowDepthBySetback)
@@ -109,12 +104,12 @@ TEST(Riprap, AdjustedFlowDepthBySetback)
         double setback, expected;
     };
     const Case cases[] = {
-        {0.0, yC},                         // at the channel edge: the channel depth
-        {-5.0, yC},                        // projecting into the channel
-        {0.0001, yC},
-        {2.5 * yC, yL + 0.25 * (yC - yL)}, // halfway to 5 yC: a quarter of the difference
-        {5.0 * yC, yL},
-        {6.0 * yC, yL},
+        { 0.0, yC }, // at the channel edge: the channel depth
+        { -5.0, yC }, // projecting into the channel
+        { 0.0001, yC },
+        { 2.5 * yC, yL + 0.25 * (yC - yL) }, // halfway to 5 yC: a quarter of the difference
+        { 5.0 * yC, yL },
+        { 6.0 * yC, yL },
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(AdjustedFlowDepth(yL, c.setback, yC), c.expected) << c.setback;
@@ -133,10 +128,10 @@ TEST(Riprap, FroudeBoundaryAndAbutmentType)
     };
     const double fr12 = 1.2;
     const Case cases[] = {
-        {v08, true, 1.02 * y / 1.65 * 0.64},
-        {v08, false, 0.89 * y / 1.65 * 0.64},
-        {fr12 * std::sqrt(32.2 * y), true, 0.69 * y / 1.65 * std::pow(fr12 * fr12, 0.14)},
-        {fr12 * std::sqrt(32.2 * y), false, 0.61 * y / 1.65 * std::pow(fr12 * fr12, 0.14)},
+        { v08, true, 1.02 * y / 1.65 * 0.64 },
+        { v08, false, 0.89 * y / 1.65 * 0.64 },
+        { fr12 * std::sqrt(32.2 * y), true, 0.69 * y / 1.65 * std::pow(fr12 * fr12, 0.14) },
+        { fr12 * std::sqrt(32.2 * y), false, 0.61 * y / 1.65 * std::pow(fr12 * fr12, 0.14) },
     };
     for (const Case& c : cases)
         EXPECT_NEAR(AbutmentRiprapSize(c.v, y, c.vertical, 2.65).d50, c.expected, 1e-12) << c.v << c.vertical;
@@ -160,7 +155,7 @@ TEST(Riprap, AlternateModeUsesTheTypedVelocity)
     AbutRipText t;
     t.d0DSLEd = "4";
     t.VLEd = "9.079207013831109"; // Fr = 0.8 at 4 ft
-    t.QOLEd = "999";              // ignored in the alternate mode
+    t.QOLEd = "999"; // ignored in the alternate mode
     t.d0DSCEd = "10";
     t.QCEd = "not read";
     t.d0DSREd = "3";
@@ -172,12 +167,9 @@ TEST(Riprap, AlternateModeUsesTheTypedVelocity)
     EXPECT_DOUBLE_EQ(r.left.adjustedDepth, 4.0);
     EXPECT_DOUBLE_EQ(r.right.adjustedDepth, 10.0);
     EXPECT_DOUBLE_EQ(r.right.velocity, 600.0 / 150.0);
-    EXPECT_EQ(r.shown, (Shown{{"VREd", "4.00"},
-                              {"DREd", "10.000"},
-                              {"FrLEd", "0.8000"},
-                              {"LRipDEd", "1.583"},
-                              {"FrREd", "0.2229"},
-                              {"RRipDed", "0.307"}}));
+    EXPECT_EQ(r.shown,
+        (Shown { { "VREd", "4.00" }, { "DREd", "10.000" }, { "FrLEd", "0.8000" }, { "LRipDEd", "1.583" },
+            { "FrREd", "0.2229" }, { "RRipDed", "0.307" } }));
 
     AbutRipText shown = t;
     ApplyShownFields(r, shown);
@@ -195,23 +187,25 @@ TEST(Riprap, InputErrors)
         std::string field;
     };
     const Case cases[] = {
-        {"specific gravity text", [](AbutRipText& t) { t.SsEd = "2,65"; }, "Specific gravity of the rock"},
-        {"specific gravity 1", [](AbutRipText& t) { t.SsEd = "1"; }, "Specific gravity of the rock"},
-        {"discharge", [](AbutRipText& t) { t.QLEd = "1e3x"; }, "Left overbank HEC-RAS discharge under the bridge"},
-        {"blank setback in the discharge mode", [](AbutRipText& t) { t.SetbackLEd = ""; },
-         "Left overbank abutment setback"},
-        {"override", [](AbutRipText& t) { t.QOLEd = "?"; }, "Left overbank override discharge under the bridge"},
-        {"zero depth", [](AbutRipText& t) { t.d0DSLEd = "0"; },
-         "Left overbank average flow depth at the downstream face of the bridge"},
-        {"zero width", [](AbutRipText& t) { t.WBLEd = "0"; }, "Left overbank top flow width under the bridge"},
-        {"negative channel depth", [](AbutRipText& t) { t.d0DSCEd = "-1"; },
-         "Channel average flow depth at the downstream face of the bridge"},
-        {"blank velocity in the alternate mode", [](AbutRipText& t) { t.d0DSREd = "2"; },
-         "Right overbank characteristic velocity"},
-        {"channel discharge when no overbank is alternate", [](AbutRipText& t) {
-             t.d0DSCEd = "10";
-             t.QCEd = "x";
-         }, "Channel HEC-RAS discharge under the bridge"},
+        { "specific gravity text", [](AbutRipText& t) { t.SsEd = "2,65"; }, "Specific gravity of the rock" },
+        { "specific gravity 1", [](AbutRipText& t) { t.SsEd = "1"; }, "Specific gravity of the rock" },
+        { "discharge", [](AbutRipText& t) { t.QLEd = "1e3x"; }, "Left overbank HEC-RAS discharge under the bridge" },
+        { "blank setback in the discharge mode", [](AbutRipText& t) { t.SetbackLEd = ""; },
+            "Left overbank abutment setback" },
+        { "override", [](AbutRipText& t) { t.QOLEd = "?"; }, "Left overbank override discharge under the bridge" },
+        { "zero depth", [](AbutRipText& t) { t.d0DSLEd = "0"; },
+            "Left overbank average flow depth at the downstream face of the bridge" },
+        { "zero width", [](AbutRipText& t) { t.WBLEd = "0"; }, "Left overbank top flow width under the bridge" },
+        { "negative channel depth", [](AbutRipText& t) { t.d0DSCEd = "-1"; },
+            "Channel average flow depth at the downstream face of the bridge" },
+        { "blank velocity in the alternate mode", [](AbutRipText& t) { t.d0DSREd = "2"; },
+            "Right overbank characteristic velocity" },
+        { "channel discharge when no overbank is alternate",
+            [](AbutRipText& t) {
+                t.d0DSCEd = "10";
+                t.QCEd = "x";
+            },
+            "Channel HEC-RAS discharge under the bridge" },
     };
     for (const Case& c : cases) {
         AbutRipText t = leftOnly();
@@ -244,10 +238,10 @@ TEST(PierRiprap, ShapeAndUnits)
         const char* expected;
     };
     const Case cases[] = {
-        {"Round-nose", "10", UnitOption::English, "1.465"},
-        {"a round nosed pier", "10", UnitOption::English, "1.465"},
-        {"RECTANGULAR", "10", UnitOption::English, "1.882"},
-        {"Round-nose", "3.048", UnitOption::Metric, "0.447"}, // 10 fps, D50 shown in m
+        { "Round-nose", "10", UnitOption::English, "1.465" },
+        { "a round nosed pier", "10", UnitOption::English, "1.465" },
+        { "RECTANGULAR", "10", UnitOption::English, "1.882" },
+        { "Round-nose", "3.048", UnitOption::Metric, "0.447" }, // 10 fps, D50 shown in m
     };
     for (const Case& c : cases) {
         PierRipText t;
@@ -264,10 +258,10 @@ TEST(PierRiprap, ShapeAndUnits)
 TEST(PierRiprap, InputErrors)
 {
     const std::pair<PierRipText, std::string> cases[] = {
-        {{"", "Round-nose", "2.65", UnitOption::English}, "Flow velocity at the pier"},
-        {{"10", "Square", "2.65", UnitOption::English}, "Pier nose shape"},
-        {{"10", "Round-nose", "x", UnitOption::English}, "Specific gravity of the rock"},
-        {{"10", "Round-nose", "0.9", UnitOption::English}, "Specific gravity of the rock"},
+        { { "", "Round-nose", "2.65", UnitOption::English }, "Flow velocity at the pier" },
+        { { "10", "Square", "2.65", UnitOption::English }, "Pier nose shape" },
+        { { "10", "Round-nose", "x", UnitOption::English }, "Specific gravity of the rock" },
+        { { "10", "Round-nose", "0.9", UnitOption::English }, "Specific gravity of the rock" },
     };
     for (const auto& [t, field] : cases)
         EXPECT_EQ(errorOf([&] { ComputePierRiprap(t); }), "Input data error!\n" + field) << t.ComboBox1 << t.SsEd;
@@ -289,7 +283,8 @@ Imported importFile(const std::string& name, bool atAbutment)
     r.text.SsEd = "2.5";
     r.text.QOLEd = "123";
     r.text.ComboBox4 = r.text.ComboBox5 = "Spill-through";
-    r.error = errorOf([&] { ImportProjectValues(std::string(SCOUR_TEST_DATA "/utilities/") + name, atAbutment, r.text); });
+    r.error
+        = errorOf([&] { ImportProjectValues(std::string(SCOUR_TEST_DATA "/utilities/") + name, atAbutment, r.text); });
     return r;
 }
 
@@ -297,8 +292,8 @@ using Fields = std::vector<std::string>;
 
 Fields importedFields(const AbutRipText& t)
 {
-    return {t.QLEd,       t.QCEd,       t.QREd,  t.QOLEd,   t.QoCEd,   t.QoREd,   t.ComboBox4, t.ComboBox5,
-            t.SetbackLEd, t.SetbackREd, t.WBLEd, t.WBCEd,   t.WBREd,   t.d0DSLEd, t.d0DSCEd,   t.d0DSREd};
+    return { t.QLEd, t.QCEd, t.QREd, t.QOLEd, t.QoCEd, t.QoREd, t.ComboBox4, t.ComboBox5, t.SetbackLEd, t.SetbackREd,
+        t.WBLEd, t.WBCEd, t.WBREd, t.d0DSLEd, t.d0DSCEd, t.d0DSREd };
 }
 
 } // namespace
@@ -313,25 +308,25 @@ TEST(RiprapImport, EachGenerationAndMode)
     };
     const Case cases[] = {
         // Current generation: overrides from line 8, depths from area over width.
-        {"import_current.scf", true, UnitOption::English,
-         {"800", "5200", "650", "900", "", "700.5", "Spill-through", "Vertical", "25", "-3", "60", "125", "45", "4",
-          "12", "3.6"}},
+        { "import_current.scf", true, UnitOption::English,
+            { "800", "5200", "650", "900", "", "700.5", "Spill-through", "Vertical", "25", "-3", "60", "125", "45", "4",
+                "12", "3.6" } },
         // Culvert mode: both types "Vertical"; an overbank without width is absent, its
         // boxes blank.
-        {"import_culvert.csf", false, UnitOption::Metric,
-         {"", "85.5", "", "", "90", "", "Vertical", "Vertical", "", "", "", "5.5", "", "", "1.6588", ""}},
+        { "import_culvert.csf", false, UnitOption::Metric,
+            { "", "85.5", "", "", "90", "", "Vertical", "Vertical", "", "", "", "5.5", "", "", "1.6588", "" } },
         // 071502: the discharge under the bridge is the approach discharge less the overtopping
         // discharge; the override fields are not in the file and stay as they were.
-        {"import_071502.scf", true, UnitOption::English,
-         {"1000", "4000", "550.25", "123", "", "", "Vertical", "spill-through", "40", "10", "70", "100", "40", "3",
-          "10", "2.5"}},
+        { "import_071502.scf", true, UnitOption::English,
+            { "1000", "4000", "550.25", "123", "", "", "Vertical", "spill-through", "40", "10", "70", "100", "40", "3",
+                "10", "2.5" } },
         // Oldest (LF line ends): downstream depths rebuilt through the reader's areas.
-        {"import_oldest.scf", true, UnitOption::Metric,
-         {"500", "3000", "400", "123", "", "", "Spill-through", "Spill-through", "15", "30", "60", "80", "40", "2",
-          "8.5", "2.25"}},
-        {"import_oldest.scf", false, UnitOption::Metric,
-         {"500", "3000", "400", "123", "", "", "Vertical", "Vertical", "15", "30", "60", "80", "40", "2", "8.5",
-          "2.25"}},
+        { "import_oldest.scf", true, UnitOption::Metric,
+            { "500", "3000", "400", "123", "", "", "Spill-through", "Spill-through", "15", "30", "60", "80", "40", "2",
+                "8.5", "2.25" } },
+        { "import_oldest.scf", false, UnitOption::Metric,
+            { "500", "3000", "400", "123", "", "", "Vertical", "Vertical", "15", "30", "60", "80", "40", "2", "8.5",
+                "2.25" } },
     };
     for (const Case& c : cases) {
         const Imported r = importFile(c.file, c.atAbutment);
@@ -367,12 +362,12 @@ TEST(RiprapImport, ShortAndForeignFiles)
     t.SetbackLEd = "5";
     ImportProjectContent("KORVALDIN:V033004\r\nn\r\nn\r\nd\r\nd\r\n2 2 2 2 2 1 1 1 2 1 0 0 0\r\n"
                          "100 10 20 30 1 101\r\n1:1 2:2 3:3\r\n",
-                         true, t);
-    EXPECT_EQ(importedFields(t),
-              (Fields{"", "20", "", "", "2", "", "", "", "", "", "", "", "", "", "0", ""}));
+        true, t);
+    EXPECT_EQ(importedFields(t), (Fields { "", "20", "", "", "2", "", "", "", "", "", "", "", "", "", "0", "" }));
 
-    EXPECT_EQ(errorOf([&] { ImportProjectContent("KORVALDI:V033004\r\n", true, t); }),
-              "Not a ABUTMENT/CULVERT SCOUR file");
+    EXPECT_EQ(
+        errorOf([&] { ImportProjectContent("KORVALDI:V033004\r\n", true, t); }), "Not a ABUTMENT/CULVERT SCOUR file");
     EXPECT_EQ(errorOf([&] { ImportProjectContent("", false, t); }), "Not a ABUTMENT/CULVERT SCOUR file");
-    EXPECT_EQ(errorOf([&] { ImportProjectValues("/nonexistent.scf", true, t); }), "Can not open file /nonexistent.scf: No such file or directory");
+    EXPECT_EQ(errorOf([&] { ImportProjectValues("/nonexistent.scf", true, t); }),
+        "Can not open file /nonexistent.scf: No such file or directory");
 }

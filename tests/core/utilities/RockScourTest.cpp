@@ -57,8 +57,8 @@ TEST(RockScour, ParseReadsLeadingNumbersAndForcesTheAbutmentShape)
     RockScourText t = squarePier();
     t.structure = 1;
     t.SkewCB = "15: 15° skew";
-    t.JnCB = "";        // an empty box reads as 0
-    t.JrCB = " 1.5 ";   // a typed number works as well as an item
+    t.JnCB = ""; // an empty box reads as 0
+    t.JrCB = " 1.5 "; // a typed number works as well as an item
     const RockScourInput in = ParseRockScourInput(t);
     EXPECT_EQ(in.shape, 3); // an abutment is always rectangular
     EXPECT_EQ(in.skew, 15.0);
@@ -69,10 +69,10 @@ TEST(RockScour, ParseReadsLeadingNumbersAndForcesTheAbutmentShape)
 
     // The leading numbers of every list item.
     const std::vector<std::pair<const std::vector<std::string>*, std::vector<double>>> lists = {
-        {&kMsItems, {0.87, 1.86, 3.95, 8.39, 17.7, 35.0, 70.0, 280.0}},
-        {&kJnItems, {1.00, 1.22, 1.50, 1.83, 2.24, 2.73, 3.34, 4.09, 5.00}},
-        {&kJrItems, {4.0, 3.0, 2.0, 1.5, 1.5, 1.0, 0.5, 1.0}},
-        {&kSkewItems, {0, 15, 30}},
+        { &kMsItems, { 0.87, 1.86, 3.95, 8.39, 17.7, 35.0, 70.0, 280.0 } },
+        { &kJnItems, { 1.00, 1.22, 1.50, 1.83, 2.24, 2.73, 3.34, 4.09, 5.00 } },
+        { &kJrItems, { 4.0, 3.0, 2.0, 1.5, 1.5, 1.0, 0.5, 1.0 } },
+        { &kSkewItems, { 0, 15, 30 } },
     };
     for (const auto& [items, values] : lists) {
         ASSERT_EQ(items->size(), values.size());
@@ -91,23 +91,23 @@ TEST(RockScour, InputErrorsNameTheFirstBadField)
         const char* message;
     };
     const Case cases[] = {
-        {[](RockScourText& t) { t.SkewCB = "fifteen"; }, "Input Error: Skew angle"},
-        {[](RockScourText& t) { t.SEd = ""; }, "Input Error: Enegergy slope"},
-        {[](RockScourText& t) { t.REd = "x"; }, "Input Error: Hydraulic radius"},
-        {[](RockScourText& t) { t.VEd = "2.6 m/s"; }, "Input Error: Flow velocity"},
-        {[](RockScourText& t) { t.YMaxEd = ""; }, "Input Error: Sand bed scour depth"},
-        {[](RockScourText& t) { t.SFEd = ""; }, "Input Error: Safety factor"},
-        {[](RockScourText& t) { t.MsCB = "soft"; }, "Input Error: Rock mass stength number"},
-        {[](RockScourText& t) { t.RQDEd = "50%"; }, "Input Error: Rock RQD"},
-        {[](RockScourText& t) { t.JnCB = "two sets"; }, "Input Error: Rock joint set number"},
-        {[](RockScourText& t) { t.JrCB = "rough"; }, "Input Error: Rock joint roghness number"},
-        {[](RockScourText& t) { t.JaEd = ""; }, "Input Error: Rock alternation number"},
-        {[](RockScourText& t) { t.JsEd = "-"; }, "Input Error: Relative ground structure number"},
-        {[](RockScourText& t) {
+        { [](RockScourText& t) { t.SkewCB = "fifteen"; }, "Input Error: Skew angle" },
+        { [](RockScourText& t) { t.SEd = ""; }, "Input Error: Enegergy slope" },
+        { [](RockScourText& t) { t.REd = "x"; }, "Input Error: Hydraulic radius" },
+        { [](RockScourText& t) { t.VEd = "2.6 m/s"; }, "Input Error: Flow velocity" },
+        { [](RockScourText& t) { t.YMaxEd = ""; }, "Input Error: Sand bed scour depth" },
+        { [](RockScourText& t) { t.SFEd = ""; }, "Input Error: Safety factor" },
+        { [](RockScourText& t) { t.MsCB = "soft"; }, "Input Error: Rock mass stength number" },
+        { [](RockScourText& t) { t.RQDEd = "50%"; }, "Input Error: Rock RQD" },
+        { [](RockScourText& t) { t.JnCB = "two sets"; }, "Input Error: Rock joint set number" },
+        { [](RockScourText& t) { t.JrCB = "rough"; }, "Input Error: Rock joint roghness number" },
+        { [](RockScourText& t) { t.JaEd = ""; }, "Input Error: Rock alternation number" },
+        { [](RockScourText& t) { t.JsEd = "-"; }, "Input Error: Relative ground structure number" },
+        { [](RockScourText& t) {
              t.JsEd = "";
              t.REd = "";
          },
-         "Input Error: Hydraulic radius"},
+            "Input Error: Hydraulic radius" },
     };
     for (const Case& c : cases) {
         RockScourText t = squarePier();
@@ -123,9 +123,13 @@ TEST(RockScour, AmplificationCurveBySkewAndShape)
         double skew, expected; // at r = 0
     };
     const Case cases[] = {
-        {1, 3, 0.0, 12.614},   {1, 3, 10.0, 9.3696}, {1, 3, 15.0, 9.3696}, {1, 3, 20.0, 12.267},
-        {1, 1, 0.0, 12.614},   // an abutment ignores the pier shape
-        {2, 3, 30.0, 12.267},  {2, 1, 30.0, 7.661},
+        { 1, 3, 0.0, 12.614 },
+        { 1, 3, 10.0, 9.3696 },
+        { 1, 3, 15.0, 9.3696 },
+        { 1, 3, 20.0, 12.267 },
+        { 1, 1, 0.0, 12.614 }, // an abutment ignores the pier shape
+        { 2, 3, 30.0, 12.267 },
+        { 2, 1, 30.0, 7.661 },
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(StreamPowerAmplification(parsed(c.structure, c.shape, c.skew), 0.0), c.expected)
@@ -235,9 +239,10 @@ TEST(RockScourFile, LayoutAndParsedRadioButtons)
     RockScourText t = squarePier();
     t.structure = 1; // an abutment's shape is written as parsed: 3
     t.shape = 1;
-    EXPECT_EQ(RockScourFileText(t), "Pier 3\r\n1\r\n3\r\n2\r\n0: No skew\r\n0.003\r\n2.1\r\n2.6\r\n3.5 2\r\n"
-                                    "3.95: Soft rock 3.3<Qu<6.6 Mpa\r\n50\r\n1.83: Two joint/fissure sets\r\n"
-                                    "2.0: Tight or closing smooth undulating joint\r\n2.00\r\n0.63\r\n");
+    EXPECT_EQ(RockScourFileText(t),
+        "Pier 3\r\n1\r\n3\r\n2\r\n0: No skew\r\n0.003\r\n2.1\r\n2.6\r\n3.5 2\r\n"
+        "3.95: Soft rock 3.3<Qu<6.6 Mpa\r\n50\r\n1.83: Two joint/fissure sets\r\n"
+        "2.0: Tight or closing smooth undulating joint\r\n2.00\r\n0.63\r\n");
 }
 
 TEST(RockScourFile, ShortAndOddFiles)
@@ -267,7 +272,8 @@ TEST(RockScourFile, ShortAndOddFiles)
     EXPECT_EQ(c.unitOption, 2);
 
     EXPECT_EQ(errorOf([] { ParseRockScourFile("P\r\nabutment\r\n"); }), "Invalid numeric input");
-    EXPECT_EQ(errorOf([] { ReadRockScourFile("/nonexistent/x.rsf"); }), "Can not open file /nonexistent/x.rsf: No such file or directory");
+    EXPECT_EQ(errorOf([] { ReadRockScourFile("/nonexistent/x.rsf"); }),
+        "Can not open file /nonexistent/x.rsf: No such file or directory");
 }
 
 TEST(RockScourFile, FailedSavesLeaveNoFile)
@@ -281,7 +287,7 @@ TEST(RockScourFile, FailedSavesLeaveNoFile)
 
     // A folder that does not exist.
     EXPECT_EQ(errorOf([&] { WriteRockScourFile("/nonexistent/dir/x.rsf", squarePier()); }),
-              "Could not save file /nonexistent/dir/x.rsf: No such file or directory");
+        "Could not save file /nonexistent/dir/x.rsf: No such file or directory");
 }
 
 TEST(RockScourFile, NewClearsFieldsButKeepsBoxes)
@@ -315,11 +321,11 @@ TEST(RockPickers, TablesByRowAndColumn)
         const char* text;
     };
     const Case cases[] = {
-        {PickJa(kGougeItems[2], kSeparationItems[2]), 4.0, "4.00"},
-        {PickJa(kGougeItems[0], kSeparationItems[1]), 0.75, "0.75"},
-        {PickJa(kGougeItems[7], kSeparationItems[2]), 18.0, "18.00"},
-        {PickJs(kDipItems[23], kSpacingRatioItems[3]), 1.61, "1.61"},
-        {PickJs("27", "1"), 1.14, "1.14"}, // typed numbers pick as well
+        { PickJa(kGougeItems[2], kSeparationItems[2]), 4.0, "4.00" },
+        { PickJa(kGougeItems[0], kSeparationItems[1]), 0.75, "0.75" },
+        { PickJa(kGougeItems[7], kSeparationItems[2]), 18.0, "18.00" },
+        { PickJs(kDipItems[23], kSpacingRatioItems[3]), 1.61, "1.61" },
+        { PickJs("27", "1"), 1.14, "1.14" }, // typed numbers pick as well
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.picked.value, c.value);
@@ -330,8 +336,13 @@ TEST(RockPickers, TablesByRowAndColumn)
 TEST(RockPickers, SelectionsOutsideTheTables)
 {
     const std::pair<std::string, std::string> ja[] = {
-        {"", kSeparationItems[0]}, {kGougeItems[0], ""}, {"9: more", kSeparationItems[0]},
-        {"0", "1"}, {"2.5", "1"}, {"x: clay", "1"}, {"1", "4"},
+        { "", kSeparationItems[0] },
+        { kGougeItems[0], "" },
+        { "9: more", kSeparationItems[0] },
+        { "0", "1" },
+        { "2.5", "1" },
+        { "x: clay", "1" },
+        { "1", "4" },
     };
     for (const auto& [gouge, separation] : ja)
         EXPECT_EQ(errorOf([&] { PickJa(gouge, separation); }), "Error in input gouge data") << gouge << separation;
@@ -346,7 +357,7 @@ TEST(RockScourFile, SaveOnAFullDiskKeepsTheOldFile)
     const std::string path = folder.file("saved.rsf");
     scour_test::writeBytes(path, "old");
     EXPECT_EQ(scour_test::messageOfSaveOnFullDisk([&] { WriteRockScourFile(path, squarePier()); }),
-              "Could not save file " + path + ": File too large");
+        "Could not save file " + path + ": File too large");
     EXPECT_EQ(readFile(path), "old");
-    EXPECT_EQ(scour_test::folderEntries(folder.path()), std::vector<std::string>{"saved.rsf"});
+    EXPECT_EQ(scour_test::folderEntries(folder.path()), std::vector<std::string> { "saved.rsf" });
 }

@@ -22,8 +22,7 @@ struct Form {
     int lastHelp;
 };
 
-template <class Field>
-std::vector<const UtilityField*> entries(const std::vector<Field>& table)
+template <class Field> std::vector<const UtilityField*> entries(const std::vector<Field>& table)
 {
     std::vector<const UtilityField*> fields;
     for (const Field& field : table)
@@ -34,12 +33,12 @@ std::vector<const UtilityField*> entries(const std::vector<Field>& table)
 std::vector<Form> forms()
 {
     return {
-        {"abutment riprap", entries(abutRipFields()), 4600, 4649},
-        {"pier riprap", entries(pierRipFields()), 4650, 4699},
-        {"critical velocity", entries(criticalVelocityFields()), 4700, 4749},
-        {"rock scour", entries(rockScourFields()), 4800, 4899},
-        {"Ja picker", entries(gougePickerFields()), 4800, 4899},
-        {"Js picker", entries(jointStructurePickerFields()), 4800, 4899},
+        { "abutment riprap", entries(abutRipFields()), 4600, 4649 },
+        { "pier riprap", entries(pierRipFields()), 4650, 4699 },
+        { "critical velocity", entries(criticalVelocityFields()), 4700, 4749 },
+        { "rock scour", entries(rockScourFields()), 4800, 4899 },
+        { "Ja picker", entries(gougePickerFields()), 4800, 4899 },
+        { "Js picker", entries(jointStructurePickerFields()), 4800, 4899 },
     };
 }
 
@@ -84,13 +83,13 @@ TEST(UtilityFields, EveryEntryHasWhatItsWindowBuildsFrom)
 // registered: the others must not carry texts that would never be shown.
 TEST(UtilityFields, ControlsSharingAHelpNumberShareItsPage)
 {
-    using Page = std::tuple<std::string, std::string, std::string, UnitKind, UnitUse, std::string, std::string,
-                            std::string>;
+    using Page
+        = std::tuple<std::string, std::string, std::string, UnitKind, UnitUse, std::string, std::string, std::string>;
     std::map<int, std::pair<std::string, Page>> pages;
     for (const Form& form : forms())
         for (const UtilityField* f : form.fields) {
-            const Page page {f->helpTitle(), f->hint,  f->meaning, f->unit,
-                             f->unitUse,     f->range, f->usedBy,  f->unitText};
+            const Page page { f->helpTitle(), f->hint, f->meaning, f->unit, f->unitUse, f->range, f->usedBy,
+                f->unitText };
             const std::string where = std::string(form.name) + " " + f->controlName;
             const auto [first, added] = pages.try_emplace(f->help, where, page);
             if (!added) {
@@ -103,8 +102,7 @@ TEST(UtilityFields, ControlsSharingAHelpNumberShareItsPage)
 // What is typed or picked reaches the computation only through the text
 // form: every input box and list of a window with a text form is kept in a
 // member of its own.
-template <class Text>
-void expectInputsKeptOnce(const std::vector<TextFormField<Text>>& table)
+template <class Text> void expectInputsKeptOnce(const std::vector<TextFormField<Text>>& table)
 {
     std::vector<std::string Text::*> members;
     for (const auto& f : table) {

@@ -9,22 +9,22 @@
 
 namespace scour {
 
-const char* const OverbankVelocityWarningText =
-    "WARNING: V overbank > V channel! See Help for Contraction Scour, Medium Abutment Setback";
-const char* const LiveBedD50WarningText =
-    "Warning! The partical size D50 is too big to be live bed scour. Result is unreasonable. Do not override the "
-    "scour type (live bed or clear water)";
+const char* const OverbankVelocityWarningText
+    = "WARNING: V overbank > V channel! See Help for Contraction Scour, Medium Abutment Setback";
+const char* const LiveBedD50WarningText
+    = "Warning! The partical size D50 is too big to be live bed scour. Result is unreasonable. Do not override the "
+      "scour type (live bed or clear water)";
 
 namespace {
 
-constexpr double Gravity = 32.2;           // ft/s^2
-constexpr double UnitWeightWater = 62.4;   // lb/ft^3
+constexpr double Gravity = 32.2; // ft/s^2
+constexpr double UnitWeightWater = 62.4; // lb/ft^3
 constexpr double ApproachVcCoefficient = 11.17;
-constexpr double ShearPerD50 = 4.0;        // psf per ft of D50
+constexpr double ShearPerD50 = 4.0; // psf per ft of D50
 constexpr double ClearWaterK2 = 0.857;
 constexpr double LiveBedD50WarningDepth = 1000.0; // ft
-constexpr double MediumSetbackFactor = 0.75;      // long setback at 0.75 W1
-constexpr double ShortSetbackDepths = 5.0;        // short setback at 5 y0 of the channel
+constexpr double MediumSetbackFactor = 0.75; // long setback at 0.75 W1
+constexpr double ShortSetbackDepths = 5.0; // short setback at 5 y0 of the channel
 
 constexpr int L = 1, C = 2, R = 3;
 
@@ -52,7 +52,7 @@ double limited(double x, double low, double high)
 
 const std::string& setbackCategoryText(int category)
 {
-    static const std::string texts[] = {"Short Setback", "Long Setback", "Medium Setback", "Short Setback"};
+    static const std::string texts[] = { "Short Setback", "Long Setback", "Medium Setback", "Short Setback" };
     static const std::string none;
     return category >= 1 && category <= 4 ? texts[category - 1] : none;
 }
@@ -99,7 +99,7 @@ namespace {
 // Hydraulic depth at each abutment adjusted for the bank slope.
 void adjustDepths(const ScourProjectData& d, ScourResults& r)
 {
-    for (int z : {L, R}) {
+    for (int z : { L, R }) {
         const double setback = d.setback[z], slope = d.bankSlopeZ[z];
         if (setback <= ZeroThreshold)
             r.y0adj[z] = d.y0[C];
@@ -116,7 +116,7 @@ void adjustDepths(const ScourProjectData& d, ScourResults& r)
 void classifySetbacks(const ScourProjectData& d, ScourResults& r)
 {
     const double a = ShortSetbackDepths * d.y0[C];
-    for (int z : {L, R}) {
+    for (int z : { L, R }) {
         const double b = d.setback[z];
         const double w = MediumSetbackFactor * d.W1[z];
         if (a <= b && a >= w)
@@ -160,9 +160,8 @@ void characteristicVelocities(const ScourProjectData& d, ScourResults& r)
         const double own = divideOrZero(Q[s], A[s]);
         // The short setback velocity: the overbank flow joins the channel
         // flow (and the other overbank's when that side is short as well).
-        auto joined = [&]() {
-            return categoryO == SetbackShort ? Qt / (S[s] + A[C] + A[o]) : (Q[s] + Q[C]) / (S[s] + A[C]);
-        };
+        auto joined
+            = [&]() { return categoryO == SetbackShort ? Qt / (S[s] + A[C] + A[o]) : (Q[s] + Q[C]) / (S[s] + A[C]); };
         switch (categoryS) {
         case SetbackShort:
             r.V2[s] = r.V2[C];
@@ -173,8 +172,8 @@ void characteristicVelocities(const ScourProjectData& d, ScourResults& r)
         case SetbackMedium: {
             r.Vshort[s] = joined();
             r.Vlong[s] = categoryO == SetbackShortNarrowOverbank
-                             ? own
-                             : divideOrZero(Q[s], MediumSetbackFactor * d.W1[s] * d.y0[s]);
+                ? own
+                : divideOrZero(Q[s], MediumSetbackFactor * d.W1[s] * d.y0[s]);
             const double shortAt = ShortSetbackDepths * d.y0[C];
             const double longAt = MediumSetbackFactor * d.W1[s];
             r.V2[s] = r.Vshort[s] - (r.Vshort[s] - r.Vlong[s]) / (longAt - shortAt) * (d.setback[s] - shortAt);
@@ -203,7 +202,7 @@ void pressureFlow(const ScourProjectData& d, WindowKind kind, ScourResults& r)
     if (kind == WindowKind::Culvert) {
         // A culvert crown is one structure: pressure flow everywhere or nowhere.
         const bool all = r.pressureFlow[L] && r.pressureFlow[C] && r.pressureFlow[R];
-        r.pressureFlow = ZoneFlags{{all, all, all}};
+        r.pressureFlow = ZoneFlags { { all, all, all } };
     }
 
     for (int z = 1; z <= 3; ++z) {
@@ -217,8 +216,8 @@ void pressureFlow(const ScourProjectData& d, WindowKind kind, ScourResults& r)
             r.Kp[z] = 1.1;
     }
     if (kind == WindowKind::Culvert) {
-        const double largest = std::max({r.Kp[L], r.Kp[C], r.Kp[R]});
-        r.Kp = ZoneValues{{largest, largest, largest}};
+        const double largest = std::max({ r.Kp[L], r.Kp[C], r.Kp[R] });
+        r.Kp = ZoneValues { { largest, largest, largest } };
     }
 }
 
@@ -302,7 +301,7 @@ void computeContractionScour(const ScourProjectData& d, WindowKind kind, ScourRe
     for (int z = 1; z <= 3; ++z) {
         r.y2LiveBed[z] = r.q1[z] <= ZeroThreshold ? 0.0 : d.y1[z] * Power(r.q2[z] / r.q1[z], r.k2[z]);
         if (userGives(o.scourTypeSource) && r.y2LiveBed[z] > LiveBedD50WarningDepth)
-            r.warnings.push_back({LiveBedD50WarningText, "Warning!"});
+            r.warnings.push_back({ LiveBedD50WarningText, "Warning!" });
     }
 
     for (int z = 1; z <= 3; ++z)
@@ -312,14 +311,14 @@ void computeContractionScour(const ScourProjectData& d, WindowKind kind, ScourRe
             if (userGives(o.criticalVelocitySource))
                 r.y2ClearWater[z] = r.q2[z] / d.Vc2[z];
             else
-                r.y2ClearWater[z] =
-                    archedCulvertClearWaterDepth(r.y2ClearWater[z], r.q2[z], d.D50bridge[z], d.y0[z], d.lowChordUS[C]);
+                r.y2ClearWater[z] = archedCulvertClearWaterDepth(
+                    r.y2ClearWater[z], r.q2[z], d.D50bridge[z], d.y0[z], d.lowChordUS[C]);
         }
     }
 
     auto usedDepth = [&](int z) { return r.liveBed[z] ? r.y2LiveBed[z] : r.y2ClearWater[z]; };
     r.y2[C] = usedDepth(C);
-    for (int z : {L, R}) {
+    for (int z : { L, R }) {
         const double own = usedDepth(z);
         const double shortAt = ShortSetbackDepths * d.y0[C];
         if (d.setback[z] <= ZeroThreshold) {
@@ -368,10 +367,10 @@ void computeContractionScour(const ScourProjectData& d, WindowKind kind, ScourRe
 void computeAbutmentScour(const ScourProjectData& d, WindowKind kind, ScourResults& r)
 {
     const ScourOptions& o = d.options;
-    for (int z : {L, R})
+    for (int z : { L, R })
         r.floodReachesAbutment[z] = d.W2[z] + ZeroThreshold >= d.setback[z];
 
-    for (int z : {L, R}) {
+    for (int z : { L, R }) {
         double kv;
         if (userGives(o.twoDVelocity))
             kv = std::fabs(d.Vave[z]) < ZeroThreshold ? 9999.0 : d.Vface[z] / d.Vave[z];
@@ -380,14 +379,14 @@ void computeAbutmentScour(const ScourProjectData& d, WindowKind kind, ScourResul
         r.Kv[z] = limited(kv, 1.0, 1.8);
     }
 
-    for (int z : {L, R}) {
+    for (int z : { L, R }) {
         double kf = 1.0;
         if (r.Fr1[z] > ZeroThreshold)
             kf = r.liveBed[z] ? 4.16 * r.Fr1[z] + 0.46 : 5.85 * r.Fr1[z] + 0.13;
         r.Kf[z] = limited(kf, 1.0, 4.0);
     }
 
-    for (int z : {L, R}) {
+    for (int z : { L, R }) {
         double kt = 1.0;
         if (kind == WindowKind::Abutment) {
             const int type = static_cast<int>(d.abutmentType[z]);
@@ -409,27 +408,27 @@ void computeAbutmentScour(const ScourProjectData& d, WindowKind kind, ScourResul
         r.Kt[z] = kt;
     }
 
-    for (int z : {L, R})
+    for (int z : { L, R })
         r.Ke[z] = Power(d.skewAngle[z] / 90.0, 0.13);
 
-    for (int z : {L, R})
+    for (int z : { L, R })
         r.y2a[z] = r.Kf[z] * r.y2[z] * Power(r.Kv[z], r.k2[z]);
-    for (int z : {L, R})
+    for (int z : { L, R })
         r.y2aAdj[z] = r.y2a[z] * r.Kp[z];
-    for (int z : {L, R}) {
+    for (int z : { L, R }) {
         const double ysa = r.y2aAdj[z] - r.y0adj[z];
         r.ysa[z] = ysa < 0.0 ? 0.0 : ysa;
     }
-    for (int z : {L, R}) {
+    for (int z : { L, R }) {
         const double abutment = d.safetyFactor * r.Kt[z] * r.Ke[z] * r.ysa[z];
         const double contraction = d.safetyFactor * r.ysAdj[z];
         r.ysaFinal[z] = contraction > abutment ? contraction : abutment;
     }
-    for (int z : {L, R}) {
+    for (int z : { L, R }) {
         r.minimumApplied[z] = r.ysaFinal[z] < MinimumAbutmentScour;
         r.ysControl[z] = r.minimumApplied[z] ? MinimumAbutmentScour : r.ysaFinal[z];
     }
-    for (int z : {L, R})
+    for (int z : { L, R })
         r.controlScourElevation[z] = d.dsWS - d.lowChordSubmergence[z] - r.y0adj[z] - r.ysControl[z];
 }
 
@@ -441,7 +440,7 @@ ScourResults computeScour(const ScourProjectData& data, WindowKind kind)
     computeContractionScour(data, kind, results);
     computeAbutmentScour(data, kind, results);
     if (results.overbankVelocityWarning)
-        results.warnings.push_back({OverbankVelocityWarningText, "Warning"});
+        results.warnings.push_back({ OverbankVelocityWarningText, "Warning" });
     return results;
 }
 

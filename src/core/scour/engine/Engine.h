@@ -55,7 +55,7 @@ struct ScourWarning {
 };
 
 extern const char* const OverbankVelocityWarningText; // title "Warning"
-extern const char* const LiveBedD50WarningText;       // title "Warning!"
+extern const char* const LiveBedD50WarningText; // title "Warning!"
 
 struct ScourResults {
     WindowKind kind = WindowKind::Abutment;

@@ -25,9 +25,9 @@ namespace scour {
 
 struct ScourReport {
     std::vector<std::string> lines;
-    std::vector<bool> red;       // per line: written while highlighting was on
+    std::vector<bool> red; // per line: written while highlighting was on
     std::vector<int> highlights; // zero-based line indexes printed bold
-    int lineCount = 0;           // numbered lines written so far
+    int lineCount = 0; // numbered lines written so far
 
     // The lines joined, each ended by "\n".
     std::string text() const;
@@ -44,15 +44,15 @@ struct ReportLineRefs {
 // passes the current date and time). Data supplies the derived depths and
 // ratios; Results the low chord heights and the pressure flow answers.
 void writeInputEcho(const ScourProjectText& text, const ScourProjectData& data, const ScourResults& results,
-                    WindowKind kind, const std::string& timeStamp, ScourReport& report, ReportLineRefs& refs);
+    WindowKind kind, const std::string& timeStamp, ScourReport& report, ReportLineRefs& refs);
 // The results half, continuing the numbering of the echo (Text supplies the
 // approach depths, shown as typed).
 void writeResults(const ScourProjectText& text, const ScourProjectData& data, const ScourResults& results,
-                  WindowKind kind, ScourReport& report, ReportLineRefs& refs);
+    WindowKind kind, ScourReport& report, ReportLineRefs& refs);
 
 // The whole report of a run: a fresh report, the echo, then the results.
 ScourReport writeScourReport(const ScourProjectText& text, const ScourProjectData& data, const ScourResults& results,
-                             WindowKind kind, const std::string& timeStamp);
+    WindowKind kind, const std::string& timeStamp);
 
 // The report as rich text: Courier New, the red lines red bold, a form feed
 // line as a page break. Characters outside ASCII are written as \'hh.

@@ -16,12 +16,16 @@ namespace {
 constexpr int LabelWidth = 54;
 constexpr int ColumnWidth = 18;
 
-const std::array<int, 3> AllZoneNumbers{1, 2, 3};
-const std::array<int, 2> SideNumbers{1, 3};
+const std::array<int, 3> AllZoneNumbers { 1, 2, 3 };
+const std::array<int, 2> SideNumbers { 1, 3 };
 
 class PageWriter {
 public:
-    PageWriter(ScourReport& report, UnitOption unit) : m_report(report), m_unit(unit) {}
+    PageWriter(ScourReport& report, UnitOption unit)
+        : m_report(report)
+        , m_unit(unit)
+    {
+    }
 
     void line(const std::string& text = {})
     {
@@ -49,7 +53,7 @@ public:
     // units), Digits decimals; an empty value is "n/a".
     template <typename Columns>
     void values(const std::string& label, UnitKind kind, int digits, const Columns& columns,
-                const std::function<std::optional<double>(int)>& value, const std::function<bool(int)>& marked = {})
+        const std::function<std::optional<double>(int)>& value, const std::function<bool(int)>& marked = {})
     {
         std::string unit = unitLabel(kind, m_unit);
         std::string s = PadRight(unit.empty() ? label : label + " (" + unit + ")", LabelWidth);
@@ -99,7 +103,7 @@ std::optional<double> some(double v)
 } // namespace
 
 ScourReport writeMethodsReport(const ScourProjectText& text, const ScourProjectData& d, const ScourResults& run,
-                               const PublishedMethodsResults& m, WindowKind kind, const std::string& timeStamp)
+    const PublishedMethodsResults& m, WindowKind kind, const std::string& timeStamp)
 {
     ScourReport report;
     PageWriter w(report, d.options.unitOption);
@@ -114,13 +118,13 @@ ScourReport writeMethodsReport(const ScourProjectText& text, const ScourProjectD
     w.line("Project number: " + text.projectNumber);
     w.line("Time stamp: " + timeStamp);
     w.line("g = 32.2 ft/s^2; every method computes in English units; values are shown in the project's units.");
-    w.line("n/a: the method does not apply (no approach flow, no flow under the " + structure +
-           ", no obstructed length).");
+    w.line("n/a: the method does not apply (no approach flow, no flow under the " + structure
+        + ", no obstructed length).");
     w.line("*: the equation the condition selects.");
 
     // ---- contraction scour, per zone
     w.heading("Contraction scour");
-    w.columns({"Left overbank", "Channel", "Right overbank"});
+    w.columns({ "Left overbank", "Channel", "Right overbank" });
     const auto& zones = AllZoneNumbers;
     auto given = [](const ZoneValues& v) { return [&v](int z) { return some(v[z]); }; };
     auto opt = [](const ZoneOptional<double>& v) { return [&v](int z) { return v[z]; }; };
@@ -132,11 +136,9 @@ ScourReport writeMethodsReport(const ScourProjectText& text, const ScourProjectD
     w.values("  Energy slope S", UnitKind::None, 6, zones, [&d](int) { return some(d.energySlope); });
     w.values("  Discharge under the " + structure + " Q2", UnitKind::Discharge, 2, zones, given(d.Q2));
     w.values("  Top width under the " + structure + " W2", UnitKind::Length, 2, zones, given(d.W2));
-    w.values("  Depth under the " + structure + " y0 = A2/W2", UnitKind::Length, 2, zones, [&d](int z) {
-        return d.W2[z] == 0.0 ? std::nullopt : some(d.A2[z] / d.W2[z]);
-    });
-    w.values("  Median particle size under the " + structure + " D50B", UnitKind::Length, 6, zones,
-             given(d.D50bridge));
+    w.values("  Depth under the " + structure + " y0 = A2/W2", UnitKind::Length, 2, zones,
+        [&d](int z) { return d.W2[z] == 0.0 ? std::nullopt : some(d.A2[z] / d.W2[z]); });
+    w.values("  Median particle size under the " + structure + " D50B", UnitKind::Length, 6, zones, given(d.D50bridge));
     w.line("Condition (HEC-18 5th ed.): Vc = 11.17 y1^(1/6) D50^(1/3); live bed when V1 > Vc");
     w.values("  Approach velocity V1 = Q1/(W1 y1)", UnitKind::Velocity, 3, zones, opt(m.V1));
     w.values("  Critical velocity Vc", UnitKind::Velocity, 3, zones, opt(m.Vc));
@@ -159,19 +161,18 @@ ScourReport writeMethodsReport(const ScourProjectText& text, const ScourProjectD
     w.values("  Scour depth ys = y2 - y0", UnitKind::Length, 2, zones, opt(m.clearWaterYs), clearSelected);
     w.line("The program's own method");
     const ZoneValues programContraction = programContractionScour(run);
-    w.words("  Scour type", zones, [&run](int z) -> std::string { return run.liveBed[z] ? "Live bed" : "Clear water"; });
+    w.words(
+        "  Scour type", zones, [&run](int z) -> std::string { return run.liveBed[z] ? "Live bed" : "Clear water"; });
     w.values("  Contraction scour depth ys", UnitKind::Length, 2, zones, given(programContraction));
 
     // ---- abutment (side wall) scour, per side
     const std::string Wall = culvert ? "Side wall" : "Abutment";
     w.heading(Wall + " scour");
-    w.columns({"Left " + wall, "Right " + wall});
+    w.columns({ "Left " + wall, "Right " + wall });
     const auto& sides = SideNumbers;
     w.line("Inputs (the overbank in front of the " + wall + ")");
-    w.words("  Type", sides,
-            [&d, kind](int s) { return abutmentTypeName(d.abutmentType[s], kind); });
-    w.values("  Embankment angle theta, degrees", UnitKind::Angle, 2, sides,
-             given(d.skewAngle));
+    w.words("  Type", sides, [&d, kind](int s) { return abutmentTypeName(d.abutmentType[s], kind); });
+    w.values("  Embankment angle theta, degrees", UnitKind::Angle, 2, sides, given(d.skewAngle));
     w.values("  Overbank approach discharge Q1", UnitKind::Discharge, 2, sides, given(d.Q1));
     w.values("  Overbank approach top width W1", UnitKind::Length, 2, sides, given(d.W1));
     w.values("  Overbank approach average depth ya = y1", UnitKind::Length, 2, sides, given(d.y1));

@@ -22,6 +22,6 @@ namespace scour {
 extern const char* const NotApplicableText;
 
 ScourReport writeMethodsReport(const ScourProjectText& text, const ScourProjectData& data, const ScourResults& run,
-                               const PublishedMethodsResults& methods, WindowKind kind, const std::string& timeStamp);
+    const PublishedMethodsResults& methods, WindowKind kind, const std::string& timeStamp);
 
 } // namespace scour

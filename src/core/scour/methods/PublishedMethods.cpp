@@ -28,10 +28,10 @@ double hec18CriticalVelocity(double y, double d50)
 
 double fallVelocity(double d50)
 {
-    constexpr double R = 1.65;      // submerged specific gravity of quartz
-    constexpr double nu = 1.0e-6;   // kinematic viscosity of water at 20 C, m^2/s
-    constexpr double g = 9.81;      // m/s^2
-    constexpr double C1 = 18.0;     // Ferguson and Church, natural grains
+    constexpr double R = 1.65; // submerged specific gravity of quartz
+    constexpr double nu = 1.0e-6; // kinematic viscosity of water at 20 C, m^2/s
+    constexpr double g = 9.81; // m/s^2
+    constexpr double C1 = 18.0; // Ferguson and Church, natural grains
     constexpr double C2 = 1.0;
     const double d = d50 * FootInMetres;
     const double w = R * g * d * d / (C1 * nu + std::sqrt(0.75 * C2 * R * g * d * d * d));
@@ -110,7 +110,7 @@ PublishedMethodsResults computePublishedMethods(const ScourProjectData& d, Windo
         m.clearWaterYs[z] = std::max(0.0, clearY2 - y0);
     }
 
-    for (int side : {Left, Right}) {
+    for (int side : { Left, Right }) {
         // The overbank in front of the abutment; its approach flow outside
         // the opening is spread evenly across it, so the obstructed flow
         // moves at the overbank's approach velocity.
@@ -142,7 +142,7 @@ ZoneValues programContractionScour(const ScourResults& run)
 ZoneValues programAbutmentScour(const ScourResults& run)
 {
     ZoneValues ys;
-    for (int side : {Left, Right})
+    for (int side : { Left, Right })
         ys[side] = run.Kt[side] * run.Ke[side] * run.ysa[side];
     return ys;
 }

@@ -25,8 +25,8 @@
 
 #include "scour/ScourProjectData.h"
 #include "scour/WindowKind.h"
-#include "scour/engine/Engine.h"
 #include "scour/ZoneValues.h"
+#include "scour/engine/Engine.h"
 
 #include <optional>
 
@@ -82,8 +82,7 @@ double embankmentAngleCoefficient(double thetaDegrees);
 // HIRE applies where the obstructed length is more than 25 times the depth.
 constexpr double HireLengthRatio = 25.0;
 
-template <typename T>
-using ZoneOptional = ZoneArray<std::optional<T>>;
+template <typename T> using ZoneOptional = ZoneArray<std::optional<T>>;
 
 // Every method's values for a project. Zone values are indexed left overbank,
 // channel, right overbank; side values left and right (the channel element
