@@ -442,7 +442,7 @@ private slots:
         DialogDriver::setNextFileName(qs(kScourPrj));
         window.findChild<QPushButton*>("ImportApproachButton")->click();
         QStringList items { "Select River Station:" };
-        for (const auto& item : scour::sectionPickerItems(geometry))
+        for (const auto& item : scour::sectionPickerTexts(geometry))
             items << qs(item);
         QCOMPARE(script.shown, items);
         QCOMPARE(commands(window).picker()->windowTitle(), QString("Pick River Station"));

@@ -2,10 +2,12 @@
 
 #include "pier/DebrisForm.h"
 #include "pier/PierFile.h"
+#include "pier/PierHydraulicsDialog.h"
 #include "pier/PierReport.h"
 #include "printing/ReportPrinting.h"
 #include "scour/ProjectFile.h"
 #include "scour/ScourMainForm.h"
+#include "shell/FileDialogs.h"
 #include "shell/HelpSystem.h"
 #include "shell/MessageBox.h"
 #include "shell/MyStatusBar.h"
@@ -323,6 +325,10 @@ void TPierForm::buildMenus()
     run->setObjectName("Run1");
     connect(run, &QAction::triggered, this, [this] { Run1Click(); });
 
+    QMenu* tools = menuBar()->addMenu("&Tools");
+    tools->setObjectName("Tools1");
+    add(tools, "ImportHecRas1", "Import HEC-RAS hydraulics...", [this] { ImportHecRasClick(); });
+
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("Help1");
     add(help, "Content1", "Content", [] { Help::showTopic("IDH_3000"); });
@@ -545,6 +551,32 @@ void TPierForm::Run1Click()
         lines << qs(line);
     m_output->setPlainText(lines.join('\n'));
     m_pages->setCurrentWidget(m_output->parentWidget());
+}
+
+void TPierForm::ImportHecRasClick()
+{
+    const QString project = FileDialogs::openFile(this, "Import HEC-RAS hydraulics", FileKinds::hecrasProject());
+    if (project.isEmpty())
+        return;
+    const std::pair<PierField, std::string scour::PierHydraulicsTexts::*> fields[]
+        = { { PierField::Y1, &scour::PierHydraulicsTexts::y1 }, { PierField::V1, &scour::PierHydraulicsTexts::V1 },
+              { PierField::A, &scour::PierHydraulicsTexts::a },
+              { PierField::Theta, &scour::PierHydraulicsTexts::theta } };
+    scour::PierHydraulicsTexts current;
+    for (const auto& [field, member] : fields)
+        current.*member = ss(m_edits[static_cast<size_t>(field)]->text());
+    try {
+        TPierHydraulicsDialog dialog(this, ss(project), current, selectedUnits());
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        for (const auto& [field, member] : fields) {
+            QLineEdit* e = m_edits[static_cast<size_t>(field)];
+            e->setText(qs(dialog.newTexts().*member));
+            e->setModified(true); // an imported value is an edit like a typed one
+        }
+    } catch (const std::exception& e) {
+        Messages::showError(this, qs(scour::describeFailure(e, "read the HEC-RAS model")));
+    }
 }
 
 void TPierForm::DebrisNoteClick()

@@ -1,7 +1,9 @@
 #pragma once
 // The pier local scour window: the pier inputs on three pages, the option
 // layout, the run with its numbered report on the "Output" page, the pier
-// project files (.psf) with the recent-file list, and printing.
+// project files (.psf) with the recent-file list, printing, and the import of
+// a pier's flow depth, velocity, width and skew from a HEC-RAS model
+// (Tools > "Import HEC-RAS hydraulics...").
 //
 // The window keeps the project's text form (scour::PierText); every command
 // copies the boxes into it and calls the pier core for parsing, computing,
@@ -65,6 +67,10 @@ public:
     bool openProjectFile(const QString& name);
     void ApplyOptionClick();
     void DebrisNoteClick();
+    // Asks for a HEC-RAS project, then for the plan, profile, bridge and
+    // pier (TPierHydraulicsDialog); OK writes y1, V1, a and theta into their
+    // boxes, which count as edited.
+    void ImportHecRasClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -11,6 +11,7 @@
 #include "scour/TextGridModel.h"
 #include "scour/engine/Report.h"
 #include "scour/methods/MethodsReport.h"
+#include "sections/HecRasHydraulicsForm.h"
 #include "sections/SectionPageCommands.h"
 #include "shell/CLEdit.h"
 #include "shell/FileDialogs.h"
@@ -440,10 +441,13 @@ QWidget* TScourMainForm::buildActualSectionsPage()
             [this, what] { Messages::showInfo(this, what + " is not available yet in this version.", "Information"); };
     };
     // "Import HecRas" and the section tools of both panels.
-    auto* sections = new SectionPageCommands(this, [this]() -> scour::ScourProjectText& {
-        projectText();
-        return m_project;
-    });
+    auto* sections = new SectionPageCommands(
+        this,
+        [this]() -> scour::ScourProjectText& {
+            projectText();
+            return m_project;
+        },
+        m_kind);
     connect(sections, &SectionPageCommands::edited, this, [this] { m_gridsEdited = true; });
 
     // Approach panel.
@@ -486,7 +490,14 @@ QWidget* TScourMainForm::buildActualSectionsPage()
     auto* importB = new QPushButton("Import HecRas", bridge);
     importB->setObjectName("ImportBridgeButton");
     connect(importB, &QPushButton::clicked, sections, &SectionPageCommands::importBridge);
-    bl->addWidget(importB, 0, Qt::AlignLeft);
+    auto* importBoth = new QPushButton("Import HecRas Bridge and Approach", bridge);
+    importBoth->setObjectName("ImportBridgeApproachButton");
+    connect(importBoth, &QPushButton::clicked, sections, &SectionPageCommands::importBridgeAndApproach);
+    auto* importRow = new QHBoxLayout;
+    importRow->addWidget(importB);
+    importRow->addWidget(importBoth);
+    importRow->addStretch();
+    bl->addLayout(importRow);
     m_bridgeTabs = new QTabWidget(bridge);
     m_bridgeTabs->setObjectName("BridgePageControl");
     m_bridgeGrid = gridEditor("StringGrid3", &m_project.bridgeGrid, { 1, 2 }, m_bridgeTabs);
@@ -553,6 +564,8 @@ void TScourMainForm::buildMenus()
     add(m_fileMenu, "Open1", "&Open", [this] { Open1Click(); })->setShortcut(QKeySequence::Open);
     add(m_fileMenu, "Save1", "&Save", [this] { Save1Click(); })->setShortcut(QKeySequence::Save);
     add(m_fileMenu, "Saveas1", "Save &as", [this] { Saveas1Click(); });
+    m_fileMenu->addSeparator();
+    add(m_fileMenu, "ImportHydraulics1", "Import HEC-RAS &hydraulics...", [this] { importHydraulics(); });
     m_fileMenu->addSeparator();
     add(m_fileMenu, "Print1", "&Print", [this] {
         // The page shown: the methods page, or else the numbered report.
@@ -923,6 +936,16 @@ void TScourMainForm::showReport(QTextEdit* box, const scour::ScourReport& report
         cursor.insertText(qs(report.lines[i]), isRed ? red : plain);
     }
     box->moveCursor(QTextCursor::Start);
+}
+
+void TScourMainForm::importHydraulics()
+{
+    const scour::FieldTexts texts = HecRasHydraulicsForm::ask(this, projectText(), m_kind);
+    for (const auto& [name, text] : texts)
+        if (auto* edit = qobject_cast<QLineEdit*>(m_controls.at(name))) {
+            edit->setText(qs(text));
+            edit->setModified(true);
+        }
 }
 
 void TScourMainForm::Saveoutputtofile1Click()

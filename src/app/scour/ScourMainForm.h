@@ -86,6 +86,9 @@ public:
     void Save1Click();
     void Saveas1Click();
     void Saveoutputtofile1Click();
+    // "Import HEC-RAS hydraulics...": the hydraulic fields of a bridge from
+    // a HEC-RAS plan's results; the fields filled count as edits.
+    void importHydraulics();
     void Run1Click();
     void openHistoryEntry(int index);
     // Opens a project file without the open dialog (a file named when the

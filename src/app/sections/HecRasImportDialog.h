@@ -1,7 +1,8 @@
 #pragma once
 // The questions of "Import HecRas": the file dialog for the HEC-RAS project
-// file and, where there is a choice, the river station picker. The caller
-// clears its grids before and writes the texts into them after.
+// file, the plan whose geometry to read when the project has more than one
+// (THecRasPlanForm) and, where there is a choice, the river station picker.
+// The caller clears its grids before and writes the texts into them after.
 
 #include "sections/HecRasImport.h"
 
@@ -15,13 +16,18 @@ class THecRasStaForm;
 namespace HecRasImportDialog {
 
 // The cross section picked among the sections of the chosen project.
-// Nothing when the user cancels the file dialog or the picker; the reader's
-// errors are thrown (scour::Error). The file dialog opens in the folder of
-// the last HEC-RAS project.
+// Nothing when the user cancels the file dialog, the plan or the picker;
+// the reader's errors are thrown (scour::Error). The file dialog opens in
+// the folder of the last HEC-RAS project.
 std::optional<scour::SectionImportTexts> askSection(QWidget* parent, THecRasStaForm& picker);
 
 // One side of a bridge of the chosen project: the only bridge without
 // asking, else the one picked ("No bridge found!" for a model without one).
 std::optional<scour::BridgeImportTexts> askBridge(QWidget* parent, THecRasStaForm& picker, scour::BridgeSide side);
+
+// A bridge of the chosen project (as askBridge) and its approach section,
+// the picker proposing proposedApproachSection: the texts of
+// importBridgeAndApproach, with the piers when WithPiers.
+std::optional<scour::BridgeApproachTexts> askBridgeAndApproach(QWidget* parent, THecRasStaForm& picker, bool withPiers);
 
 } // namespace HecRasImportDialog

@@ -12,6 +12,7 @@
 #include "support/Error.h"
 #include "utilities/WindowFields.h"
 
+#include <QtCore/QStringList>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
@@ -25,13 +26,15 @@ const scour::FieldTexts kApproachFields
     = { { "LeftAPtEd", {} }, { "RightAPtEd", {} }, { "nLAEd", {} }, { "nCAEd", {} }, { "nRAEd", {} } };
 const scour::FieldTexts kBridgeFields
     = { { "LeftBPtEd", {} }, { "RightBPtEd", {} }, { "nLBEd", {} }, { "nCBEd", {} }, { "nRBEd", {} } };
+const scour::FieldTexts kSetbackFields = { { "SetbackLEd", {} }, { "SetbackREd", {} } };
 
 } // namespace
 
-SectionPageCommands::SectionPageCommands(QWidget* window, ProjectAccess project)
+SectionPageCommands::SectionPageCommands(QWidget* window, ProjectAccess project, scour::WindowKind kind)
     : QObject(window)
     , m_window(window)
     , m_project(std::move(project))
+    , m_kind(kind)
 {
     setObjectName("SectionPageCommands");
 }
@@ -47,7 +50,7 @@ THecRasStaForm& SectionPageCommands::ensurePicker()
 
 void SectionPageCommands::showGrids()
 {
-    for (const char* name : { "StringGrid2", "StringGrid3", "StringGrid4" })
+    for (const char* name : { "StringGrid1", "StringGrid2", "StringGrid3", "StringGrid4" })
         if (auto* view = m_window->findChild<QTableView*>(name))
             if (auto* model = qobject_cast<TextGridModel*>(view->model()))
                 model->reload();
@@ -117,6 +120,46 @@ void SectionPageCommands::importBridge()
         emit edited();
         if (!texts->section.note.empty())
             Messages::showInfo(m_window, qs(texts->section.note).trimmed(), "Note");
+    } catch (const std::exception& e) {
+        Messages::showError(m_window, qs(scour::describeFailure(e, "read the HEC-RAS model")));
+    }
+}
+
+void SectionPageCommands::importBridgeAndApproach()
+{
+    auto* tabs = m_window->findChild<QTabWidget*>("BridgePageControl");
+    const bool withPiers = scour::hasPage(scour::ProjectPage::PierData, m_kind);
+    try {
+        const auto texts = HecRasImportDialog::askBridgeAndApproach(m_window, ensurePicker(), withPiers);
+        if (!texts)
+            return;
+        // One question names every grid that holds points.
+        scour::ScourProjectText& project = m_project();
+        QStringList held;
+        if (scour::GridHasData(project.bridgeGrid) || scour::GridHasData(project.deckGrid))
+            held << "the bridge section and deck";
+        if (scour::GridHasData(project.approachGrid))
+            held << "the approach section";
+        if (withPiers && scour::GridHasData(project.pierGrid))
+            held << "the piers";
+        const QString what
+            = held.size() > 1 ? held.mid(0, held.size() - 1).join(", ") + " and " + held.last() : held.value(0);
+        if (!held.isEmpty()
+            && Messages::ask(m_window, "Replace " + what + " with the data imported?", "Confirm",
+                   QMessageBox::Yes | QMessageBox::No)
+                != QMessageBox::Yes)
+            return;
+        scour::clearBridgeApproachImport(project, withPiers);
+        scour::fillBridgeApproachImport(project, *texts);
+        showGrids();
+        showFields(project, kBridgeFields, true);
+        showFields(project, kApproachFields, true);
+        showFields(project, kSetbackFields, true);
+        if (tabs)
+            tabs->setCurrentIndex(0);
+        emit edited();
+        if (!texts->note.empty())
+            Messages::showInfo(m_window, qs(texts->note).trimmed(), "Note");
     } catch (const std::exception& e) {
         Messages::showError(m_window, qs(scour::describeFailure(e, "read the HEC-RAS model")));
     }

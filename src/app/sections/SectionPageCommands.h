@@ -1,16 +1,20 @@
 #pragma once
 // The commands of the "Actual Sections" page of an abutment or culvert
-// window: "Import HecRas" of the approach and bridge panels and the
-// "Tools..." items that open the section tools. The tool windows and the
+// window: "Import HecRas" of the approach and bridge panels, "Import HecRas
+// Bridge and Approach" (both panels, the setbacks and, in the abutment
+// window, the pier table at once) and the "Tools..." items that open the
+// section tools. The tool windows and the
 // river station picker are created on first use and kept; a tool reads the
 // section from the page when it is opened, and its "Use as Input" writes into
 // this window's boxes.
 //
 // The object is a child of the project window and finds the page's controls
 // by their names (the grids StringGrid2..4, the bank station and Manning n
-// boxes, the hydraulic boxes that "Use as Input" fills).
+// boxes, the hydraulic boxes that "Use as Input" fills, the pier grid
+// StringGrid1 and the setback boxes).
 
 #include "scour/ScourProjectText.h"
+#include "scour/WindowKind.h"
 #include "sections/SectionTools.h"
 
 #include <QtCore/QObject>
@@ -30,11 +34,15 @@ class SectionPageCommands : public QObject {
 public:
     // Project gives the window's text form after copying its boxes into it.
     using ProjectAccess = std::function<scour::ScourProjectText&()>;
-    SectionPageCommands(QWidget* window, ProjectAccess project);
+    // Kind: the window's kind (the culvert window has no pier table).
+    SectionPageCommands(QWidget* window, ProjectAccess project, scour::WindowKind kind = scour::WindowKind::Abutment);
     ~SectionPageCommands() override;
 
     void importApproach();
     void importBridge();
+    // The bridge, its approach section, the abutment setbacks and the piers
+    // of one bridge of the model, asked for once.
+    void importBridgeAndApproach();
     // "Flow Geometry" of either panel, "Discharge Distribution",
     // "Ground Elevation": read the section (error box on a bad cell, the
     // tool is then not opened) and show the tool.
@@ -72,6 +80,7 @@ private:
 
     QWidget* m_window;
     ProjectAccess m_project;
+    scour::WindowKind m_kind;
     std::unique_ptr<TFlowDepthForm> m_flowDepth;
     std::unique_ptr<TDischargeForm> m_discharge;
     std::unique_ptr<TGroundELForm> m_ground;

@@ -541,6 +541,12 @@ const KeyFinder& reachKey()
     return key;
 }
 
+const KeyFinder& nodeNameKey()
+{
+    static const KeyFinder key("NODE NAME=", 7);
+    return key;
+}
+
 } // namespace
 
 // ---- Finding the files ----------------------------------------------------------
@@ -560,6 +566,11 @@ std::optional<std::string> FindModelFile(const std::string& projectFileName, con
 }
 
 THECRasGeometry::THECRasGeometry(const std::string& projectFileName)
+    : THECRasGeometry(projectFileName, std::string())
+{
+}
+
+THECRasGeometry::THECRasGeometry(const std::string& projectFileName, const std::string& planId)
     : m_projectFileName(projectFileName)
 {
     std::error_code ec;
@@ -568,12 +579,16 @@ THECRasGeometry::THECRasGeometry(const std::string& projectFileName)
 
     const std::string stem = ModelFileStem(projectFileName);
 
-    const auto planExtension = keyValue(readTextFile(projectFileName), "CURRENT PLAN=");
+    // The plan chosen by its id, else the project's current plan.
+    const std::string chosen = Trim(planId);
+    const auto planExtension
+        = chosen.empty() ? keyValue(readTextFile(projectFileName), "CURRENT PLAN=") : std::optional(chosen);
     if (!planExtension)
         RaiseError("Can not find the current plan information in project file");
     const auto plan = findModelFile(projectFileName, stem + *planExtension, *planExtension);
     if (!plan)
-        RaiseError("Can not find the current plan file: " + stem + *planExtension);
+        RaiseError((chosen.empty() ? "Can not find the current plan file: " : "Can not find the plan file: ") + stem
+            + *planExtension);
     m_planFileName = *plan;
 
     const auto geometryExtension = keyValue(readTextFile(m_planFileName), "GEOM FILE=");
@@ -654,17 +669,28 @@ void THECRasGeometry::scanPiece(std::string_view text, std::size_t base, ScanSta
 
     KeyScanner records(text, recordKey());
     KeyScanner reaches(text, reachKey());
+    KeyScanner names(text, nodeNameKey());
     size_t nextRecord = records.next(0);
     size_t nextReach = reaches.next(0);
-    while (nextRecord != std::string_view::npos || nextReach != std::string_view::npos) {
-        const bool isReach = nextReach < nextRecord;
-        const size_t hit = isReach ? nextReach : nextRecord;
+    size_t nextName = names.next(0);
+    while (nextRecord != std::string_view::npos || nextReach != std::string_view::npos
+        || nextName != std::string_view::npos) {
+        const bool isName = nextName < nextRecord && nextName < nextReach;
+        const bool isReach = !isName && nextReach < nextRecord;
+        const size_t hit = isName ? nextName : isReach ? nextReach : nextRecord;
         const size_t begin = lineStart(hit);
         const size_t end = lineEnd(hit);
         const std::string_view line = text.substr(begin, end - begin);
 
-        // Every record and reach line ends the record before it.
-        if (state.open) {
+        if (isName) {
+            // "Node Name=" starting a line of the open record names it; the
+            // line ends no record.
+            if (hit == begin && state.open && state.open->back().name < 0) {
+                state.open->back().name = static_cast<int>(m_names.size());
+                m_names.push_back(Trim(line.substr(nodeNameKey().size())));
+            }
+        } else if (state.open) {
+            // Every record and reach line ends the record before it.
             state.open->back().end = base + begin;
             state.open = nullptr;
         }
@@ -683,7 +709,7 @@ void THECRasGeometry::scanPiece(std::string_view text, std::size_t base, ScanSta
                 m_reaches.push_back(std::move(label));
             }
             ++state.block;
-        } else {
+        } else if (!isName) {
             if (state.reach < 0) {
                 m_reaches.emplace_back();
                 state.reach = 0;
@@ -709,11 +735,13 @@ void THECRasGeometry::scanPiece(std::string_view text, std::size_t base, ScanSta
                 state.open = &m_bridges;
             }
         }
-        // Neither key may start again within the line just taken.
+        // No key may start again within the line just taken.
         if (nextRecord != std::string_view::npos && nextRecord < end)
             nextRecord = records.next(end);
         if (nextReach != std::string_view::npos && nextReach < end)
             nextReach = reaches.next(end);
+        if (nextName != std::string_view::npos && nextName < end)
+            nextName = names.next(end);
     }
 }
 
@@ -748,6 +776,51 @@ const std::string& THECRasGeometry::BridgeReach(int index) const
 {
     m_bridgeStations.Get(index);
     return m_reaches[static_cast<size_t>(m_bridges[static_cast<size_t>(index)].reach)];
+}
+
+const std::string& THECRasGeometry::SectionName(int index) const
+{
+    static const std::string none;
+    m_sectionStations.Get(index);
+    const int name = m_sections[static_cast<size_t>(index)].name;
+    return name < 0 ? none : m_names[static_cast<size_t>(name)];
+}
+
+const std::string& THECRasGeometry::BridgeName(int index) const
+{
+    static const std::string none;
+    m_bridgeStations.Get(index);
+    const int name = m_bridges[static_cast<size_t>(index)].name;
+    return name < 0 ? none : m_names[static_cast<size_t>(name)];
+}
+
+bool THECRasGeometry::BridgeIsCulvert(int index) const
+{
+    m_bridgeStations.Get(index);
+    return m_bridges[static_cast<size_t>(index)].type == 2;
+}
+
+int THECRasGeometry::sectionNear(const RecordPlace& record, int step) const
+{
+    if (step == 0)
+        return -1;
+    // The sections after the record in the file are downstream of it, those
+    // before it upstream; only those of its reach between the same "River
+    // Reach=" lines count.
+    const auto after = std::lower_bound(m_sections.begin(), m_sections.end(), record.begin,
+        [](const RecordPlace& p, std::size_t b) { return p.begin < b; });
+    const auto next = static_cast<std::ptrdiff_t>(after - m_sections.begin());
+    const std::ptrdiff_t index = step > 0 ? next + step - 1 : next + step;
+    const bool found = index >= 0 && index < static_cast<std::ptrdiff_t>(m_sections.size())
+        && m_sections[static_cast<size_t>(index)].block == record.block;
+    return found ? static_cast<int>(index) : -1;
+}
+
+int THECRasGeometry::SectionNearBridge(int bridgeNumber, int step) const
+{
+    if (bridgeNumber < 1 || bridgeNumber > static_cast<int>(m_bridges.size()))
+        return -1;
+    return sectionNear(m_bridges[static_cast<size_t>(bridgeNumber - 1)], step);
 }
 
 int THECRasGeometry::FindSection(double riverStation, const std::string& reach) const
@@ -920,13 +993,18 @@ HecRasBridge THECRasGeometry::ReadUpstreamBridge(int bridgeNumber) const
     return readBridge(bridgeNumber, false);
 }
 
+const THECRasGeometry::RecordPlace& THECRasGeometry::bridgeRecord(int bridgeNumber) const
+{
+    if (bridgeNumber < 1 || bridgeNumber > static_cast<int>(m_bridges.size()))
+        RaiseError("Can not find the bridge/culvert data in : " + m_geometryFileName);
+    return m_bridges[static_cast<size_t>(bridgeNumber - 1)];
+}
+
 HecRasBridge THECRasGeometry::readBridge(int bridgeNumber, bool downstream) const
 {
     static const KeyFinder bridgeKey("BRIDGE CULVERT", 0);
     auto notFound = [&] { RaiseError("Can not find the bridge/culvert data in : " + m_geometryFileName); };
-    if (bridgeNumber < 1 || bridgeNumber > static_cast<int>(m_bridges.size()))
-        notFound();
-    const RecordPlace& record = m_bridges[static_cast<size_t>(bridgeNumber - 1)];
+    const RecordPlace& record = bridgeRecord(bridgeNumber);
     const double station = m_bridgeStations.Get(bridgeNumber - 1);
     const std::string_view text = recordText(record);
     const RecordContext where(m_geometryFileName, text, record.begin,
@@ -985,12 +1063,8 @@ HecRasBridge THECRasGeometry::readBridge(int bridgeNumber, bool downstream) cons
 
     // The cross section beside the deck on the bridge's reach: the next one
     // downstream, the one before upstream.
-    const auto after = std::lower_bound(m_sections.begin(), m_sections.end(), record.begin,
-        [](const RecordPlace& p, std::size_t b) { return p.begin < b; });
-    const int next = static_cast<int>(after - m_sections.begin());
-    const int sectionIndex = downstream ? next : next - 1;
-    const bool found = sectionIndex >= 0 && sectionIndex < static_cast<int>(m_sections.size())
-        && m_sections[static_cast<size_t>(sectionIndex)].block == record.block;
+    const int sectionIndex = sectionNear(record, downstream ? 1 : -1);
+    const bool found = sectionIndex >= 0;
     if (!found && downstream)
         RaiseError("Can not find the downstream section");
     if (!found)
@@ -1010,6 +1084,99 @@ HecRasBridge THECRasGeometry::readBridge(int bridgeNumber, bool downstream) cons
         bridge.LowChord.AddVertex(p.station, low);
     }
     return bridge;
+}
+
+// ---- Reading piers -------------------------------------------------------------------
+
+namespace {
+
+// The comma-separated values of a pier line after its "=", trimmed, a blank
+// one as "0", as words ("  ,2250, 2 ,2250, 2 , 0" -> "0 2250 2 2250 2 0").
+std::string pierValueWords(std::string_view values)
+{
+    std::string words;
+    for (;;) {
+        const size_t comma = values.find(',');
+        const std::string value = Trim(values.substr(0, comma));
+        words += (words.empty() ? "" : " ") + (value.empty() ? std::string("0") : value);
+        if (comma == std::string_view::npos)
+            return words;
+        values.remove_prefix(comma + 1);
+    }
+}
+
+} // namespace
+
+double PierWidthAt(const HecRasPierSide& side, double elevation)
+{
+    if (side.Widths.empty())
+        RaiseError("The pier at station " + stationText(side.Station) + " has no widths");
+    std::vector<HecRasPierWidth> table = side.Widths;
+    std::stable_sort(table.begin(), table.end(),
+        [](const HecRasPierWidth& a, const HecRasPierWidth& b) { return a.Elevation < b.Elevation; });
+    if (elevation <= table.front().Elevation)
+        return table.front().Width;
+    for (size_t i = 1; i < table.size(); ++i) {
+        const HecRasPierWidth& low = table[i - 1];
+        const HecRasPierWidth& high = table[i];
+        if (elevation <= high.Elevation)
+            return low.Width
+                + (high.Width - low.Width) * (elevation - low.Elevation) / (high.Elevation - low.Elevation);
+    }
+    return table.back().Width;
+}
+
+std::vector<HecRasPier> THECRasGeometry::ReadPiers(int bridgeNumber) const
+{
+    static const KeyFinder pierKey("PIER SKEW, UPSTA & NUM, DNSTA & NUM=", 0);
+    const RecordPlace& record = bridgeRecord(bridgeNumber);
+    const double station = m_bridgeStations.Get(bridgeNumber - 1);
+    const std::string_view text = recordText(record);
+    LineCursor lines(text);
+    std::string_view line;
+    std::vector<HecRasPier> piers;
+    while (lines.skipTo(pierKey, line)) {
+        const std::string name = "pier " + std::to_string(piers.size() + 1) + " of the bridge";
+        const RecordContext where(m_geometryFileName, text, record.begin, name.c_str(), station);
+        const std::string words = pierValueWords(line.substr(line.find('=') + 1));
+        HecRasPier pier;
+        pier.Skew = where.doubleWord(line, words, 1);
+        pier.Upstream.Station = where.doubleWord(line, words, 2);
+        const int upCount = where.count(line, words, 3, "upstream widths");
+        pier.Downstream.Station = where.doubleWord(line, words, 4);
+        const int downCount = where.count(line, words, 5, "downstream widths");
+        // Widths then elevations of each side, ten 8-character fields to a
+        // line; a block of no fields takes no line.
+        const std::uint64_t upLines = filledLines(upCount, DeckFieldsPerLine);
+        where.needLines(lines, 2 * upLines, upCount, "upstream widths");
+        where.needLines(
+            lines, 2 * upLines + 2 * filledLines(downCount, DeckFieldsPerLine), downCount, "downstream widths");
+        auto block = [&](int count, const char* things) {
+            std::vector<double> values;
+            for (std::uint64_t l = 0; l < filledLines(count, DeckFieldsPerLine); ++l) {
+                const std::string_view fields = lines.nextOrEmpty();
+                const size_t inLine = fieldsInLine(count, DeckFieldsPerLine, l);
+                // The last line of a file cut off, shorter than its fields.
+                if (!lines.lineEnded() && fields.size() < inLine * FieldWidth)
+                    where.fail(where.record() + " holds "
+                        + std::to_string(l * DeckFieldsPerLine + fields.size() / FieldWidth) + " of its "
+                        + std::to_string(count) + " " + things);
+                for (size_t k = 0; k < inLine; ++k)
+                    values.push_back(where.number(fields, fieldAt(fields, k * FieldWidth)));
+            }
+            return values;
+        };
+        auto side = [&](HecRasPierSide& s, int count, const char* widthsName, const char* elevationsName) {
+            const std::vector<double> widths = block(count, widthsName);
+            const std::vector<double> elevations = block(count, elevationsName);
+            for (size_t i = 0; i < widths.size(); ++i)
+                s.Widths.push_back({ widths[i], elevations[i] });
+        };
+        side(pier.Upstream, upCount, "upstream widths", "upstream elevations");
+        side(pier.Downstream, downCount, "downstream widths", "downstream elevations");
+        piers.push_back(std::move(pier));
+    }
+    return piers;
 }
 
 } // namespace scour

@@ -1,13 +1,16 @@
 #pragma once
 // Reader of a HEC-RAS model (the river hydraulics program of the U.S. Army
-// Corps of Engineers): from the project file (.prj) to its current plan, from
-// the plan to its geometry file, and from the geometry file the cross
-// sections (ground points, bank stations, Manning n) and the bridge and
-// culvert decks (high and low chords).
+// Corps of Engineers): from the project file (.prj) to its current plan (or
+// a plan chosen by its id), from the plan to its geometry file, and from the
+// geometry file the cross sections (ground points, bank stations, Manning n),
+// the bridge and culvert decks (high and low chords) and the piers of a
+// bridge (stations, skew and width tables).
 //
 // The geometry file is scanned once when the reader is created: every record
 // line "Type RM Length L Ch R = type ,station ,..." is found and the records
-// are listed in file order with their river and reach ("River Reach=" lines).
+// are listed in file order with their river and reach ("River Reach=" lines)
+// and the node name a record may have ("Node Name=" at the start of a line
+// of the record).
 // Type 1 records are cross sections; type 2 (culvert) and type 3 (bridge)
 // records are structures; other records (inline and lateral structures,
 // ...) are neither. A "*" after a station (an interpolated section) is
@@ -27,6 +30,12 @@
 //   no point, a blank high chord reads 0, and a blank low chord means that
 //   the deck is solid down to the ground there: it takes the ground
 //   elevation of the imported section at that station.
+// - piers: each pier of a bridge is a line "Pier Skew, UpSta & Num, DnSta &
+//   Num= skew ,upstream station ,count ,downstream station ,count ,..."
+//   (comma-separated; a blank skew is 0) followed by four blocks of
+//   8-character fields, ten to a line: the upstream widths, the upstream
+//   elevations, the downstream widths and the downstream elevations, as many
+//   of each as the side's count. Width i stands at elevation i.
 //
 // Stations and elevations are in the units of the model, not converted.
 //
@@ -45,7 +54,8 @@
 // Errors (scour::Error), FILE being the geometry file and RS a river station:
 // - "Can not find the project file: " + name, "Can not find the current plan
 //   information in project file", "Can not find the current plan file: " +
-//   name, "Can not find the geom file information in plan file: " + name,
+//   name, "Can not find the plan file: " + name (a plan chosen by its id),
+//   "Can not find the geom file information in plan file: " + name,
 //   "Can not find the geometry file: " + name;
 // - name + " is outside the model folder": an extension read from the
 //   project or plan file leads outside the project's folder ("../x", "/x",
@@ -71,7 +81,11 @@
 //   of its 5 points", "FILE: the Manning n values of the cross section at
 //   river station RS end after 2 of its 3 regions", "FILE: the deck of the
 //   bridge at river station RS holds 5 of its 12 downstream low chords" (or
-//   "stations", "high chords"; "upstream").
+//   "stations", "high chords"; "upstream");
+// - piers: "FILE: pier 2 of the bridge at river station RS has a negative
+//   count of upstream widths (-1)" (or "downstream widths"), "... ends
+//   before its 12 upstream widths", "... holds 1 of its 2 upstream
+//   elevations"; a field that is not a number as for the other records.
 
 #include "support/Arrays.h"
 #include "support/VertList.h"
@@ -102,6 +116,29 @@ struct HecRasSection {
     std::array<std::vector<double>, 3> nInZone;
 };
 
+// One side of a pier: its station and its width table, in the file's order
+// (normally from the lowest elevation up).
+struct HecRasPierWidth {
+    double Width = 0.0;
+    double Elevation = 0.0;
+};
+struct HecRasPierSide {
+    double Station = 0.0;
+    std::vector<HecRasPierWidth> Widths;
+};
+// One pier of a bridge, as the model describes it.
+struct HecRasPier {
+    double Skew = 0.0; // degrees; 0 when the model leaves it blank
+    HecRasPierSide Upstream;
+    HecRasPierSide Downstream;
+};
+
+// The width of a pier side at Elevation: interpolated between the two
+// elevations of its table that enclose it, the width of the lowest elevation
+// below them all and of the highest above. Throws "The pier at station S has
+// no widths" for an empty table.
+double PierWidthAt(const HecRasPierSide& side, double elevation);
+
 // One side of a bridge deck with the cross section beside it.
 struct HecRasBridge {
     TVertList HighChord; // X = station, Y = high chord elevation
@@ -123,9 +160,12 @@ std::optional<std::string> FindModelFile(const std::string& projectFileName, con
 
 class THECRasGeometry {
 public:
-    // Finds the plan and geometry files of the project and scans the
-    // geometry file.
+    // Finds the current plan and its geometry file and scans the geometry
+    // file.
     explicit THECRasGeometry(const std::string& projectFileName);
+    // The same for the plan PlanId, the plan's extension as the project
+    // lists it ("p02"; the current plan when blank).
+    THECRasGeometry(const std::string& projectFileName, const std::string& planId);
 
     const std::string& ProjectFileName() const { return m_projectFileName; }
     const std::string& PlanFileName() const { return m_planFileName; }
@@ -142,6 +182,19 @@ public:
     bool HasSeveralReaches() const { return m_severalReaches; }
     // The "River, Reach" names in file order.
     const std::vector<std::string>& Reaches() const { return m_reaches; }
+    // The node name of the section or bridge of that 0-based list index
+    // ("County Road"); empty when the record has none.
+    const std::string& SectionName(int index) const;
+    const std::string& BridgeName(int index) const;
+    // The structure of that list index is a culvert (a type 2 record), not a
+    // bridge.
+    bool BridgeIsCulvert(int index) const;
+    // List index of a cross section next to bridge BridgeNumber (1-based) on
+    // its reach: Step -1 the section just upstream of it (the one before it
+    // in the file), -2 the one upstream of that, 1 the section just
+    // downstream, 2 the next one; -1 when the bridge's reach holds no such
+    // section (or for Step 0 or a bridge that is not there).
+    int SectionNearBridge(int bridgeNumber, int step) const;
 
     // List index of the first cross section within 0.0005 of RiverStation,
     // on Reach when one is given (matched as "River, Reach" or as the reach
@@ -158,6 +211,9 @@ public:
     // The upstream deck of bridge BridgeNumber and the cross section that
     // precedes the bridge on its reach.
     HecRasBridge ReadUpstreamBridge(int bridgeNumber) const;
+    // The piers of bridge BridgeNumber in the file's order; none for a
+    // bridge without piers or a culvert.
+    std::vector<HecRasPier> ReadPiers(int bridgeNumber) const;
 
 private:
     // Where a cross section or structure record starts and its reach.
@@ -167,6 +223,7 @@ private:
         int reach = 0; // index into m_reaches
         int block = 0; // records between two "River Reach=" lines share it
         int type = 0; // 1 cross section, 2 culvert, 3 bridge
+        int name = -1; // index into m_names; -1 for a record without a node name
     };
     struct ScanState {
         int reach = -1; // current reach
@@ -182,6 +239,12 @@ private:
     std::string_view recordText(const RecordPlace& place) const;
     HecRasSection readSectionRecord(const RecordPlace& place, double station) const;
     HecRasBridge readBridge(int bridgeNumber, bool downstream) const;
+    // The bridge record of BridgeNumber; "Can not find the bridge/culvert
+    // data in : FILE" when there is none.
+    const RecordPlace& bridgeRecord(int bridgeNumber) const;
+    // Index into m_sections of the section Step places from the record (see
+    // SectionNearBridge); -1 when there is none on the record's reach.
+    int sectionNear(const RecordPlace& record, int step) const;
     [[noreturn]] void stationNotFound(double riverStation) const;
 
     std::string m_projectFileName;
@@ -190,6 +253,7 @@ private:
     std::vector<RecordPlace> m_sections; // beside SectionStations
     std::vector<RecordPlace> m_bridges; // beside BridgeStations
     std::vector<std::string> m_reaches;
+    std::vector<std::string> m_names; // node names of the records that have one
     bool m_severalReaches = false;
     TDoubleList m_sectionStations;
     TDoubleList m_bridgeStations;

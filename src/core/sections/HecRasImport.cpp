@@ -5,6 +5,10 @@
 #include "support/Error.h"
 #include "support/NumberText.h"
 
+#include <algorithm>
+#include <optional>
+#include <tuple>
+
 namespace scour {
 
 namespace {
@@ -64,6 +68,67 @@ std::vector<std::string> bridgePickerItems(const THECRasGeometry& geometry)
     for (int i = 0; i < geometry.BridgeStations().Count(); ++i)
         items.push_back(bridgePickerItem(geometry, i));
     return items;
+}
+
+namespace {
+
+// "Reach  station name" of a record.
+std::string recordText(const std::string& reach, double station, const std::string& name)
+{
+    std::string text = reach.empty() ? std::string() : reach + "  ";
+    text += fieldNumber(station);
+    if (!name.empty())
+        text += " " + name;
+    return text;
+}
+
+} // namespace
+
+std::string structureLabel(const THECRasGeometry& geometry, int index)
+{
+    const std::string& name = geometry.BridgeName(index);
+    return std::string(geometry.BridgeIsCulvert(index) ? "culvert " : "bridge ")
+        + fieldNumber(geometry.BridgeStations().Get(index)) + (name.empty() ? "" : " " + name);
+}
+
+std::vector<std::string> sectionPickerTexts(const THECRasGeometry& geometry)
+{
+    const int count = geometry.SectionStations().Count();
+    // The marks of the sections beside each structure, in file order: the
+    // one below a structure comes before the one above the next.
+    std::vector<std::string> marks(static_cast<size_t>(count));
+    auto mark = [&](int section, const std::string& text) {
+        if (section < 0)
+            return;
+        std::string& m = marks[static_cast<size_t>(section)];
+        m += (m.empty() ? "" : "; ") + text;
+    };
+    for (int b = 1; b <= geometry.BridgeStations().Count(); ++b) {
+        const std::string label = structureLabel(geometry, b - 1);
+        mark(geometry.SectionNearBridge(b, 1), "downstream of " + label);
+    }
+    for (int b = 1; b <= geometry.BridgeStations().Count(); ++b) {
+        const std::string label = structureLabel(geometry, b - 1);
+        mark(geometry.SectionNearBridge(b, -1), "upstream of " + label);
+    }
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        std::string text
+            = recordText(geometry.SectionReach(i), geometry.SectionStations().Get(i), geometry.SectionName(i));
+        if (!marks[static_cast<size_t>(i)].empty())
+            text += " (" + marks[static_cast<size_t>(i)] + ")";
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+std::vector<std::string> bridgePickerTexts(const THECRasGeometry& geometry)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < geometry.BridgeStations().Count(); ++i)
+        texts.push_back(recordText(geometry.BridgeReach(i), geometry.BridgeStations().Get(i), geometry.BridgeName(i)));
+    return texts;
 }
 
 PickedStation pickerApply(const std::string& listText, int selectedIndex, const std::vector<std::string>& items)
@@ -169,6 +234,149 @@ void fillBridgeImport(ScourProjectText& project, const BridgeImportTexts& texts)
         { { "LeftBPtEd", texts.section.leftBank }, { "RightBPtEd", texts.section.rightBank },
             { "nLBEd", texts.section.n.left() }, { "nCBEd", texts.section.n.channel() },
             { "nRBEd", texts.section.n.right() } });
+}
+
+// ---- Bridge and approach together ----------------------------------------------------
+
+int proposedApproachSection(const THECRasGeometry& geometry, int bridgeNumber)
+{
+    const int second = geometry.SectionNearBridge(bridgeNumber, -2);
+    return second >= 0 ? second : geometry.SectionNearBridge(bridgeNumber, -1);
+}
+
+AbutmentToes abutmentToes(const HecRasBridge& bridge)
+{
+    const TVertList& deck = bridge.LowChord;
+    const TVertList& ground = bridge.Section.Points;
+    const std::string station = FormatNumberTrim(12, 4, bridge.Section.RiverStation);
+    if (deck.Count() < 2 || ground.Count() < 2)
+        RaiseError(
+            "River station " + station + ": the deck and the section need two points each to find the abutment toes");
+
+    // The height of the low chord above the ground along the deck: at every
+    // deck point (both points of a vertical face) and at every ground point
+    // between two deck points.
+    struct Sample {
+        double x;
+        double gap;
+    };
+    std::vector<Sample> samples;
+    int g = 0;
+    for (int k = 0; k < deck.Count(); ++k) {
+        const TVertix& a = deck.Vertex(k);
+        samples.push_back({ a.X, a.Y - ground.GetYAtX(1, a.X) });
+        if (k + 1 == deck.Count())
+            break;
+        const TVertix& b = deck.Vertex(k + 1);
+        if (!(b.X > a.X))
+            continue;
+        while (g < ground.Count() && ground.Vertex(g).X <= a.X)
+            ++g;
+        for (; g < ground.Count() && ground.Vertex(g).X < b.X; ++g) {
+            const TVertix& p = ground.Vertex(g);
+            samples.push_back({ p.X, a.Y + (b.Y - a.Y) * (p.X - a.X) / (b.X - a.X) - p.Y });
+        }
+    }
+
+    // The openings: runs of samples where the low chord is above the
+    // ground, from the crossing before the run to the crossing after it.
+    constexpr double Clear = 1e-6;
+    auto crossing = [&](size_t closed, size_t open) {
+        const Sample& c = samples[closed];
+        const Sample& o = samples[open];
+        if (o.x == c.x)
+            return o.x;
+        const double t = std::clamp(c.gap / (c.gap - o.gap), 0.0, 1.0);
+        return c.x + (o.x - c.x) * t;
+    };
+    const double leftBank = bridge.Section.LeftBankSta;
+    const double rightBank = bridge.Section.RightBankSta;
+    std::optional<AbutmentToes> best;
+    double bestOverlap = 0.0;
+    for (size_t i = 0; i < samples.size();) {
+        if (!(samples[i].gap > Clear)) {
+            ++i;
+            continue;
+        }
+        size_t last = i;
+        while (last + 1 < samples.size() && samples[last + 1].gap > Clear)
+            ++last;
+        AbutmentToes toes;
+        toes.leftAtDeckEnd = i == 0;
+        toes.rightAtDeckEnd = last + 1 == samples.size();
+        toes.left = toes.leftAtDeckEnd ? samples[i].x : crossing(i - 1, i);
+        toes.right = toes.rightAtDeckEnd ? samples[last].x : crossing(last + 1, last);
+        const double overlap = std::min(toes.right, rightBank) - std::max(toes.left, leftBank);
+        if (overlap > bestOverlap) {
+            bestOverlap = overlap;
+            best = toes;
+        }
+        i = last + 1;
+    }
+    if (!best)
+        RaiseError("River station " + station
+            + ": the deck's low chord is nowhere above the ground between the bank stations (" + fieldNumber(leftBank)
+            + " to " + fieldNumber(rightBank) + "); the abutment toes can not be found");
+    return *best;
+}
+
+BridgeApproachTexts importBridgeAndApproach(
+    const THECRasGeometry& geometry, int bridgeNumber, int approachIndex, bool withPiers)
+{
+    const HecRasBridge bridge = geometry.ReadDownstreamBridge(bridgeNumber);
+    BridgeApproachTexts texts;
+    texts.bridge = bridgeImportTexts(bridge);
+    texts.approach = importSection(geometry, approachIndex);
+    const AbutmentToes toes = abutmentToes(bridge);
+    texts.leftSetback = fieldNumber(bridge.Section.LeftBankSta - toes.left);
+    texts.rightSetback = fieldNumber(toes.right - bridge.Section.RightBankSta);
+    texts.note = texts.bridge.section.note + texts.approach.note;
+    const std::string station = FormatNumberTrim(12, 4, bridge.Section.RiverStation);
+    for (const auto& [atEnd, side, toe] : { std::tuple { toes.leftAtDeckEnd, "left", toes.left },
+             std::tuple { toes.rightAtDeckEnd, "right", toes.right } })
+        if (atEnd)
+            texts.note += "River station " + station + ": the deck's low chord stays above the ground to the deck's "
+                + side + " end; the " + side + " abutment toe is taken there, at station " + fieldNumber(toe) + ".\n";
+
+    texts.withPiers = withPiers;
+    if (!withPiers)
+        return texts;
+    std::vector<HecRasPier> piers = geometry.ReadPiers(bridgeNumber);
+    if (piers.size() > static_cast<size_t>(PierGridRows))
+        RaiseError("River station " + fieldNumber(geometry.BridgeStations().Get(bridgeNumber - 1)) + ": the bridge has "
+            + std::to_string(piers.size()) + " piers; the pier grid takes at most " + std::to_string(PierGridRows));
+    // From left to right on the downstream side, the side of the bridge
+    // section and its deck.
+    std::stable_sort(piers.begin(), piers.end(),
+        [](const HecRasPier& a, const HecRasPier& b) { return a.Downstream.Station < b.Downstream.Station; });
+    for (size_t i = 0; i < piers.size(); ++i) {
+        const HecRasPierSide& side = piers[i].Downstream;
+        std::string id = "Pier " + std::to_string(i + 1) + " (sta " + fieldNumber(side.Station);
+        if (!side.Widths.empty())
+            id += ", width " + fieldNumber(PierWidthAt(side, bridge.LowChord.GetYAtX(1, side.Station)));
+        texts.piers.push_back({ id + ")", std::string(), fieldNumber(side.Station - toes.left) });
+    }
+    if (!piers.empty())
+        texts.note += "The pier scour elevations are not in the model: type each pier's total scour elevation in "
+                      "the pier table (the piers are read down to the first row without one).\n";
+    return texts;
+}
+
+void clearBridgeApproachImport(ScourProjectText& project, bool withPiers)
+{
+    clearBridgeImport(project);
+    clearApproachImport(project);
+    if (withPiers)
+        ClearGrid(project.pierGrid, true);
+}
+
+void fillBridgeApproachImport(ScourProjectText& project, const BridgeApproachTexts& texts)
+{
+    fillBridgeImport(project, texts.bridge);
+    fillApproachImport(project, texts.approach);
+    if (texts.withPiers)
+        fillGridRows(project.pierGrid, texts.piers);
+    applyFieldTexts(project, { { "SetbackLEd", texts.leftSetback }, { "SetbackREd", texts.rightSetback } });
 }
 
 } // namespace scour

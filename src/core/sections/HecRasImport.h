@@ -8,11 +8,15 @@
 // picker) importSection and fillApproachImport. Bridge panel:
 // clearBridgeImport, then bridgeNumberFor (the picker only when it says so),
 // importBridge(..., Downstream) and fillBridgeImport. The upstream section
-// tool does the same with the upstream side (UpstreamSection.h).
+// tool does the same with the upstream side (UpstreamSection.h). Bridge and
+// approach together: bridgeNumberFor, proposedApproachSection (the picker
+// starts there), importBridgeAndApproach, then clearBridgeApproachImport and
+// fillBridgeApproachImport.
 //
 // Numbers are written as the windows write them: grid cells by
-// FormatNumber(10, 2), bank stations and n by FormatNumberTrim(12, 4). No
-// unit conversion: the model's numbers are written as they are.
+// FormatNumber(10, 2), bank stations, n, setbacks and pier distances by
+// FormatNumberTrim(12, 4). No unit conversion: the model's numbers are
+// written as they are.
 
 #include "scour/ScourProjectText.h"
 #include "scour/ZoneValues.h"
@@ -27,6 +31,7 @@ namespace scour {
 inline constexpr const char* PickerTitle = "Pick River Station";
 inline constexpr const char* SectionPickerLabel = "Select River Station:";
 inline constexpr const char* BridgePickerLabel = "Select Bridge Station:";
+inline constexpr const char* ApproachPickerLabel = "Select the approach section (upstream of the bridge):";
 
 // The picker's list: the river stations without trailing zeros (1000,
 // 2150.5); in a model of several rivers or reaches each item names its
@@ -36,6 +41,18 @@ std::vector<std::string> bridgePickerItems(const THECRasGeometry& geometry);
 // One item of those lists (Index 0-based).
 std::string sectionPickerItem(const THECRasGeometry& geometry, int index);
 std::string bridgePickerItem(const THECRasGeometry& geometry, int index);
+
+// What the picker shows of those items, one for one: the reach, two blanks,
+// the river station and the record's node name when it has one; a section
+// next to a bridge says so. "Baxter River, Upper Reach  77909 (upstream of
+// bridge 77737 County Road)", "Baxter River, Upper Reach  77737 County Road"
+// (a bridge), "(downstream of culvert 1700; upstream of bridge 1500)" for a
+// section between two structures.
+std::vector<std::string> sectionPickerTexts(const THECRasGeometry& geometry);
+std::vector<std::string> bridgePickerTexts(const THECRasGeometry& geometry);
+// "bridge 77737 County Road", "culvert 1700": the structure of list index
+// Index.
+std::string structureLabel(const THECRasGeometry& geometry, int index);
 
 // The picker's "Apply": the station of the selected item and its list
 // index. Throws "Input error" when the list text is blank, nothing is
@@ -89,6 +106,69 @@ void clearBridgeImport(ScourProjectText& project);
 // the bank station and Manning n fields of the approach or bridge panel.
 void fillApproachImport(ScourProjectText& project, const SectionImportTexts& texts);
 void fillBridgeImport(ScourProjectText& project, const BridgeImportTexts& texts);
+
+// ---- Bridge and approach together ----------------------------------------------------
+
+// The approach section the picker proposes for bridge BridgeNumber: the
+// second cross section upstream of it (the one upstream of the section at
+// the bridge's upstream face), where the flow has not yet contracted; the
+// section at the face when the reach holds no other upstream of the bridge;
+// -1 when it holds none.
+int proposedApproachSection(const THECRasGeometry& geometry, int bridgeNumber);
+
+// Where the abutments of a bridge stand on its section: the toe of each is
+// where the deck's low chord meets the ground at that end of the opening
+// over the channel. The opening is the stretch of the deck where the low
+// chord is above the ground of the section (the blank low chords read as
+// the ground: the deck is solid down to it); of several openings (a deck
+// resting on the ground between them) the one that covers most of the
+// channel, between the bank stations. A vertical abutment face (two deck
+// points at one station, the low chord rising from the ground) puts the toe
+// at its station. An opening that runs to the end of the deck has no toe
+// on that side: the deck's end is taken and AtDeckEnd says so.
+struct AbutmentToes {
+    double left = 0.0;
+    double right = 0.0;
+    bool leftAtDeckEnd = false;
+    bool rightAtDeckEnd = false;
+};
+// Throws "River station RS: the deck's low chord is nowhere above the ground
+// between the bank stations (1100 to 1500); the abutment toes can not be
+// found" when no opening reaches into the channel, and "River station RS:
+// the deck and the section need two points each to find the abutment toes".
+AbutmentToes abutmentToes(const HecRasBridge& bridge);
+
+// The texts of the bridge and approach import: the bridge side as the
+// bridge import (the downstream deck and the section below the bridge), the
+// approach section, the abutment setbacks (bank station to toe, on the
+// bridge section: left bank - left toe, right toe - right bank; negative
+// for a toe in the channel) and, when the window has a pier page, one pier
+// row per pier from left to right on the downstream side: the id "Pier 1
+// (sta 2250, width 10)" (the pier's width where it meets the deck's low
+// chord; without the width when the model gives none), a blank scour
+// elevation (not in the model: the engineer's to give) and the distance
+// from the left abutment toe to the pier's centerline.
+struct BridgeApproachTexts {
+    BridgeImportTexts bridge;
+    SectionImportTexts approach;
+    std::string leftSetback;
+    std::string rightSetback;
+    bool withPiers = false;
+    std::vector<std::array<std::string, 3>> piers; // id, scour elevation (blank), distance
+    // For the user: the Manning n notes of both sections, a toe taken at the
+    // deck's end, and with piers that their scour elevations are to be
+    // typed.
+    std::string note;
+};
+// Throws "River station RS: the bridge has 60 piers; the pier grid takes at
+// most 50" beside the errors of the reader, abutmentToes and the section
+// texts.
+BridgeApproachTexts importBridgeAndApproach(
+    const THECRasGeometry& geometry, int bridgeNumber, int approachIndex, bool withPiers);
+// Clears the bridge, deck and approach grids and, with piers, the pier grid.
+void clearBridgeApproachImport(ScourProjectText& project, bool withPiers);
+// Writes the grids and fields of both imports, the setbacks and the piers.
+void fillBridgeApproachImport(ScourProjectText& project, const BridgeApproachTexts& texts);
 
 // Writes rows of cells into columns 1.. of Grid from row 1 on and renumbers.
 template <std::size_t N> void fillGridRows(TextGrid& grid, const std::vector<std::array<std::string, N>>& rows)

@@ -1,0 +1,274 @@
+#include "sections/HecRasHydraulicsForm.h"
+
+#include "shell/FileDialogs.h"
+#include "shell/MessageBox.h"
+#include "support/Error.h"
+
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+QComboBox* pickList(const char* name, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->setMinimumContentsLength(30);
+    return box;
+}
+
+} // namespace
+
+scour::FieldTexts HecRasHydraulicsForm::ask(
+    QWidget* window, const scour::ScourProjectText& project, scour::WindowKind kind)
+{
+    const QString name = FileDialogs::openFile(window, "Import HEC-RAS hydraulics", FileKinds::hecrasProject());
+    if (name.isEmpty())
+        return {};
+    scour::HydraulicsProject model;
+    try {
+        Messages::BusyCursor busy;
+        model = scour::readHydraulicsProject(name.toStdString());
+    } catch (const std::exception& e) {
+        Messages::showError(window, qs(scour::describeFailure(e, "read the HEC-RAS model")));
+        return {};
+    }
+    HecRasHydraulicsForm form(std::move(model), project, kind, window);
+    if (form.exec() != QDialog::Accepted)
+        return {};
+    scour::FieldTexts texts;
+    for (const scour::FieldChange& c : form.changes())
+        texts.emplace_back(c.controlName, c.newText);
+    return texts;
+}
+
+HecRasHydraulicsForm::HecRasHydraulicsForm(
+    scour::HydraulicsProject model, const scour::ScourProjectText& project, scour::WindowKind kind, QWidget* parent)
+    : QDialog(parent)
+    , m_model(std::move(model))
+    , m_project(project)
+    , m_kind(kind)
+{
+    setObjectName("HecRasHydraulicsForm");
+    setWindowTitle("Import HEC-RAS hydraulics");
+    const bool culvert = kind == scour::WindowKind::Culvert;
+
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    m_plans = pickList("PlanBox", this);
+    m_profiles = pickList("ProfileBox", this);
+    m_bridges = pickList("BridgeBox", this);
+    m_approach = pickList("ApproachBox", this);
+    m_upstream = pickList("UpstreamBox", this);
+    m_downstream = pickList("DownstreamBox", this);
+    form->addRow("Plan:", m_plans);
+    form->addRow("Profile:", m_profiles);
+    form->addRow("Bridge or culvert:", m_bridges);
+    form->addRow("Approach section (HEC-RAS section 4):", m_approach);
+    form->addRow(
+        culvert ? "Upstream side of the culvert (section 3):" : "Upstream face of the bridge (section 3):", m_upstream);
+    form->addRow(culvert ? "Downstream side of the culvert (section 2):" : "Downstream face of the bridge (section 2):",
+        m_downstream);
+    layout->addLayout(form);
+
+    m_message = new QLabel(this);
+    m_message->setObjectName("MessageLabel");
+    m_message->setWordWrap(true);
+    m_message->setStyleSheet("color: red;");
+    layout->addWidget(m_message);
+
+    m_table = new QTableWidget(0, 4, this);
+    m_table->setObjectName("ChangesTable");
+    m_table->setHorizontalHeaderLabels({ "Field", "Zone", "Old text", "New text" });
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < 4; ++c)
+        m_table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    layout->addWidget(m_table, 1);
+
+    m_note = new QLabel(this);
+    m_note->setObjectName("NoteLabel");
+    m_note->setWordWrap(true);
+    layout->addWidget(m_note);
+
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(m_buttons);
+
+    // Every plan is listed; one that can not be taken says why and can not
+    // be chosen.
+    auto* items = qobject_cast<QStandardItemModel*>(m_plans->model());
+    for (std::size_t i = 0; i < m_model.plans.size(); ++i) {
+        m_plans->addItem(qs(scour::planItemText(m_model.plans[i])));
+        if (!m_model.plans[i].unusable.empty() && items)
+            items->item(static_cast<int>(i))->setEnabled(false);
+    }
+    m_plan = std::move(m_model.initial);
+    m_planRead = true;
+    m_plans->setCurrentIndex(static_cast<int>(m_model.initialPlan));
+    planChosen();
+
+    connect(m_plans, &QComboBox::currentIndexChanged, this, [this] {
+        m_planRead = false;
+        planChosen();
+    });
+    connect(m_profiles, &QComboBox::currentIndexChanged, this, [this] { showChanges(); });
+    connect(m_bridges, &QComboBox::currentIndexChanged, this, [this] { bridgeChosen(); });
+    for (QComboBox* box : { m_approach, m_upstream, m_downstream })
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { showChanges(); });
+
+    resize(960, 640);
+}
+
+void HecRasHydraulicsForm::planChosen()
+{
+    for (QComboBox* box : { m_profiles, m_bridges })
+        box->clear();
+    const int index = m_plans->currentIndex();
+    if (index < 0) {
+        refuse("Choose a plan with results.");
+        return;
+    }
+    const scour::HydraulicsPlan& plan = m_model.plans[static_cast<std::size_t>(index)];
+    if (!m_planRead) {
+        try {
+            Messages::BusyCursor busy;
+            m_plan = scour::readPlanHydraulics(plan);
+            m_planRead = true;
+        } catch (const std::exception& e) {
+            m_plan = {};
+            for (QComboBox* box : { m_approach, m_upstream, m_downstream })
+                box->clear();
+            refuse(qs(scour::describeFailure(e, "read the HEC-RAS results")));
+            return;
+        }
+    }
+    {
+        const QSignalBlocker blockProfiles(m_profiles);
+        const QSignalBlocker blockBridges(m_bridges);
+        for (const std::string& profile : m_plan.results.profileNames)
+            m_profiles->addItem(qs(profile));
+        for (const scour::BridgeSections& b : m_plan.bridges)
+            m_bridges->addItem(qs(scour::bridgeItemText(b.structure)));
+        m_profiles->setCurrentIndex(m_plan.results.profileNames.empty() ? -1 : 0);
+        m_bridges->setCurrentIndex(m_plan.bridges.empty() ? -1 : 0);
+    }
+
+    const auto units = scour::resultUnits(m_plan.results.unitsSystem);
+    QString note = "Velocities are not fields of this window: the program computes the approach velocity "
+                   "V1 = Q1 / (W1 y1) from the discharges, top widths and depths, and the velocities under the "
+        + QString(m_kind == scour::WindowKind::Culvert ? "culvert" : "bridge")
+        + " from the discharges and waterway areas.";
+    note += " The model's values are in " + qs(m_plan.results.unitsSystem)
+        + (units ? " (" + qs(units->length) + ", " + qs(units->flow) + ")" : QString())
+        + ", converted to the project's "
+        + (m_project.options.unitOption == scour::UnitOption::Metric ? "metric SI units" : "English units")
+        + "; a dry zone takes 0.";
+    note += m_project.options.orientation == scour::SectionOrientation::LookingUpstream
+        ? " The project's sections look upstream: HEC-RAS's left overbank (looking downstream) fills the right "
+          "overbank column, and its right overbank the left one."
+        : " HEC-RAS's left and right overbanks are those seen looking downstream, as the project's sections.";
+    m_note->setText(note);
+    bridgeChosen();
+}
+
+void HecRasHydraulicsForm::bridgeChosen()
+{
+    const int index = m_bridges->currentIndex();
+    const scour::BridgeSections* bridge
+        = index >= 0 && m_planRead ? &m_plan.bridges[static_cast<std::size_t>(index)] : nullptr;
+    for (QComboBox* box : { m_approach, m_upstream, m_downstream }) {
+        const QSignalBlocker block(box);
+        box->clear();
+    }
+    if (bridge && bridge->reach) {
+        const std::vector<std::size_t>& sections = m_plan.reaches[*bridge->reach];
+        const std::pair<QComboBox*, std::optional<std::size_t>> proposals[] = { { m_approach, bridge->approach },
+            { m_upstream, bridge->upstreamFace }, { m_downstream, bridge->downstreamFace } };
+        for (const auto& [box, proposed] : proposals) {
+            const QSignalBlocker block(box);
+            int current = -1;
+            for (std::size_t i = 0; i < sections.size(); ++i) {
+                box->addItem(qs(scour::sectionItemText(m_plan.results.sections[sections[i]])),
+                    QVariant::fromValue(static_cast<qulonglong>(sections[i])));
+                if (proposed && *proposed == sections[i])
+                    current = static_cast<int>(i);
+            }
+            box->setCurrentIndex(current);
+        }
+    }
+    showChanges();
+}
+
+void HecRasHydraulicsForm::refuse(const QString& message)
+{
+    m_changes.clear();
+    m_table->setRowCount(0);
+    m_message->setText(message);
+    m_message->setStyleSheet("color: red;");
+    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
+}
+
+void HecRasHydraulicsForm::showChanges()
+{
+    if (!m_planRead) {
+        refuse(m_message->text());
+        return;
+    }
+    if (m_bridges->currentIndex() < 0) {
+        refuse("The geometry of this plan has no bridge or culvert.");
+        return;
+    }
+    const scour::BridgeSections& bridge = m_plan.bridges[static_cast<std::size_t>(m_bridges->currentIndex())];
+    if (m_profiles->currentIndex() < 0) {
+        refuse("The results of this plan hold no profile.");
+        return;
+    }
+    if (m_approach->currentIndex() < 0 || m_upstream->currentIndex() < 0 || m_downstream->currentIndex() < 0) {
+        refuse(bridge.gap.empty() ? "Pick the three sections." : qs(bridge.gap));
+        return;
+    }
+    auto picked = [](const QComboBox* box) { return static_cast<std::size_t>(box->currentData().toULongLong()); };
+    try {
+        const scour::FieldTexts texts
+            = scour::hydraulicFieldTexts(m_plan.results, static_cast<std::size_t>(m_profiles->currentIndex()),
+                { picked(m_approach), picked(m_upstream), picked(m_downstream) }, m_project.options.unitOption,
+                m_project.options.orientation);
+        m_changes = scour::fieldChanges(texts, m_project, m_kind);
+    } catch (const std::exception& e) {
+        refuse(qs(scour::describeFailure(e, "read the HEC-RAS results")));
+        return;
+    }
+    m_table->setRowCount(static_cast<int>(m_changes.size()));
+    for (std::size_t r = 0; r < m_changes.size(); ++r) {
+        const scour::FieldChange& c = m_changes[r];
+        const QString cells[] = { qs(c.label), qs(c.zone), qs(c.oldText), qs(c.newText) };
+        for (int col = 0; col < 4; ++col) {
+            auto* item = new QTableWidgetItem(cells[col]);
+            item->setToolTip(cells[col]);
+            m_table->setItem(static_cast<int>(r), col, item);
+        }
+    }
+    m_message->setText(m_changes.empty()
+            ? "The fields already hold these values: nothing changes."
+            : QString::number(m_changes.size()) + (m_changes.size() == 1 ? " field changes." : " fields change."));
+    m_message->setStyleSheet(QString());
+    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(true);
+}
