@@ -49,10 +49,10 @@ TEST(CompareCommand, PrintsTheCoreValuesOfEachMethod)
         expect("hireYs", num(m.hireYs[1]) + ", " + num(m.hireYs[3]));
         const ZoneValues program = programContractionScour(run);
         expect("contractionYs", num(program[1]) + ", " + num(program[2]) + ", " + num(program[3]));
-        for (const char* key : { "\"contraction\": {", "\"abutment\": {", "\"program\": {", "\"liveBed\": [",
-                 "\"fallVelocity\"", "\"shearVelocity\"", "\"k1\"", "\"liveBedY2\"", "\"liveBedYs\"",
-                 "\"clearWaterY2\"", "\"obstructedLength\"", "\"froude\"", "\"K1\"", "\"K2\"", "\"hireInRange\"",
-                 "\"abutmentYs\"" })
+        for (const char* key :
+            { "\"contraction\": {", "\"abutment\": {", "\"program\": {", "\"liveBed\": [", "\"fallVelocity\"",
+                "\"shearVelocity\"", "\"k1\"", "\"liveBedY2\"", "\"liveBedYs\"", "\"clearWaterY2\"",
+                "\"obstructedLength\"", "\"froude\"", "\"K1\"", "\"K2\"", "\"hireInRange\"", "\"abutmentYs\"" })
             EXPECT_NE(json.find(key), std::string::npos) << example << ": " << key;
     }
 }
