@@ -21,6 +21,7 @@ int runHecras(const Words& words, std::ostream& out);
 int runTool(const Words& words, std::ostream& out);
 int runVc(const Words& words, std::ostream& out);
 int runRiprap(const Words& words, std::ostream& out);
+int runCompare(const Words& words, std::ostream& out);
 
 // Project kinds, one function per file kind, each in its subsystem's file
 // (AbutmentCli.cpp, CulvertCli.cpp, PierCli.cpp, RockCli.cpp).

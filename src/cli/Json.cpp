@@ -142,6 +142,15 @@ void JsonObject::numbersOrNull(const std::string& k, const std::vector<double>& 
     m_body += "]";
 }
 
+void JsonObject::optionalBooleans(const std::string& k, const std::vector<std::optional<bool>>& values)
+{
+    key(k);
+    m_body += "[";
+    for (size_t i = 0; i < values.size(); ++i)
+        m_body += std::string(i ? ", " : "") + (!values[i] ? "null" : *values[i] ? "true" : "false");
+    m_body += "]";
+}
+
 void JsonObject::objects(const std::string& k, const std::vector<JsonObject>& values)
 {
     key(k);

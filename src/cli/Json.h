@@ -3,6 +3,7 @@
 // written, numbers with 17 significant digits so that they read back to the
 // same double, non-finite numbers as the strings "inf", "-inf", "nan".
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     // Numbers where NaN means "no value" (a zone without flow): null.
     void numberOrNull(const std::string& key, double value);
     void numbersOrNull(const std::string& key, const std::vector<double>& values);
+    // Booleans where an empty value means "no value": null.
+    void optionalBooleans(const std::string& key, const std::vector<std::optional<bool>>& values);
 
     std::string text() const; // "{...}" without a trailing newline
 

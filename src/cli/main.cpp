@@ -27,6 +27,9 @@ Commands:
         --timestamp replaces the time stamp value (for reproducible output).
   results FILE
         Run a project and print the computed values as one JSON object.
+  compare FILE.scf|FILE.csf
+        HEC-18's published contraction and abutment scour methods beside the
+        program's own, as one JSON object in internal English units.
   batch FILE... [--csv OUT]
         Run many projects; one summary row each (errors are rows too).
         Writes CSV to OUT, or to standard output without --csv.
@@ -67,6 +70,10 @@ const std::map<std::string, const char*>& commandUsage()
             "  Read a project (.scf abutment, .csf culvert, .psf pier, .rsf rock scour), run it as the\n"
             "  window's Run does and print the report. --timestamp replaces the time stamp value.\n" },
         { "results", "Usage: scour results FILE\n  Run a project and print the computed values as one JSON object.\n" },
+        { "compare",
+            "Usage: scour compare FILE.scf|FILE.csf\n"
+            "  HEC-18's published contraction and abutment scour methods beside the program's own, as one JSON\n"
+            "  object in internal English units (zones [left, channel, right], sides [left, right], null n/a).\n" },
         { "batch",
             "Usage: scour batch FILE... [--csv OUT]\n"
             "  Run many projects; one summary row each (errors are rows too). Writes CSV to OUT, or to\n"
@@ -138,6 +145,7 @@ int run(const std::string& command, std::vector<std::string> words)
     static const std::map<std::string, Runner> commands = {
         { "report", runReport },
         { "results", runResults },
+        { "compare", runCompare },
         { "batch", runBatch },
         { "draw", runDraw },
         { "hecras", runHecras },

@@ -21,6 +21,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTextEdit>
 
 #include <sys/stat.h>
@@ -528,6 +529,32 @@ private slots:
         QVERIFY(!bold.isEmpty());
         for (const QString& line : bold)
             QVERIFY(report.contains(line));
+    }
+
+    // With the "Methods" page shown, File > Print previews that page, its
+    // section headings bold.
+    void printOfTheMethodsPage()
+    {
+        TScourMainForm window;
+        DialogDriver::setNextFileName(QStringLiteral(SCOUR_SOURCE_DIR "/examples/abutment-english.scf"));
+        window.Open1Click();
+        window.Run1Click();
+        auto* pages = window.findChild<QTabWidget*>("PageControl1");
+        pages->setCurrentWidget(window.findChild<QWidget*>("MethodsPage"));
+        window.findChild<QAction*>("Print1")->trigger();
+        QVERIFY(preview()->isVisible());
+        QStringList printed, bold;
+        for (int page = 1; page <= printer()->pageCount(); ++page)
+            for (const auto& t : printer()->pageTexts(page))
+                if (!t.header) {
+                    printed << t.text;
+                    if (t.font.bold())
+                        bold << t.text;
+                }
+        QVERIFY(!printed.isEmpty());
+        QCOMPARE(printed.first(), QString("HEC-18 methods beside the program's own"));
+        QVERIFY(printed.join('\n').contains("Froehlich (HEC-18 4th ed.)"));
+        QCOMPARE(bold, QStringList({ "Contraction scour", "Abutment scour" }));
     }
 };
 

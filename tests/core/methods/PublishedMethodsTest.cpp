@@ -6,6 +6,7 @@
 #include "scour/methods/PublishedMethods.h"
 #include "scour/ProjectFile.h"
 #include "scour/ProjectReader.h"
+#include "scour/methods/MethodsReport.h"
 
 #include <gtest/gtest.h>
 
@@ -212,4 +213,28 @@ TEST(PublishedMethods, MetricProjectIsComputedInEnglishUnits)
     expectNear(m.K2[R], 0.97658, "right K2");
     expectNear(m.froehlichYs[R], 14.348, "right Froehlich");
     expectNear(m.hireYs[R], 9.7361, "right HIRE");
+}
+
+// The methods page of every example shows every row, with a number or "n/a"
+// in each column and nothing that is not a number.
+TEST(MethodsReport, EveryExampleShowsEveryRow)
+{
+    const char* const rows[] = { "Approach discharge Q1", "Energy slope S", "Depth under the", "Approach velocity V1",
+        "Critical velocity Vc", "  Condition ", "Shear velocity V*", "Fall velocity w", "Exponent k1",
+        "Flow depth after scour y2", "Scour depth ys = y2 - y0", "Contraction scour depth ys", "  Type ",
+        "Embankment angle theta", "Obstructed length L'", "Froude number Fr", "Shape coefficient K1",
+        "K2 = (theta/90)^0.13", "  Scour depth ys (", "Range of use", "scour depth Kt Ke ysa" };
+    for (const char* example : { "abutment-english.scf", "abutment-metric.scf", "abutment-piers-sections.scf",
+             "culvert-arched.csf", "culvert-rectangular.csf" }) {
+        const WindowKind kind = std::string(example).ends_with(".csf") ? WindowKind::Culvert : WindowKind::Abutment;
+        const ScourProjectText text = loadProject(SCOUR_SOURCE_DIR "/examples/" + std::string(example), kind);
+        const ScourProjectData data = readProject(text, kind);
+        const std::string page
+            = writeMethodsReport(text, data, computeScour(data, kind), computePublishedMethods(data, kind), kind, "T")
+                  .text();
+        for (const char* row : rows)
+            EXPECT_NE(page.find(row), std::string::npos) << example << ": " << row;
+        for (const char* bad : { "NAN", "INF", "nan", "inf " })
+            EXPECT_EQ(page.find(bad), std::string::npos) << example << ": " << bad << "\n" << page;
+    }
 }
