@@ -10,6 +10,7 @@
 
 #include "sections/HECRasGeometry.h"
 #include "sections/HecRasImport.h"
+#include "sections/HydraulicsImport.h"
 #include "support/Error.h"
 
 #include <cstddef>
@@ -100,11 +101,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             attempt([&] { (void)sectionImportTexts(geometry.ReadSectionAt(0)); });
         if (sections > 1)
             attempt([&] { (void)sectionImportTexts(geometry.ReadSectionAt(sections - 1)); });
+        (void)sectionPickerTexts(geometry);
         const int bridges = geometry.BridgeStations().Count();
         if (bridges > 0) {
             attempt([&] { (void)importBridge(geometry, 1, BridgeSide::Downstream); });
             attempt([&] { (void)importBridge(geometry, bridges, BridgeSide::Upstream); });
+            attempt([&] {
+                for (const HecRasPier& pier : geometry.ReadPiers(1))
+                    (void)PierWidthAt(pier.Upstream, 0.0);
+            });
         }
     });
+    // The structures and their neighbouring sections, as "Import HEC-RAS
+    // hydraulics" reads them from the geometry file.
+    attempt([&] { (void)readStructures(folder + "/M.G01"); });
     return 0;
 }

@@ -524,8 +524,9 @@ PlanResults ResultsFile::read()
         scatter([&](ProfileValues& pv) -> double& { return pv.*v.value; });
     }
     for (const ZoneVariable& v : ZoneVariables)
-        for (const auto& [suffix, zone] : ZoneNames) {
+        for (const auto& [suffix, zoneName] : ZoneNames) {
             readVariable(AdditionalGroup, std::string(v.name) + suffix, profiles, count, values);
+            const auto zone = zoneName; // a structured binding is not captured by every compiler
             scatter([&](ProfileValues& pv) -> double& { return (pv.*v.values)[zone]; });
         }
     results.sections = std::move(sections);
