@@ -602,6 +602,20 @@ THECRasGeometry::THECRasGeometry(const std::string& projectFileName, const std::
     scan();
 }
 
+THECRasGeometry::THECRasGeometry(GeometryFileOnly, const std::string& geometryFileName)
+    : m_geometryFileName(geometryFileName)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(geometryFileName, ec))
+        RaiseError("Can not find the geometry file: " + geometryFileName);
+    scan();
+}
+
+THECRasGeometry THECRasGeometry::ForGeometryFile(const std::string& geometryFileName)
+{
+    return THECRasGeometry(GeometryFileOnly {}, geometryFileName);
+}
+
 // ---- Scanning ----------------------------------------------------------------------
 
 // The file is read in large pieces cut at line ends, so that a geometry file
@@ -764,6 +778,28 @@ std::string_view THECRasGeometry::recordText(const RecordPlace& place) const
     if (failed)
         RaiseError("Can not open file " + m_geometryFileName);
     return std::string_view(m_record.data(), got);
+}
+
+std::string THECRasGeometry::stationText(const RecordPlace& place) const
+{
+    const std::string_view record = recordText(place);
+    const std::string_view line = record.substr(0, record.find('\n'));
+    const std::string_view station = recordWords(line).station;
+    // The word is a view into the line: the mark of an interpolated section
+    // follows it.
+    const std::size_t end = static_cast<std::size_t>(station.data() - line.data()) + station.size();
+    const bool interpolated = !station.empty() && end < line.size() && line[end] == '*';
+    return std::string(station) + (interpolated ? "*" : "");
+}
+
+std::string THECRasGeometry::SectionStationText(int index) const
+{
+    return stationText(m_sections.at(static_cast<size_t>(index)));
+}
+
+std::string THECRasGeometry::BridgeStationText(int index) const
+{
+    return stationText(m_bridges.at(static_cast<size_t>(index)));
 }
 
 const std::string& THECRasGeometry::SectionReach(int index) const

@@ -166,6 +166,10 @@ public:
     // The same for the plan PlanId, the plan's extension as the project
     // lists it ("p02"; the current plan when blank).
     THECRasGeometry(const std::string& projectFileName, const std::string& planId);
+    // A geometry file scanned on its own, without its project and plan (the
+    // geometry of any plan, named by the plan): "Can not find the geometry
+    // file: " + name when there is no such file.
+    static THECRasGeometry ForGeometryFile(const std::string& geometryFileName);
 
     const std::string& ProjectFileName() const { return m_projectFileName; }
     const std::string& PlanFileName() const { return m_planFileName; }
@@ -186,6 +190,10 @@ public:
     // ("County Road"); empty when the record has none.
     const std::string& SectionName(int index) const;
     const std::string& BridgeName(int index) const;
+    // The river station of the section or bridge of that 0-based list index
+    // as the file writes it ("77737.", "83999*" for an interpolated section).
+    std::string SectionStationText(int index) const;
+    std::string BridgeStationText(int index) const;
     // The structure of that list index is a culvert (a type 2 record), not a
     // bridge.
     bool BridgeIsCulvert(int index) const;
@@ -232,6 +240,9 @@ private:
         std::vector<RecordPlace>* open = nullptr; // the list whose last record has no end yet
         std::unordered_multimap<std::size_t, int> reachIndex; // hash of a reach name -> index into m_reaches
     };
+    struct GeometryFileOnly { };
+    THECRasGeometry(GeometryFileOnly, const std::string& geometryFileName);
+    std::string stationText(const RecordPlace& place) const;
     void scan();
     void scanPiece(std::string_view text, std::size_t base, ScanState& state);
     // The text of a record, read again from the geometry file into

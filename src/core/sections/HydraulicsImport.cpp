@@ -1,9 +1,9 @@
 #include "sections/HydraulicsImport.h"
 
 #include "scour/ProjectFields.h"
+#include "sections/HECRasGeometry.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
-#include "support/TextFile.h"
 #include "support/Units.h"
 
 #include <array>
@@ -35,17 +35,6 @@ std::string upper(std::string_view s)
     return u;
 }
 
-// Line starts with Key, in any letter case.
-bool startsWithKey(std::string_view line, std::string_view key)
-{
-    if (line.size() < key.size())
-        return false;
-    for (std::size_t i = 0; i < key.size(); ++i)
-        if (upperChar(line[i]) != upperChar(key[i]))
-            return false;
-    return true;
-}
-
 // The river station without the "*" HEC-RAS puts after an interpolated
 // section, as a number.
 std::optional<double> stationNumber(std::string_view station)
@@ -56,7 +45,8 @@ std::optional<double> stationNumber(std::string_view station)
     return ParseDouble(s);
 }
 
-// "River Reach=Baxter River    ,Upper Reach     ": the river and the reach.
+// "Baxter River, Upper Reach" (or the value of a "River Reach=" line): the
+// river and the reach.
 std::pair<std::string, std::string> riverAndReach(std::string_view value)
 {
     const std::size_t comma = value.find(',');
@@ -169,70 +159,24 @@ std::string joinedReasons(const std::vector<std::string>& reasons)
 
 std::vector<HecRasStructure> readStructures(const std::string& geometryFile)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(geometryFile, ec))
-        RaiseError("Can not find the geometry file: " + geometryFile);
-    const std::string text = readTextFile(geometryFile);
-
+    // The geometry reader's scan: its records, reaches, node names and the
+    // sections next to each structure on its reach.
+    const THECRasGeometry geometry = THECRasGeometry::ForGeometryFile(geometryFile);
+    auto sectionStation
+        = [&geometry](int index) { return index < 0 ? std::string() : geometry.SectionStationText(index); };
     std::vector<HecRasStructure> structures;
-    std::string river, reach;
-    // The last two cross sections of the reach so far, and the structures
-    // of the reach that wait for the cross section after them.
-    std::string lastSection, sectionBefore;
-    std::vector<std::size_t> waiting;
-    // The structure whose record is the last one read, for its "Node
-    // Name="; npos when the last record is not a structure.
-    constexpr std::size_t None = std::string::npos;
-    std::size_t open = None;
-
-    TextLines lines(text);
-    std::string_view line;
-    while (lines.next(line)) {
-        if (startsWithKey(line, "River Reach=")) {
-            std::tie(river, reach) = riverAndReach(line.substr(12));
-            lastSection.clear();
-            sectionBefore.clear();
-            waiting.clear();
-            open = None;
-        } else if (startsWithKey(line, "Type RM Length L Ch R")) {
-            open = None;
-            const std::size_t equals = line.find('=');
-            if (equals == std::string_view::npos)
-                continue;
-            const std::string_view fields = line.substr(equals + 1);
-            const std::size_t comma = fields.find(',');
-            if (comma == std::string_view::npos)
-                continue;
-            const int type = ParseInteger(fields.substr(0, comma)).value_or(0);
-            if (type < 1 || type > 3)
-                continue;
-            std::string_view rest = fields.substr(comma + 1);
-            const std::string station = Trim(rest.substr(0, rest.find(',')));
-            if (!stationNumber(station))
-                RaiseError(geometryFile + " line " + std::to_string(lines.lineNumber()) + ": the river station '"
-                    + station + "' is not a number");
-            if (type == 1) {
-                for (std::size_t s : waiting)
-                    structures[s].downstreamFace = station;
-                waiting.clear();
-                sectionBefore = std::move(lastSection);
-                lastSection = station;
-            } else {
-                HecRasStructure s;
-                s.river = river;
-                s.reach = reach;
-                s.station = station;
-                s.culvert = type == 2;
-                s.upstreamFace = lastSection;
-                s.approach = sectionBefore;
-                open = structures.size();
-                waiting.push_back(structures.size());
-                structures.push_back(std::move(s));
-            }
-        } else if (open != None && startsWithKey(line, "Node Name=")) {
-            structures[open].name = Trim(line.substr(10));
-            open = None;
-        }
+    for (int i = 0; i < geometry.BridgeStations().Count(); ++i) {
+        HecRasStructure s;
+        // The reach is known as "River, Reach"; a river name holds no comma
+        // (HEC-RAS separates the two by one).
+        std::tie(s.river, s.reach) = riverAndReach(geometry.BridgeReach(i));
+        s.station = geometry.BridgeStationText(i);
+        s.name = geometry.BridgeName(i);
+        s.culvert = geometry.BridgeIsCulvert(i);
+        s.downstreamFace = sectionStation(geometry.SectionNearBridge(i + 1, 1));
+        s.upstreamFace = sectionStation(geometry.SectionNearBridge(i + 1, -1));
+        s.approach = sectionStation(geometry.SectionNearBridge(i + 1, -2));
+        structures.push_back(std::move(s));
     }
     return structures;
 }

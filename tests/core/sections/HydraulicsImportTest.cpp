@@ -192,7 +192,7 @@ TEST(HydraulicsBridges, GapsAtTheEndsOfReachesAreNamed)
     EXPECT_FALSE(h.bridges[4].reach);
 
     const std::string bad = dir.write("BAD.g01", "River Reach=A,B\nType RM Length L Ch R = 1 ,8x ,1,1,1\n");
-    EXPECT_EQ(errorOf([&] { readStructures(bad); }), bad + " line 2: the river station '8x' is not a number");
+    EXPECT_EQ(errorOf([&] { readStructures(bad); }), bad + " line 2: Can not assign a double from 8X ");
     EXPECT_EQ(errorOf([&] { readStructures((dir.path() / "none.g01").string()); }),
         "Can not find the geometry file: " + (dir.path() / "none.g01").string());
 }
