@@ -21,13 +21,6 @@ constexpr double MaxShapeRatio = 1.0001;
 // A top width not above this counts as zero.
 constexpr double ZeroWidth = 0.0001;
 
-std::string upperCase(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 bool contains(const std::string& s, const char* key)
 {
     return s.find(key) != std::string::npos;
@@ -166,7 +159,7 @@ double total(const ZoneValues& v)
 
 bool parseScourType(const std::string& text, int fieldNumber)
 {
-    const std::string upper = upperCase(text);
+    const std::string upper = UpperCase(text);
     if (contains(upper, "LIVE"))
         return true;
     if (contains(upper, "CLEAR"))
@@ -176,7 +169,7 @@ bool parseScourType(const std::string& text, int fieldNumber)
 
 int parseStructureType(const std::string& text, WindowKind kind, int fieldNumber)
 {
-    const std::string upper = upperCase(text);
+    const std::string upper = UpperCase(text);
     if (kind == WindowKind::Culvert) {
         if (contains(upper, "RECTAN"))
             return 1;

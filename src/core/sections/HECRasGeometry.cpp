@@ -51,14 +51,6 @@ char upperChar(char c)
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-std::string upper(std::string_view s)
-{
-    std::string u(s);
-    for (char& c : u)
-        c = upperChar(c);
-    return u;
-}
-
 bool iequals(std::string_view a, std::string_view b)
 {
     return a.size() == b.size()
@@ -422,7 +414,7 @@ std::optional<std::string> keyValue(const std::string& content, std::string_view
     while (lines.next(line)) {
         if (!containsKey(line, finder))
             continue;
-        const std::string u = upper(line);
+        const std::string u = UpperCase(line);
         return Trim(std::string_view(u).substr(u.find('=') + 1));
     }
     return std::nullopt;
@@ -734,7 +726,7 @@ void THECRasGeometry::scanPiece(std::string_view text, std::size_t base, ScanSta
             if (!station)
                 RaiseError(m_geometryFileName + " line "
                     + std::to_string(lineNumberAt(m_geometryFileName, base + begin)) + ": Can not assign a double from "
-                    + upper(words.station) + " ");
+                    + UpperCase(words.station) + " ");
             if (state.firstRecordReach < 0)
                 state.firstRecordReach = state.reach;
             m_severalReaches = m_severalReaches || state.reach != state.firstRecordReach;

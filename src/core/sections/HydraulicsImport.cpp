@@ -22,19 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char upperChar(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-std::string upper(std::string_view s)
-{
-    std::string u(s);
-    for (char& c : u)
-        c = upperChar(c);
-    return u;
-}
-
 // The river station without the "*" HEC-RAS puts after an interpolated
 // section, as a number.
 std::optional<double> stationNumber(std::string_view station)
@@ -194,7 +181,7 @@ PlanHydraulics readPlanHydraulics(const HydraulicsPlan& plan)
     std::map<std::pair<std::size_t, double>, std::size_t> sectionIndex;
     for (std::size_t i = 0; i < results.sections.size(); ++i) {
         const SectionResults& s = results.sections[i];
-        const auto key = std::make_pair(upper(Trim(s.river)), upper(Trim(s.reach)));
+        const auto key = std::make_pair(UpperCase(Trim(s.river)), UpperCase(Trim(s.reach)));
         auto [at, added] = reachIndex.emplace(key, h.reaches.size());
         if (added)
             h.reaches.emplace_back();
@@ -208,7 +195,7 @@ PlanHydraulics readPlanHydraulics(const HydraulicsPlan& plan)
         b.structure = structure;
         const std::string what = structure.culvert ? "culvert" : "bridge";
         std::vector<std::string> gaps;
-        const auto reach = reachIndex.find({ upper(structure.river), upper(structure.reach) });
+        const auto reach = reachIndex.find({ UpperCase(structure.river), UpperCase(structure.reach) });
         if (reach == reachIndex.end()) {
             b.gap = "No cross section of the " + what + "'s reach is in the results.";
             h.bridges.push_back(std::move(b));

@@ -649,4 +649,13 @@ std::string Trim(std::string_view s)
     return std::string(s);
 }
 
+std::string UpperCase(std::string_view s)
+{
+    std::string u(s);
+    for (char& c : u)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return u;
+}
+
 } // namespace scour

@@ -81,4 +81,9 @@ bool IsAllDigits(const std::string& s);
 // Blanks (spaces, tabs, CR, LF) removed at both ends.
 std::string Trim(std::string_view s);
 
+// S with the letters a..z in capitals, every other byte as it is: the
+// program's keys and words ("LIVE", "VERT", HEC-RAS keys) are ASCII, and a
+// comparison that ignores letter case compares these.
+std::string UpperCase(std::string_view s);
+
 } // namespace scour

@@ -36,12 +36,6 @@ double readNumber(const std::string& text, double factor, const char* message, c
     return *v / factor;
 }
 
-std::string upperCase(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
-
 bool contains(const std::string& s, const char* word)
 {
     return s.find(word) != std::string::npos;
@@ -137,7 +131,7 @@ AbutRipData ParseAbutRip(const AbutRipText& text)
                 readDischargeMode(z);
             continue;
         }
-        d.vertical[z] = contains(upperCase(*fields[z].type), "VERT");
+        d.vertical[z] = contains(UpperCase(*fields[z].type), "VERT");
         if (!d.alternate[z]) {
             readDischargeMode(z);
             if (!(d.W[z] > 0.0))
@@ -285,7 +279,7 @@ PierRipResult ComputePierRiprap(const PierRipText& text)
     const double ss = readNumber(text.SsEd, 1.0, kPierRipError, "Specific gravity of the rock");
     if (!(ss > 1.0))
         fieldError(kPierRipError, "Specific gravity of the rock");
-    const std::string shape = upperCase(text.ComboBox1);
+    const std::string shape = UpperCase(text.ComboBox1);
     if (contains(shape, "ROUND"))
         r.K = 1.5;
     else if (contains(shape, "RECTANG"))
