@@ -9,6 +9,7 @@
 #include "scour/ProjectReader.h"
 #include "scour/engine/Engine.h"
 #include "scour/engine/Report.h"
+#include "scour/methods/ScourStudy.h"
 #include "support/NumberText.h"
 #include "support/Units.h"
 
@@ -120,9 +121,9 @@ ProjectKind scourProjectKind(WindowKind windowKind)
     kind.name = culvert ? "culvert" : "abutment";
     kind.extensions = { culvert ? "csf" : "scf" };
     kind.report = [windowKind](const std::string& path, const ReportOptions& options) {
-        const ScourRun run = runScourFile(path, windowKind);
-        const ScourReport report = writeScourReport(
-            run.text, run.data, run.results, windowKind, options.timestamp.value_or(currentTimeStamp()));
+        const ScourReport report
+            = runScourStudy(loadProject(path, windowKind), windowKind, options.timestamp.value_or(currentTimeStamp()))
+                  .report;
         return options.rtf ? reportToRtf(report) : report.text();
     };
     kind.resultsJson

@@ -7,12 +7,15 @@
 #include "scour/ActualSection.h"
 #include "scour/ProjectFile.h"
 #include "scour/ProjectReader.h"
+#include "scour/methods/StudyChecks.h"
 #include "sections/HECRasGeometry.h"
 #include "sections/HecRasImport.h"
 #include "sections/HecRasResults.h"
+#include "sections/ModelProject.h"
 #include "sections/SectionTools.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
+#include "support/TextFile.h"
 
 #include <cmath>
 #include <iostream>
@@ -192,15 +195,49 @@ std::string required(const Args& args, const std::string& option)
     return *v;
 }
 
+// A project from the model at one bridge, as the windows' two imports make
+// it, written to -o; the checks and notes of the import on standard error.
+int runHecrasProject(const std::string& projectFile, const Args& args, std::ostream& out)
+{
+    if (args.has("--abutment") && args.has("--culvert"))
+        throw UsageError("--abutment or --culvert, not both");
+    const WindowKind kind = args.has("--culvert") ? WindowKind::Culvert : WindowKind::Abutment;
+    const std::string file = required(args, "-o");
+    ModelProjectChoice choice;
+    choice.projectFile = projectFile;
+    choice.plan = args.value("--plan").value_or("");
+    choice.profile = args.value("--profile").value_or("");
+    choice.bridgeStation = required(args, "--bridge");
+    choice.reach = args.value("--reach").value_or("");
+    const ModelProject made = projectFromModel(choice, kind);
+    writeFileReplacing(file, formatDraftProjectFile(made.project, kind));
+    for (const std::string& line : importChecks(made.project, kind))
+        std::cerr << "Check: " << line << '\n';
+    for (const std::string& line : made.notes)
+        std::cerr << "Note: " << line << '\n';
+    std::cerr << "Left to give (written \"?\"): " << fieldsToGive(made.project, kind) << '\n';
+    out << file << '\n';
+    return 0;
+}
+
 } // namespace
 
 int runHecras(const Words& words, std::ostream& out)
 {
-    const Args args = parseArgs(words, { "--side", "--reach", "--plan", "--profile", "--section" }, {});
+    const Args args = parseArgs(words, { "--side", "--reach", "--plan", "--profile", "--section", "--bridge", "-o" },
+        { "--abutment", "--culvert" });
     const auto& p = args.positional;
     if (p.size() < 2)
-        throw UsageError("hecras needs PROJECT.prj and list, section RS, bridge N or results");
+        throw UsageError("hecras needs PROJECT.prj and list, section RS, bridge N, results or project");
     const std::string& what = p[1];
+    if (what == "project") {
+        if (p.size() != 2 || args.has("--side") || args.has("--section"))
+            throw UsageError("hecras PROJECT.prj project --bridge RS [--reach R] [--plan pNN] [--profile NAME] "
+                             "[--abutment|--culvert] -o FILE");
+        return runHecrasProject(p[0], args, out);
+    }
+    if (args.has("--bridge") || args.has("-o") || args.has("--abutment") || args.has("--culvert"))
+        throw UsageError("--bridge, -o, --abutment and --culvert go with hecras PROJECT.prj project");
     if (what == "results") {
         if (p.size() != 2 || args.has("--side"))
             throw UsageError("hecras PROJECT.prj results [--plan pNN] [--profile NAME] [--section RS [--reach REACH]]");

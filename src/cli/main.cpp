@@ -41,6 +41,7 @@ Commands:
   hecras PROJECT.prj bridge N [--side down|up]
         Read a HEC-RAS model as the import does.
   hecras PROJECT.prj results [--plan pNN] [--profile NAME] [--section RIVER-STATION [--reach REACH]]
+  hecras PROJECT.prj project --bridge RS [--reach REACH] [--plan pNN] [--profile NAME] [--abutment|--culvert] -o FILE
         Print the steady results of a plan (the current one without
         --plan) as one JSON object.
   tool flow-geometry FILE --section approach|bridge --ws W
@@ -88,8 +89,12 @@ const std::map<std::string, const char*>& commandUsage()
             "       scour hecras PROJECT.prj bridge N [--side down|up]\n"
             "       scour hecras PROJECT.prj results [--plan pNN] [--profile NAME]\n"
             "                                        [--section RIVER-STATION [--reach REACH]]\n"
+            "       scour hecras PROJECT.prj project --bridge RS [--reach REACH] [--plan pNN] [--profile NAME]\n"
+            "                                        [--abutment|--culvert] -o FILE\n"
             "  Read a HEC-RAS model as the import does, or print the steady results of a plan (the\n"
-            "  current one without --plan) as one JSON object.\n" },
+            "  current one without --plan) as one JSON object. project writes an abutment (or culvert)\n"
+            "  project from the model at one bridge as the windows' two imports make it; what the model\n"
+            "  can not know is written \"?\" to be given, and the checks go to standard error.\n" },
         { "tool",
             "Usage: scour tool flow-geometry FILE --section approach|bridge --ws W\n"
             "       scour tool discharge FILE --ws W --q Q\n"

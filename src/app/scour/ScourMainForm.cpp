@@ -11,6 +11,7 @@
 #include "scour/TextGridModel.h"
 #include "scour/engine/Report.h"
 #include "scour/methods/MethodsReport.h"
+#include "scour/methods/ScourStudy.h"
 #include "sections/HecRasHydraulicsForm.h"
 #include "sections/SectionPageCommands.h"
 #include "shell/CLEdit.h"
@@ -897,12 +898,12 @@ void TScourMainForm::Run1Click()
     scour::ScourReport report, methods;
     try {
         const auto& text = projectText();
+        // The values read before a bad field stay in the shared numeric form.
         scour::readProject(text, m_kind, shared.data);
-        shared.results = scour::computeScour(shared.data, m_kind);
-        const std::string timeStamp = ss(reportTimeStamp());
-        report = scour::writeScourReport(text, shared.data, shared.results, m_kind, timeStamp);
-        methods = scour::writeMethodsReport(
-            text, shared.data, shared.results, scour::computePublishedMethods(shared.data, m_kind), m_kind, timeStamp);
+        scour::ScourStudy study = scour::runScourStudy(text, m_kind, ss(reportTimeStamp()));
+        shared.results = std::move(study.results);
+        report = std::move(study.report);
+        methods = std::move(study.methodsReport);
     } catch (const scour::Error& e) {
         Messages::showError(this, e.what());
         return;

@@ -167,14 +167,27 @@ void requireExistingFile(const std::string& name)
         RaiseError("File " + name + " does not exists!");
 }
 
-std::string formatProjectFile(const ScourProjectText& p, WindowKind kind)
+namespace {
+
+struct RecordCounts {
+    int approachPoints = 0;
+    int bridgePoints = 0;
+    int deckPoints = 0;
+    int piers = 0;
+};
+
+// The file of Project with Counts rows of each grid. A draft writes "?" for
+// every blank number a line must hold a word for, so that the words after
+// it keep their places.
+std::string formatFile(const ScourProjectText& p, WindowKind kind, const RecordCounts& counts, bool draft)
 {
-    const ScourProjectData counts = readProject(p, kind);
     const ScourOptions& o = p.options;
-    const int approachPoints = counts.ApproachSection.PointCount();
-    const int bridgePoints = counts.BridgeSection.PointCount();
-    const int deckPoints = counts.BridgeDeck.PointCount();
-    const int pierCount = static_cast<int>(counts.piers.size());
+    const int approachPoints = counts.approachPoints;
+    const int bridgePoints = counts.bridgePoints;
+    const int deckPoints = counts.deckPoints;
+    const int pierCount = counts.piers;
+    auto v = [draft](const std::string& text) { return draft && IsBlank(text) ? std::string("?") : text; };
+    auto zones = [&v](const ZoneTexts& t) { return ZoneTexts { { v(t.left()), v(t.channel()), v(t.right()) } }; };
     auto num = [](int v) { return std::to_string(v); };
 
     LineWriter out;
@@ -188,64 +201,103 @@ std::string formatProjectFile(const ScourProjectText& p, WindowKind kind)
         num(switchValue(o.k2Source)), num(static_cast<int>(o.clearWaterMethod)), num(static_cast<int>(o.unitOption)),
         "1", num(switchValue(o.twoDVelocity)), num(static_cast<int>(o.orientation)), num(approachPoints),
         num(bridgePoints), num(deckPoints) });
-    out.words(
-        { p.dsWS, p.Q2hecras.left(), p.Q2hecras.channel(), p.Q2hecras.right(), p.safetyFactor, p.usWS, p.approachWS });
+    out.words({ v(p.dsWS), v(p.Q2hecras.left()), v(p.Q2hecras.channel()), v(p.Q2hecras.right()), v(p.safetyFactor),
+        v(p.usWS), p.approachWS });
     out.words(
         { "1:" + Trim(p.Q2override.left()), "2:" + Trim(p.Q2override.channel()), "3:" + Trim(p.Q2override.right()) });
-    out.zones(p.Q1);
-    out.zones(p.W1);
-    out.zones(p.y1);
-    out.words({ p.D50approach.left(), p.D50approach.channel(), p.D50approach.right(), p.bankSlopeZ.left(),
-        p.bankSlopeZ.right(), p.energySlope });
+    out.zones(zones(p.Q1));
+    out.zones(zones(p.W1));
+    out.zones(zones(p.y1));
+    out.words({ v(p.D50approach.left()), v(p.D50approach.channel()), v(p.D50approach.right()), v(p.bankSlopeZ.left()),
+        v(p.bankSlopeZ.right()), v(p.energySlope) });
     if (o.shearSource == OptionSource::User) {
-        out.zones(p.tauCritical);
-        out.zones(p.tauBoundary);
+        out.zones(zones(p.tauCritical));
+        out.zones(zones(p.tauBoundary));
     }
     if (o.scourTypeSource == OptionSource::User)
         for (int z = 1; z <= 3; ++z)
             out.whole(p.scourType[z]);
     if (o.k2Source == OptionSource::User)
-        out.zones(p.k2);
+        out.zones(zones(p.k2));
     out.whole(p.abutmentType.left());
     out.whole(p.abutmentType.right());
     if (kind == WindowKind::Abutment)
-        out.words({ p.setback.left(), p.setback.right(), p.X1.left(), p.X1.right(), p.X2.left(), p.X2.right(),
-            p.skewAngle.left(), p.skewAngle.right() });
+        out.words({ v(p.setback.left()), v(p.setback.right()), v(p.X1.left()), v(p.X1.right()), v(p.X2.left()),
+            v(p.X2.right()), v(p.skewAngle.left()), v(p.skewAngle.right()) });
     else
-        out.words({ p.setback.left(), p.setback.right(), p.skewAngle.left(), p.skewAngle.right() });
-    out.zones(p.A2);
-    out.zones(p.longTermChange);
-    out.zones(p.W2);
-    out.zones(p.lowChordUS);
-    out.zones(p.lowChordDS);
-    out.words({ p.D50bridge.left(), p.D50bridge.channel(), p.D50bridge.right(), p.lateralMigration });
+        out.words({ v(p.setback.left()), v(p.setback.right()), v(p.skewAngle.left()), v(p.skewAngle.right()) });
+    out.zones(zones(p.A2));
+    out.zones(zones(p.longTermChange));
+    out.zones(zones(p.W2));
+    out.zones(zones(p.lowChordUS));
+    out.zones(zones(p.lowChordDS));
+    out.words({ v(p.D50bridge.left()), v(p.D50bridge.channel()), v(p.D50bridge.right()), v(p.lateralMigration) });
     if (o.unitDischargeSource == OptionSource::User)
-        out.zones(p.q2);
+        out.zones(zones(p.q2));
     if (o.criticalVelocitySource == OptionSource::User)
-        out.zones(p.Vc2);
+        out.zones(zones(p.Vc2));
     if (o.twoDVelocity == OptionSource::User) {
-        out.words({ p.Vface.left(), p.Vface.right() });
-        out.words({ p.Vave.left(), p.Vave.right() });
+        out.words({ v(p.Vface.left()), v(p.Vface.right()) });
+        out.words({ v(p.Vave.left()), v(p.Vave.right()) });
     }
     out.words({ num(pierCount), p.leftAbutmentOffset });
     for (int r = 1; r <= pierCount; ++r)
-        out.words({ p.pierGrid.cell(r, PierElevationColumn), p.pierGrid.cell(r, PierDistanceColumn),
+        out.words({ v(p.pierGrid.cell(r, PierElevationColumn)), v(p.pierGrid.cell(r, PierDistanceColumn)),
             p.pierGrid.cell(r, PierIdColumn) });
     if (approachPoints > 0) {
-        out.words({ p.approachLeftBank, p.approachRightBank, p.approachN.left(), p.approachN.channel(),
-            p.approachN.right() });
+        out.words({ v(p.approachLeftBank), v(p.approachRightBank), v(p.approachN.left()), v(p.approachN.channel()),
+            v(p.approachN.right()) });
         for (int r = 1; r <= approachPoints; ++r)
-            out.words({ p.approachGrid.cell(r, StationColumn), p.approachGrid.cell(r, ElevationColumn) });
+            out.words({ p.approachGrid.cell(r, StationColumn), v(p.approachGrid.cell(r, ElevationColumn)) });
     }
     if (bridgePoints > 0) {
-        out.words({ p.bridgeLeftBank, p.bridgeRightBank, p.bridgeN.left(), p.bridgeN.channel(), p.bridgeN.right() });
+        out.words({ v(p.bridgeLeftBank), v(p.bridgeRightBank), v(p.bridgeN.left()), v(p.bridgeN.channel()),
+            v(p.bridgeN.right()) });
         for (int r = 1; r <= bridgePoints; ++r)
-            out.words({ p.bridgeGrid.cell(r, StationColumn), p.bridgeGrid.cell(r, ElevationColumn) });
+            out.words({ p.bridgeGrid.cell(r, StationColumn), v(p.bridgeGrid.cell(r, ElevationColumn)) });
     }
     for (int r = 1; r <= deckPoints; ++r)
-        out.words({ p.deckGrid.cell(r, StationColumn), p.deckGrid.cell(r, HighChordColumn),
-            p.deckGrid.cell(r, LowChordColumn) });
+        out.words({ p.deckGrid.cell(r, StationColumn), v(p.deckGrid.cell(r, HighChordColumn)),
+            v(p.deckGrid.cell(r, LowChordColumn)) });
+    // Where imported numbers came from, after the last record.
+    for (const std::string& line : hecrasSourceLines(p.hecrasSource))
+        out.whole(line);
     return out.text();
+}
+
+// Rows of Grid from row 1 down to the first whose cells Columns are all blank.
+int filledRows(const TextGrid& grid, std::initializer_list<int> columns)
+{
+    int rows = 0;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        bool any = false;
+        for (int c : columns)
+            any = any || !IsBlank(grid.cell(r, c));
+        if (!any)
+            break;
+        rows = r;
+    }
+    return rows;
+}
+
+} // namespace
+
+std::string formatProjectFile(const ScourProjectText& p, WindowKind kind)
+{
+    const ScourProjectData read = readProject(p, kind);
+    return formatFile(p, kind,
+        { read.ApproachSection.PointCount(), read.BridgeSection.PointCount(), read.BridgeDeck.PointCount(),
+            static_cast<int>(read.piers.size()) },
+        false);
+}
+
+std::string formatDraftProjectFile(const ScourProjectText& p, WindowKind kind)
+{
+    return formatFile(p, kind,
+        { filledRows(p.approachGrid, { StationColumn }), filledRows(p.bridgeGrid, { StationColumn }),
+            filledRows(p.deckGrid, { StationColumn }),
+            std::min(PierGridRows, filledRows(p.pierGrid, { PierIdColumn, PierElevationColumn, PierDistanceColumn })) },
+        true);
 }
 
 void saveProject(const std::string& fileName, const ScourProjectText& project, WindowKind kind)
@@ -430,6 +482,10 @@ void parseProjectFile(const std::string& content, WindowKind kind, ScourProjectT
     }
     if (deckPoints > 0)
         readPointLines(in, deckPoints, 4, p.deckGrid);
+
+    // The block that says where imported numbers came from, when the file has one.
+    if (!in.atEnd() && Trim(in.next()) == HecRasSourceHeading)
+        while (!in.atEnd() && readHecRasSourceLine(in.next(), p.hecrasSource)) { }
 }
 
 void loadProject(const std::string& fileName, WindowKind kind, ScourProjectText& project)

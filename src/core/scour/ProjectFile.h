@@ -38,6 +38,13 @@ void requireExistingFile(const std::string& name);
 // point and pier counts written are those the reader finds: the grids are
 // written up to their first empty row.
 std::string formatProjectFile(const ScourProjectText& project, WindowKind kind);
+// The file of a project that is not complete yet (made from a model): written
+// without the input reader's checks, every blank number that a line must
+// hold a word for written "?" (a text the window shows and the reader
+// refuses, "Error in input: " + the field's name, until a number is typed),
+// the grids up to their first empty row and the piers down to the first
+// empty row (a pier without a scour elevation is kept, its elevation "?").
+std::string formatDraftProjectFile(const ScourProjectText& project, WindowKind kind);
 // formatProjectFile, written over FileName through a temporary file so that
 // a failed save leaves the old file intact.
 void saveProject(const std::string& fileName, const ScourProjectText& project, WindowKind kind);

@@ -41,6 +41,7 @@ void clearProjectText(ScourProjectText& project)
              &project.longTermChange, &project.q2, &project.Vc2, &project.Vface, &project.Vave, &project.lowChordUS,
              &project.X1, &project.X2, &project.skewAngle })
         *row = ZoneTexts {};
+    project.hecrasSource = {};
     resetGrid(project.pierGrid, PierGridRows, 4);
     resetGrid(project.approachGrid, SectionGridRows, 3);
     resetGrid(project.bridgeGrid, SectionGridRows, 3);

@@ -10,6 +10,7 @@
 // follow ScourProjectData; the window control of each text is listed in the
 // field table (ProjectFields.h).
 
+#include "scour/HecRasSource.h"
 #include "scour/ScourOptions.h"
 #include "scour/TextGrid.h"
 #include "scour/WindowKind.h"
@@ -73,6 +74,9 @@ struct ScourProjectText {
     std::string bridgeLeftBank, bridgeRightBank;
     ZoneTexts bridgeN;
     TextGrid approachGrid, bridgeGrid, deckGrid;
+
+    // Where the imported numbers came from; empty for a project typed by hand.
+    HecRasSource hecrasSource;
 
     bool operator==(const ScourProjectText&) const = default;
 };

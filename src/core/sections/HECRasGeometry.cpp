@@ -1047,6 +1047,8 @@ HecRasBridge THECRasGeometry::readBridge(int bridgeNumber, bool downstream) cons
     const std::string values = deckValueWords(valuesLine);
     const int numUp = where.count(valuesLine, values, 5, "upstream stations");
     const int numDn = where.count(valuesLine, values, 6, "downstream stations");
+    const double weirCoefficient = where.doubleWord(valuesLine, values, 3);
+    const double skew = where.doubleWord(valuesLine, values, 4);
     // Upstream side then downstream side, each three blocks of fields:
     // stations, high chords, low chords.
     where.needLines(lines, 3 * filledLines(numUp, DeckFieldsPerLine), numUp, "upstream stations");
@@ -1099,6 +1101,8 @@ HecRasBridge THECRasGeometry::readBridge(int bridgeNumber, bool downstream) cons
         RaiseError("Index -1 out of bound"); // the section list's range error, as before the first entry
 
     HecRasBridge bridge;
+    bridge.Skew = skew;
+    bridge.WeirCoefficient = weirCoefficient;
     bridge.Section = ReadSectionAt(sectionIndex);
     const TVertList& ground = bridge.Section.Points;
     for (const DeckPoint& p : deck) {

@@ -144,6 +144,12 @@ struct HecRasBridge {
     TVertList HighChord; // X = station, Y = high chord elevation
     TVertList LowChord; // X = station, Y = low chord elevation
     HecRasSection Section;
+    // Of the deck's values line ("Deck Dist Width WeirC Skew NumUp NumDn
+    // ..."): the skew of the bridge to the flow, degrees (0, HEC-RAS's "no
+    // skew", when blank), and the weir coefficient of the road (0 when
+    // blank).
+    double Skew = 0.0;
+    double WeirCoefficient = 0.0;
 };
 
 // The project's file name up to its extension, with the point

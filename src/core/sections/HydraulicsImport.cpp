@@ -6,6 +6,7 @@
 #include "support/NumberText.h"
 #include "support/Units.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -163,6 +164,7 @@ std::vector<HecRasStructure> readStructures(const std::string& geometryFile)
         s.downstreamFace = sectionStation(geometry.SectionNearBridge(i + 1, 1));
         s.upstreamFace = sectionStation(geometry.SectionNearBridge(i + 1, -1));
         s.approach = sectionStation(geometry.SectionNearBridge(i + 1, -2));
+        s.number = i + 1;
         structures.push_back(std::move(s));
     }
     return structures;
@@ -174,6 +176,7 @@ PlanHydraulics readPlanHydraulics(const HydraulicsPlan& plan)
 {
     PlanHydraulics h;
     h.results = readPlanResults(plan.plan.resultsPath);
+    h.geometryPath = plan.geometryPath;
     const PlanResults& results = h.results;
 
     // The reaches of the results, and each section by its reach and station.
@@ -262,6 +265,7 @@ HydraulicsProject readHydraulicsProject(const std::string& projectFile)
             p.unusable = plan.planFile.empty() ? "its plan file is missing" : "its plan names no geometry file";
         } else {
             anyResults = true;
+            p.geometryPath = (folder / plan.geometryFile).string();
             auto [at, added] = geometries.try_emplace(plan.geometryFile);
             if (added) {
                 try {
@@ -354,6 +358,18 @@ FieldTexts hydraulicFieldTexts(const PlanResults& results, std::size_t profile, 
     return ordered;
 }
 
+std::vector<FieldChange> fieldChanges(const CrossingImport& crossing, const ScourProjectText& project, WindowKind kind)
+{
+    std::vector<FieldChange> changes = fieldChanges(crossing.texts, project, kind);
+    for (FieldChange& c : changes) {
+        if (const auto at = crossing.section2.find(c.controlName); at != crossing.section2.end())
+            c.section2 = at->second;
+        if (const auto at = crossing.confirm.find(c.controlName); at != crossing.confirm.end())
+            c.confirm = at->second;
+    }
+    return changes;
+}
+
 std::vector<FieldChange> fieldChanges(const FieldTexts& texts, const ScourProjectText& project, WindowKind kind)
 {
     static const char* const Zones[] = { "", "Left overbank", "Channel", "Right overbank" };
@@ -365,9 +381,278 @@ std::vector<FieldChange> fieldChanges(const FieldTexts& texts, const ScourProjec
             continue;
         std::string label = field.labelFor(kind);
         ReplaceAll("&&", "&", label);
-        changes.push_back({ name, Trim(label), Zones[field.zone], old, text });
+        changes.push_back({ name, Trim(label), Zones[field.zone], old, text, {}, {} });
     }
     return changes;
+}
+
+// ---- The flow through the bridge opening ---------------------------------------------
+
+namespace {
+
+void requireCrossing(const PlanResults& results, std::size_t profile, const CrossingSections& sections)
+{
+    if (profile >= results.profileNames.size())
+        RaiseError(results.fileName + " has no profile " + std::to_string(profile + 1));
+    for (std::size_t s : { sections.approach, sections.upstreamFace, sections.downstreamFace })
+        if (s >= results.sections.size() || profile >= results.sections[s].profiles.size())
+            RaiseError(results.fileName + " has no section " + std::to_string(s + 1));
+}
+
+double finiteValue(const PlanResults& results, const SectionResults& section, double value, const char* variable)
+{
+    if (!std::isfinite(value))
+        RaiseError(results.fileName + ": the " + variable + " of river station " + section.station
+            + " is not a finite number");
+    return value;
+}
+
+ActualSection sectionOf(const HecRasSection& s)
+{
+    ActualSection a;
+    for (const TVertix& p : s.Points.Vertices()) {
+        a.Station.push_back(p.X);
+        a.Elevation.push_back(p.Y);
+    }
+    a.LeftBankSta = s.LeftBankSta;
+    a.RightBankSta = s.RightBankSta;
+    a.nLeft = s.nLeft;
+    a.nChannel = s.nChannel;
+    a.nRight = s.nRight;
+    return a;
+}
+
+DeckProfile deckOf(const HecRasBridge& b)
+{
+    DeckProfile d;
+    for (int k = 0; k < b.HighChord.Count(); ++k) {
+        d.Station.push_back(b.HighChord.Vertex(k).X);
+        d.HighChord.push_back(b.HighChord.Vertex(k).Y);
+        d.LowChord.push_back(b.LowChord.Vertex(k).Y);
+    }
+    return d;
+}
+
+bool hasOpening(const BridgeOpening& o)
+{
+    return o.openingLength.left() > 0.0 || o.openingLength.channel() > 0.0 || o.openingLength.right() > 0.0;
+}
+
+// A value computed by the import (model units) as a field text in the
+// project's units: two decimals, trailing zeros removed.
+std::string computedText(double value, UnitKind kind, UnitOption model, UnitOption units)
+{
+    return FormatNumberTrim(10, 2, value / unitFactor(kind, model) * unitFactor(kind, units));
+}
+
+} // namespace
+
+CrossingHydraulics crossingHydraulics(const PlanHydraulics& plan, const BridgeSections& bridge, std::size_t profile,
+    const CrossingSections& sections, std::optional<double> openingDischarge)
+{
+    const PlanResults& results = plan.results;
+    requireCrossing(results, profile, sections);
+    const SectionResults& upSection = results.sections[sections.upstreamFace];
+    const SectionResults& downSection = results.sections[sections.downstreamFace];
+    const ProfileValues& up = upSection.profiles[profile];
+    const ProfileValues& down = downSection.profiles[profile];
+    const UnitOption model = modelUnits(results);
+
+    CrossingHydraulics c;
+    c.bridge = !bridge.structure.culvert;
+    c.totalDischarge = finiteValue(results, upSection, up.totalFlow, "Flow");
+    c.upstreamWS = finiteValue(results, upSection, up.waterSurface, "Water Surface");
+    c.upstreamEG = finiteValue(results, upSection, up.energyGrade, "Energy Grade");
+    c.downstreamWS = finiteValue(results, downSection, down.waterSurface, "Water Surface");
+
+    const THECRasGeometry geometry = THECRasGeometry::ForGeometryFile(plan.geometryPath);
+    const HecRasBridge downstream = geometry.ReadDownstreamBridge(bridge.structure.number);
+    const HecRasBridge upstream = geometry.ReadUpstreamBridge(bridge.structure.number);
+    c.skew = downstream.Skew;
+
+    // Over the road: the crest is the upstream side of the deck.
+    c.weir = roadWeirFlow(upstream.HighChord, c.upstreamEG,
+        model == UnitOption::Metric ? RoadWeirCoefficientSI : RoadWeirCoefficientEnglish);
+    c.overtopped = c.upstreamEG > c.weir.crest;
+    if (openingDischarge) {
+        c.openingGiven = true;
+        c.openingDischarge = std::max(0.0, *openingDischarge);
+        c.weirDischarge = std::max(0.0, c.totalDischarge - c.openingDischarge);
+    } else {
+        c.weirDischarge = std::min(c.weir.discharge, std::max(0.0, c.totalDischarge));
+        c.openingDischarge = std::max(0.0, c.totalDischarge - c.weirDischarge);
+    }
+
+    const ActualSection underBridge = sectionOf(downstream.Section);
+    c.n = ZoneValues { { underBridge.nLeft, underBridge.nChannel, underBridge.nRight } };
+    c.upstream = bridgeOpening(sectionOf(upstream.Section), deckOf(upstream), {}, c.upstreamWS);
+    c.lowestLowChordUS = c.upstream.lowestLowChord;
+    c.pressureFlow = !std::isnan(c.lowestLowChordUS) && c.upstreamWS > c.lowestLowChordUS;
+    if (!c.bridge)
+        return c;
+
+    // The piers from left to right on the downstream side, each as wide as
+    // it is where the water (or the deck) meets it.
+    std::vector<HecRasPier> piers = geometry.ReadPiers(bridge.structure.number);
+    std::stable_sort(piers.begin(), piers.end(),
+        [](const HecRasPier& a, const HecRasPier& b) { return a.Downstream.Station < b.Downstream.Station; });
+    for (const HecRasPier& pier : piers) {
+        const HecRasPierSide& side = pier.Downstream;
+        if (side.Widths.empty())
+            continue;
+        const double top = std::min(c.downstreamWS, downstream.LowChord.GetYAtX(1, side.Station));
+        c.piers.push_back({ side.Station, PierWidthAt(side, top) });
+    }
+    c.downstream = bridgeOpening(underBridge, deckOf(downstream), c.piers, c.downstreamWS);
+    if (!hasOpening(c.downstream))
+        RaiseError("Bridge " + bridge.structure.station
+            + ": the deck's low chord is nowhere above the ground of river "
+              "station "
+            + FormatNumberTrim(12, 4, downstream.Section.RiverStation) + ": the bridge has no opening");
+    c.openingFlow = splitByConveyance(c.downstream, c.n, c.openingDischarge);
+    return c;
+}
+
+CrossingImport importCrossing(const std::string& projectFile, const HydraulicsPlan& plan,
+    const PlanHydraulics& hydraulics, const BridgeSections& bridge, std::size_t profile,
+    const CrossingSections& sections, std::optional<double> openingDischarge, UnitOption units,
+    SectionOrientation orientation, WindowKind kind)
+{
+    const PlanResults& results = hydraulics.results;
+    const UnitOption model = modelUnits(results);
+    const double fQ = unitFactor(UnitKind::Discharge, units) / unitFactor(UnitKind::Discharge, model);
+    std::optional<double> givenModel;
+    if (openingDischarge)
+        givenModel = *openingDischarge / fQ;
+
+    CrossingImport out;
+    out.hydraulics = crossingHydraulics(hydraulics, bridge, profile, sections, givenModel);
+    const CrossingHydraulics& c = out.hydraulics;
+    const FieldTexts sectionTexts = hydraulicFieldTexts(results, profile, sections, units, orientation);
+    std::map<std::string, std::string, std::less<>> texts(sectionTexts.begin(), sectionTexts.end());
+    auto text = [&](double value, UnitKind kind) { return computedText(value, kind, model, units); };
+
+    // The zones of the window: HEC-RAS's left overbank is the right one of a
+    // project whose sections look upstream.
+    const bool swapped = orientation == SectionOrientation::LookingUpstream;
+    auto modelZone = [&](int z) { return swapped ? 4 - z : z; };
+    struct ZoneFields {
+        const char* width;
+        const char* area;
+        const char* discharge;
+        const char* lowChordDS;
+        const char* lowChordUS;
+    };
+    static const ZoneFields Fields[] = { {}, { "WBLEd", "ALEd", "Q2hLEd", "HdLEd", "HcLEd" },
+        { "WBCEd", "AcEd", "Q2hCEd", "HdCEd", "HcCEd" }, { "WBREd", "ArEd", "Q2hREd", "HdREd", "HcREd" } };
+    for (int z = 1; z <= 3; ++z) {
+        const ZoneFields& f = Fields[z];
+        for (const char* name : { f.width, f.area, f.discharge })
+            out.section2[name] = texts[name];
+        const int m = modelZone(z);
+        if (c.bridge) {
+            texts[f.width] = text(c.downstream.topWidth[m], UnitKind::Length);
+            texts[f.area] = text(c.downstream.area[m], UnitKind::Area);
+            texts[f.discharge] = text(c.openingFlow[m], UnitKind::Discharge);
+            // A zone without an opening takes the channel's low chord: its
+            // flow, if any, is the channel's.
+            for (const auto& [name, opening] :
+                { std::pair { f.lowChordDS, &c.downstream }, std::pair { f.lowChordUS, &c.upstream } }) {
+                double chord = opening->lowChord[m];
+                if (std::isnan(chord))
+                    chord = opening->lowChord.channel();
+                if (!std::isnan(chord))
+                    texts[name] = text(chord, UnitKind::Length);
+            }
+        } else {
+            // The culvert's discharges: section 2's, scaled to the flow
+            // through the culvert.
+            const double sectionFlow = results.sections[sections.downstreamFace].profiles[profile].flow[m];
+            const double scale = c.totalDischarge > 0.0 ? c.openingDischarge / c.totalDischarge : 0.0;
+            texts[f.discharge] = std::isnan(sectionFlow) ? "0" : text(sectionFlow * scale, UnitKind::Discharge);
+        }
+    }
+    // The embankment angles from the bridge's skew: HEC-RAS's 0 is at right
+    // angles to the flow.
+    if (c.skew == 0.0) {
+        texts["SkewLEd"] = "90";
+        texts["SkewREd"] = "90";
+    } else {
+        const std::string downstreamSide = FormatNumberTrim(10, 2, 90.0 - std::fabs(c.skew));
+        const std::string otherSide = FormatNumberTrim(10, 2, 90.0 + std::fabs(c.skew));
+        texts["SkewLEd"] = swapped ? otherSide : downstreamSide;
+        texts["SkewREd"] = swapped ? downstreamSide : otherSide;
+        const std::string confirm = "HEC-RAS skew " + FormatNumberTrim(10, 2, c.skew) + " degrees: " + downstreamSide
+            + " for the embankment that points downstream, " + otherSide + " for the other; confirm which side";
+        out.confirm["SkewLEd"] = confirm;
+        out.confirm["SkewREd"] = confirm;
+    }
+
+    for (const FieldDescriptor& field : projectFields())
+        if (const auto at = texts.find(field.controlName); at != texts.end() && field.shownIn(kind))
+            out.texts.emplace_back(field.controlName, at->second);
+
+    out.totalDischarge = text(c.totalDischarge, UnitKind::Discharge);
+    out.weirDischarge = text(c.weirDischarge, UnitKind::Discharge);
+    out.openingDischarge = text(c.openingDischarge, UnitKind::Discharge);
+
+    HecRasSource& src = out.source;
+    src.projectFile = projectFile;
+    src.plan = plan.plan.id;
+    src.planTitle = Trim(plan.plan.title);
+    src.profile = results.profileNames[profile];
+    src.river = bridge.structure.river;
+    src.reach = bridge.structure.reach;
+    src.approachStation = Trim(results.sections[sections.approach].station);
+    src.upstreamStation = Trim(results.sections[sections.upstreamFace].station);
+    src.downstreamStation = Trim(results.sections[sections.downstreamFace].station);
+    src.bridgeStation = bridge.structure.station;
+    src.bridgeName = bridge.structure.name;
+    src.totalDischarge = out.totalDischarge;
+    src.weirDischarge = out.weirDischarge;
+    src.openingDischarge = out.openingDischarge;
+    const std::string coefficient = model == UnitOption::Metric ? "1.44" : "2.6";
+    src.weirMethod = c.openingGiven ? "the engineer's discharge through the opening"
+                                    : "broad-crested weir, C = " + coefficient + ", no submergence correction";
+    src.upstreamWS = text(c.upstreamWS, UnitKind::Length);
+    src.upstreamEG = text(c.upstreamEG, UnitKind::Length);
+    src.roadCrest = text(c.weir.crest, UnitKind::Length);
+    if (!std::isnan(c.lowestLowChordUS))
+        src.lowestLowChord = text(c.lowestLowChordUS, UnitKind::Length);
+
+    // What the dialog says of it.
+    const std::string L = unitLabel(UnitKind::Length, units), Q = unitLabel(UnitKind::Discharge, units);
+    const std::string what = c.bridge ? "bridge" : "culvert";
+    if (c.overtopped)
+        out.note += "Road overtopped: the energy grade upstream (" + src.upstreamEG + " " + L
+            + ") is above the road crest (" + src.roadCrest + " " + L + "); " + out.weirDischarge + " " + Q
+            + " flow over the road (" + src.weirMethod + ") and " + out.openingDischarge + " " + Q + " through the "
+            + what + ".\n";
+    if (c.pressureFlow)
+        out.note += "Pressure flow: the water surface upstream (" + src.upstreamWS + " " + L
+            + ") is above the low chord (" + src.lowestLowChord + " " + L + " at its lowest over the opening).\n";
+    if (c.bridge) {
+        std::string piers;
+        for (int z = 1; z <= 3; ++z) {
+            const int m = modelZone(z);
+            if (c.downstream.pierCount[m] == 0)
+                continue;
+            static const char* const Zones[] = { "", "left overbank", "channel", "right overbank" };
+            piers += std::string(piers.empty() ? "" : "; ") + Zones[z] + ": "
+                + std::to_string(c.downstream.pierCount[m]) + (c.downstream.pierCount[m] == 1 ? " pier, " : " piers, ")
+                + text(c.downstream.pierWidth[m], UnitKind::Length) + " " + L + " of width and "
+                + text(c.downstream.pierArea[m], UnitKind::Area) + " " + unitLabel(UnitKind::Area, units) + " of area";
+        }
+        out.note += "Under the bridge: the top widths and waterway areas of the opening below the deck at the "
+                    "downstream water surface"
+            + (piers.empty() ? std::string(" (no pier stands in the water)") : ", less the piers (" + piers + ")")
+            + "; the discharge through the opening is split among the zones by their conveyance. A zone without an "
+              "opening takes 0. HEC-RAS's section 2 values are shown for comparison only.\n";
+    } else {
+        out.note += "The culvert's barrels are not read: the widths and areas under it are those of HEC-RAS's section "
+                    "2, its discharges section 2's scaled to the flow through the culvert.\n";
+    }
+    return out;
 }
 
 // ---- Pick list texts -----------------------------------------------------------------

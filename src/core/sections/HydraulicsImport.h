@@ -48,10 +48,12 @@
 #include "scour/ScourOptions.h"
 #include "scour/ScourProjectText.h"
 #include "scour/WindowKind.h"
+#include "sections/BridgeOpening.h"
 #include "sections/HecRasResults.h"
 #include "sections/SectionTools.h"
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +73,7 @@ struct HecRasStructure {
     std::string downstreamFace; // the first one after it (section 2)
     std::string upstreamFace; // the last one before it (section 3)
     std::string approach; // the one before the upstream face (section 4)
+    int number = 0; // 1-based, among the bridges and culverts of the geometry file in file order
 };
 
 // The bridges and culverts of a geometry file, in file order.
@@ -94,6 +97,7 @@ struct BridgeSections {
 // One plan of the model as the import offers it.
 struct HydraulicsPlan {
     HecRasPlan plan;
+    std::string geometryPath; // of its geometry file, beside the project file; empty when it names none
     std::vector<HecRasStructure> structures; // of its geometry
     std::string unusable; // why it can not be taken ("no results"), empty when it can
 };
@@ -101,6 +105,7 @@ struct HydraulicsPlan {
 // A plan's results and the bridges of its geometry.
 struct PlanHydraulics {
     PlanResults results;
+    std::string geometryPath; // the plan's geometry file
     // The sections of each river and reach of the results, indices into
     // results.sections in the results' order.
     std::vector<std::vector<std::size_t>> reaches;
@@ -134,6 +139,78 @@ struct CrossingSections {
 FieldTexts hydraulicFieldTexts(const PlanResults& results, std::size_t profile, const CrossingSections& sections,
     UnitOption units, SectionOrientation orientation);
 
+// ---- The flow through the bridge opening ---------------------------------------------
+
+// The crossing as the import measures it, in the model's units: the water
+// surfaces of the faces, the flow over the road and through the opening,
+// the opening's zones at the downstream water surface (the bridge flow
+// geometry of the section just downstream of the bridge under its
+// downstream deck, less the piers) with the opening's discharge split among
+// them by conveyance, and the deck's low chords over the zones' openings on
+// both sides.
+//
+// - Total discharge: the "Flow" of the upstream face (section 3).
+// - Flow over the road: the broad-crested weir Q = C L H^1.5 over the
+//   upstream deck's high chord under the upstream energy grade (section 3),
+//   C = 2.6 (English) or 1.44 (SI), no submergence correction; the opening
+//   carries the rest, or the discharge the engineer gives.
+// - Pressure flow: the upstream water surface above the lowest low chord of
+//   the upstream deck over its opening.
+// - A culvert record: its barrels are not read, so its opening is not
+//   measured: the zones under it are section 2's, its discharges section 2's
+//   scaled to the flow through the culvert, and no low chord is taken.
+struct CrossingHydraulics {
+    bool bridge = true; // a bridge record; false for a culvert
+    double totalDischarge = 0.0;
+    double upstreamWS = 0.0, upstreamEG = 0.0, downstreamWS = 0.0;
+    WeirFlow weir; // over the road
+    double weirDischarge = 0.0; // taken
+    double openingDischarge = 0.0; // the rest: the discharge under the bridge
+    bool openingGiven = false; // the engineer's, not total - weir
+    bool overtopped = false; // upstream energy grade above the road's crest
+    bool pressureFlow = false; // upstream water surface above the low chord
+    double lowestLowChordUS = 0.0; // over the upstream opening; NaN when none
+    BridgeOpening downstream; // the opening under the downstream deck at the downstream water surface
+    BridgeOpening upstream; // the opening under the upstream deck at the upstream water surface
+    ZoneValues n; // of the section under the bridge
+    ZoneValues openingFlow; // openingDischarge split by conveyance
+    double skew = 0.0; // degrees, HEC-RAS's: 0 = no skew
+    std::vector<OpeningPier> piers; // from left to right on the downstream side
+};
+
+// The crossing of bridge Bridge (an element of Plan.bridges) for Profile with
+// the three Sections chosen; OpeningDischarge is the engineer's flow through
+// the opening (model units) in place of total - weir. Throws the geometry
+// reader's errors and "Bridge RS: the deck's low chord is nowhere above the
+// ground of river station RS2: the bridge has no opening".
+CrossingHydraulics crossingHydraulics(const PlanHydraulics& plan, const BridgeSections& bridge, std::size_t profile,
+    const CrossingSections& sections, std::optional<double> openingDischarge = std::nullopt);
+
+// What "Import HEC-RAS hydraulics" writes into a project: the field texts,
+// for some of them what HEC-RAS's section 2 holds and a note, the source
+// kept with the project, and the notes of the dialog.
+struct CrossingImport {
+    CrossingHydraulics hydraulics;
+    FieldTexts texts; // in the order of projectFields()
+    // By control name: the text of HEC-RAS's section 2 (downstream face) for
+    // the under-bridge widths, areas and discharges, shown for comparison and
+    // never filled; and what the engineer is to confirm.
+    std::map<std::string, std::string, std::less<>> section2;
+    std::map<std::string, std::string, std::less<>> confirm;
+    HecRasSource source;
+    // The flow texts in the project's units: "14000", "3103.2", "10896.8".
+    std::string totalDischarge, weirDischarge, openingDischarge;
+    std::string note; // what the opening excludes, the flow over the road, pressure flow; one sentence a line
+};
+
+// The import for the window of Kind in Units and Orientation. Plan is the
+// HEC-RAS plan the results belong to (for the source), ProjectFile the
+// .prj. OpeningDischarge, when given, is in the project's units.
+CrossingImport importCrossing(const std::string& projectFile, const HydraulicsPlan& plan,
+    const PlanHydraulics& hydraulics, const BridgeSections& bridge, std::size_t profile,
+    const CrossingSections& sections, std::optional<double> openingDischarge, UnitOption units,
+    SectionOrientation orientation, WindowKind kind);
+
 // A field whose text the import changes, as the window of Kind shows it.
 struct FieldChange {
     std::string controlName;
@@ -141,10 +218,14 @@ struct FieldChange {
     std::string zone; // "Left overbank", "Channel", "Right overbank"; empty for a field of one value
     std::string oldText;
     std::string newText;
+    std::string section2; // HEC-RAS's section 2 value for comparison, else empty
+    std::string confirm; // what to confirm, else empty
 };
 // The fields of Texts whose text differs from the project's (blanks around
 // either text ignored), in the order of Texts.
 std::vector<FieldChange> fieldChanges(const FieldTexts& texts, const ScourProjectText& project, WindowKind kind);
+// ... of an import, with the section 2 values and what to confirm.
+std::vector<FieldChange> fieldChanges(const CrossingImport& crossing, const ScourProjectText& project, WindowKind kind);
 
 // Texts of the import's pick lists.
 // "p01: Steady Flows (Baxter.g02), current plan"; "p02: Unsteady Flow

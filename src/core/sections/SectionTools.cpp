@@ -1,12 +1,12 @@
 #include "sections/SectionTools.h"
 
 #include "scour/ProjectFields.h"
+#include "sections/BridgeOpening.h"
 #include "sections/Channel.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
 #include "support/VertList.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -61,60 +61,6 @@ TVertList deckUnderside(const TVertList& ground, const DeckProfile& deck)
     return underside;
 }
 
-// Flow area and top width of the opening between the ground and the lower of
-// the water surface and the deck underside over the stations U..V: where the
-// ground stands above that lid (a deck resting on its embankment, a low chord
-// on the ground) there is no opening, never a negative one. Both lines are
-// straight between their vertices, so the stretch is cut at every vertex, at
-// the underside's crossing of the water surface and at the lid's crossing of
-// the ground, and each piece is integrated exactly.
-struct Opening {
-    double area = 0.0;
-    double topWidth = 0.0;
-};
-
-Opening openingUnderDeck(const TVertList& ground, const TVertList& underside, double ws, double u, double v)
-{
-    std::vector<double> xs = { u, v };
-    for (const TVertList* line : { &ground, &underside })
-        for (const TVertix& p : line->Vertices())
-            if (p.X > u && p.X < v)
-                xs.push_back(p.X);
-    std::sort(xs.begin(), xs.end());
-    Opening o;
-    auto add = [&](double x0, double x1, double h0, double h1) {
-        // The part of the piece where the depth h (linear) is above zero.
-        if (h0 <= 0.0 && h1 <= 0.0)
-            return;
-        if (h0 >= 0.0 && h1 >= 0.0) {
-            o.area += (h0 + h1) / 2.0 * (x1 - x0);
-            o.topWidth += x1 - x0;
-            return;
-        }
-        const double wet = (x1 - x0) * std::max(h0, h1) / (std::abs(h0) + std::abs(h1));
-        o.area += std::max(h0, h1) / 2.0 * wet;
-        o.topWidth += wet;
-    };
-    for (size_t i = 0; i + 1 < xs.size(); ++i) {
-        const double x0 = xs[i], x1 = xs[i + 1];
-        if (x1 - x0 <= 0.0)
-            continue;
-        const double g0 = ground.GetYAtX(1, x0), g1 = ground.GetYAtX(1, x1);
-        const double d0 = underside.GetYAtX(1, x0), d1 = underside.GetYAtX(1, x1);
-        // The lid is the underside below the water surface, the surface above it.
-        std::vector<double> cuts = { x0, x1 };
-        if ((d0 - ws) * (d1 - ws) < 0.0)
-            cuts.insert(cuts.begin() + 1, x0 + (x1 - x0) * (ws - d0) / (d1 - d0));
-        for (size_t k = 0; k + 1 < cuts.size(); ++k) {
-            const double a = cuts[k], b = cuts[k + 1];
-            const double ga = g0 + (g1 - g0) * (a - x0) / (x1 - x0), gb = g0 + (g1 - g0) * (b - x0) / (x1 - x0);
-            const double da = d0 + (d1 - d0) * (a - x0) / (x1 - x0), db = d0 + (d1 - d0) * (b - x0) / (x1 - x0);
-            add(a, b, std::min(ws, da) - ga, std::min(ws, db) - gb);
-        }
-    }
-    return o;
-}
-
 double parseOr(const std::string& text, const char* message)
 {
     const auto value = ParseDouble(text);
@@ -142,35 +88,15 @@ ApproachFlowGeometry approachFlowGeometry(const ActualSection& section, double w
 
 BridgeFlowGeometry bridgeFlowGeometry(const ActualSection& section, const DeckProfile& deck, double waterSurface)
 {
+    const BridgeOpening opening = bridgeOpening(section, deck, {}, waterSurface);
+    BridgeFlowGeometry result;
+    result.topWidth = opening.grossTopWidth;
+    result.area = opening.grossArea;
     const double lb = section.LeftBankSta;
     const double rb = section.RightBankSta;
-    const TVertList ground = groundPolyline(section);
-    TVertList underside = deckUnderside(ground, deck);
+    TVertList underside = deckUnderside(groundPolyline(section), deck);
     insertVertexAtStation(underside, lb);
     insertVertexAtStation(underside, rb);
-
-    auto touches = [&](const TVertix& v) { return v.Y - 0.0001 <= ground.GetYAtX(1, v.X); };
-    BridgeFlowGeometry result;
-    for (int i = 0; i + 1 < underside.Count(); ++i) {
-        const TVertix& a = underside.Vertex(i);
-        const TVertix& b = underside.Vertex(i + 1);
-        if (touches(a) && touches(b))
-            continue; // embankment or abutment
-        const double u = a.X;
-        const double v = b.X;
-        ZoneIndex zone;
-        if (u >= lb - 0.0001 && v <= rb + 0.0001)
-            zone = ZoneIndex::Channel;
-        else if (v <= lb + 0.0001)
-            zone = ZoneIndex::Left;
-        else if (u >= rb - 0.0001)
-            zone = ZoneIndex::Right;
-        else
-            continue; // an opening across a bank
-        const Opening opening = openingUnderDeck(ground, underside, waterSurface, u, v);
-        result.area[zone] += opening.area;
-        result.topWidth[zone] += opening.topWidth;
-    }
     result.lowChord.left() = underside.GetYAtX(0, lb - result.topWidth.left() / 2.0);
     result.lowChord.channel() = underside.GetYAtX(0, lb + result.topWidth.channel() / 2.0);
     result.lowChord.right() = underside.GetYAtX(0, rb + result.topWidth.right() / 2.0);

@@ -18,6 +18,7 @@ constexpr int L = 1, C = 2, R = 3;
 constexpr int PrefixWidth = 5;
 constexpr int BannerWidth = 52;
 constexpr int DecimalsFixed = 2;
+constexpr int ReportTextWidth = 100; // the checks' lines, within the report's 102 columns
 
 // Words of the report that name the structure and its sides.
 struct StructureWords {
@@ -220,7 +221,7 @@ std::string ScourReport::text() const
 }
 
 void writeInputEcho(const ScourProjectText& t, const ScourProjectData& d, const ScourResults& res, WindowKind kind,
-    const std::string& timeStamp, ScourReport& report, ReportLineRefs& refs)
+    const std::string& timeStamp, ScourReport& report, ReportLineRefs& refs, const std::vector<std::string>& checks)
 {
     report.highlights.clear();
     const ScourOptions& o = t.options;
@@ -240,6 +241,19 @@ void writeInputEcho(const ScourProjectText& t, const ScourProjectData& d, const 
     w.blank();
     w.line("Time stamp: " + timeStamp);
     w.blank();
+    if (const std::vector<std::string> source = hecrasSourceReportLines(t.hecrasSource); !source.empty()) {
+        for (const std::string& line : source)
+            w.line(line);
+        w.blank();
+    }
+    if (!checks.empty()) {
+        w.line("Checks (conditions to look at before using the results):");
+        for (size_t i = 0; i < checks.size(); ++i)
+            for (const std::string& line : wrapText(
+                     checks[i], ReportTextWidth, PadRight("  " + std::to_string(i + 1) + ".", 6), std::string(6, ' ')))
+                w.line(line);
+        w.blank();
+    }
     w.line("Input Data:");
     w.blank();
 
@@ -541,15 +555,36 @@ void writeResults(const ScourProjectText& t, const ScourProjectData& d, const Sc
 }
 
 ScourReport writeScourReport(const ScourProjectText& text, const ScourProjectData& data, const ScourResults& results,
-    WindowKind kind, const std::string& timeStamp)
+    WindowKind kind, const std::string& timeStamp, const std::vector<std::string>& checks)
 {
     ScourReport report;
     report.lines.reserve(192);
     report.red.reserve(192);
     ReportLineRefs refs;
-    writeInputEcho(text, data, results, kind, timeStamp, report, refs);
+    writeInputEcho(text, data, results, kind, timeStamp, report, refs, checks);
     writeResults(text, data, results, kind, report, refs);
     return report;
+}
+
+std::vector<std::string> wrapText(const std::string& text, int width, const std::string& first, const std::string& rest)
+{
+    std::vector<std::string> lines;
+    std::string line = first;
+    bool empty = true;
+    for (int n = 1;; ++n) {
+        const std::string word = ExtractWord(text, n);
+        if (word.empty())
+            break;
+        if (!empty && static_cast<int>(line.size() + 1 + word.size()) > width) {
+            lines.push_back(line);
+            line = rest;
+            empty = true;
+        }
+        line += (empty ? "" : " ") + word;
+        empty = false;
+    }
+    lines.push_back(line);
+    return lines;
 }
 
 std::string reportToRtf(const ScourReport& report)

@@ -43,8 +43,12 @@ struct ReportLineRefs {
 // The echo half. TimeStamp is the text after "Time stamp: " (the window
 // passes the current date and time). Data supplies the derived depths and
 // ratios; Results the low chord heights and the pressure flow answers.
+// Under the time stamp: where imported numbers came from (the project's
+// HEC-RAS source, when it has one) and the Checks of the run (studyChecks),
+// when there are any; a project without either starts as it always did.
 void writeInputEcho(const ScourProjectText& text, const ScourProjectData& data, const ScourResults& results,
-    WindowKind kind, const std::string& timeStamp, ScourReport& report, ReportLineRefs& refs);
+    WindowKind kind, const std::string& timeStamp, ScourReport& report, ReportLineRefs& refs,
+    const std::vector<std::string>& checks = {});
 // The results half, continuing the numbering of the echo (Text supplies the
 // approach depths, shown as typed).
 void writeResults(const ScourProjectText& text, const ScourProjectData& data, const ScourResults& results,
@@ -52,7 +56,13 @@ void writeResults(const ScourProjectText& text, const ScourProjectData& data, co
 
 // The whole report of a run: a fresh report, the echo, then the results.
 ScourReport writeScourReport(const ScourProjectText& text, const ScourProjectData& data, const ScourResults& results,
-    WindowKind kind, const std::string& timeStamp);
+    WindowKind kind, const std::string& timeStamp, const std::vector<std::string>& checks = {});
+
+// Text wrapped into lines of at most Width characters at blanks, the first
+// line after First and the others after Rest (a word longer than a line
+// stands alone on its line).
+std::vector<std::string> wrapText(
+    const std::string& text, int width, const std::string& first, const std::string& rest);
 
 // The report as rich text: Courier New, the red lines red bold, a form feed
 // line as a page break. Characters outside ASCII are written as \'hh.

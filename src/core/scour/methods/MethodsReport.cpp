@@ -103,7 +103,8 @@ std::optional<double> some(double v)
 } // namespace
 
 ScourReport writeMethodsReport(const ScourProjectText& text, const ScourProjectData& d, const ScourResults& run,
-    const PublishedMethodsResults& m, WindowKind kind, const std::string& timeStamp)
+    const PublishedMethodsResults& m, WindowKind kind, const std::string& timeStamp,
+    const std::vector<std::string>& checks)
 {
     ScourReport report;
     PageWriter w(report, d.options.unitOption);
@@ -121,6 +122,18 @@ ScourReport writeMethodsReport(const ScourProjectText& text, const ScourProjectD
     w.line("n/a: the method does not apply (no approach flow, no flow under the " + structure
         + ", no obstructed length).");
     w.line("*: the equation the condition selects.");
+    if (const std::vector<std::string> source = hecrasSourceReportLines(text.hecrasSource); !source.empty()) {
+        w.line();
+        for (const std::string& line : source)
+            w.line(line);
+    }
+    if (!checks.empty()) {
+        w.heading("Checks (conditions to look at before using the results)");
+        for (size_t i = 0; i < checks.size(); ++i)
+            for (const std::string& line :
+                wrapText(checks[i], 100, PadRight("  " + std::to_string(i + 1) + ".", 6), std::string(6, ' ')))
+                w.line(line);
+    }
 
     // ---- contraction scour, per zone
     w.heading("Contraction scour");

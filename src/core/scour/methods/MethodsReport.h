@@ -15,13 +15,17 @@
 #include "scour/methods/PublishedMethods.h"
 
 #include <string>
+#include <vector>
 
 namespace scour {
 
 // "n/a": a method that does not apply to a zone or side.
 extern const char* const NotApplicableText;
 
+// Checks (studyChecks) are listed under the heading, with the project's
+// HEC-RAS source.
 ScourReport writeMethodsReport(const ScourProjectText& text, const ScourProjectData& data, const ScourResults& run,
-    const PublishedMethodsResults& methods, WindowKind kind, const std::string& timeStamp);
+    const PublishedMethodsResults& methods, WindowKind kind, const std::string& timeStamp,
+    const std::vector<std::string>& checks = {});
 
 } // namespace scour

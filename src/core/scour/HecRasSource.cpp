@@ -1,0 +1,97 @@
+#include "scour/HecRasSource.h"
+
+#include "support/NumberText.h"
+
+#include <utility>
+
+namespace scour {
+
+namespace {
+
+// The keys of the block, in the order written.
+struct Key {
+    const char* name;
+    std::string HecRasSource::*member;
+};
+
+constexpr Key Keys[] = {
+    { "Project file", &HecRasSource::projectFile },
+    { "Plan", &HecRasSource::plan },
+    { "Plan title", &HecRasSource::planTitle },
+    { "Profile", &HecRasSource::profile },
+    { "River", &HecRasSource::river },
+    { "Reach", &HecRasSource::reach },
+    { "Approach section", &HecRasSource::approachStation },
+    { "Upstream face", &HecRasSource::upstreamStation },
+    { "Downstream face", &HecRasSource::downstreamStation },
+    { "Bridge", &HecRasSource::bridgeStation },
+    { "Bridge name", &HecRasSource::bridgeName },
+    { "Total discharge", &HecRasSource::totalDischarge },
+    { "Weir discharge", &HecRasSource::weirDischarge },
+    { "Opening discharge", &HecRasSource::openingDischarge },
+    { "Weir method", &HecRasSource::weirMethod },
+    { "Upstream water surface", &HecRasSource::upstreamWS },
+    { "Upstream energy grade", &HecRasSource::upstreamEG },
+    { "Road crest", &HecRasSource::roadCrest },
+    { "Lowest low chord", &HecRasSource::lowestLowChord },
+};
+
+std::string oneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return text;
+}
+
+} // namespace
+
+std::vector<std::string> hecrasSourceLines(const HecRasSource& source)
+{
+    if (source.empty())
+        return {};
+    std::vector<std::string> lines = { HecRasSourceHeading };
+    for (const Key& key : Keys)
+        lines.push_back(std::string(key.name) + "=" + oneLine(source.*key.member));
+    return lines;
+}
+
+bool readHecRasSourceLine(const std::string& line, HecRasSource& source)
+{
+    const std::size_t equals = line.find('=');
+    if (equals == std::string::npos)
+        return false;
+    const std::string name = Trim(line.substr(0, equals));
+    for (const Key& key : Keys)
+        if (name == key.name) {
+            source.*key.member = Trim(line.substr(equals + 1));
+            return true;
+        }
+    return true;
+}
+
+std::vector<std::string> hecrasSourceReportLines(const HecRasSource& s)
+{
+    if (s.empty())
+        return {};
+    std::string model = "HEC-RAS source: " + s.projectFile;
+    if (!s.plan.empty())
+        model += ", plan " + s.plan + (s.planTitle.empty() ? "" : " \"" + s.planTitle + "\"");
+    if (!s.profile.empty())
+        model += ", profile \"" + s.profile + "\"";
+    std::string place = "  ";
+    if (!s.river.empty() || !s.reach.empty())
+        place += "River " + s.river + (s.reach.empty() ? "" : ", reach " + s.reach) + ": ";
+    std::string stations;
+    for (const auto& [label, station] : { std::pair { "approach section (4) RS ", &s.approachStation },
+             std::pair { "upstream face (3) RS ", &s.upstreamStation },
+             std::pair { "downstream face (2) RS ", &s.downstreamStation } })
+        if (!station->empty())
+            stations += (stations.empty() ? "" : ", ") + std::string(label) + *station;
+    if (!s.bridgeStation.empty())
+        stations += (stations.empty() ? "" : ", ") + std::string("bridge RS ") + s.bridgeStation
+            + (s.bridgeName.empty() ? "" : " '" + s.bridgeName + "'");
+    return { model, place + stations };
+}
+
+} // namespace scour

@@ -1,0 +1,32 @@
+#pragma once
+// A run of an abutment or culvert project as the window's "&Run" and `scour
+// report` make it: the input reader, the engine, HEC-18's published methods,
+// the checks, and the two reports (the numbered report with the source and
+// the checks at its head, and the Methods page).
+//
+// Throws what the reader and the engine throw ("Error in input: ...").
+
+#include "scour/ScourProjectData.h"
+#include "scour/ScourProjectText.h"
+#include "scour/WindowKind.h"
+#include "scour/engine/Engine.h"
+#include "scour/engine/Report.h"
+#include "scour/methods/PublishedMethods.h"
+
+#include <string>
+#include <vector>
+
+namespace scour {
+
+struct ScourStudy {
+    ScourProjectData data;
+    ScourResults results;
+    PublishedMethodsResults methods;
+    std::vector<std::string> checks;
+    ScourReport report;
+    ScourReport methodsReport;
+};
+
+ScourStudy runScourStudy(const ScourProjectText& text, WindowKind kind, const std::string& timeStamp);
+
+} // namespace scour
