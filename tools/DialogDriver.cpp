@@ -29,6 +29,7 @@ struct State {
     QStringList texts;
     QList<QMessageBox::StandardButton> answers;
     QStringList fileNames;
+    QString proposedFile;
     QList<Handler> handlers;
     QSet<QWidget*> answered; // dialogs answered and not yet closed
     QTimer* timer = nullptr;
@@ -66,6 +67,9 @@ void answerFileDialog(QFileDialog* dialog)
     auto& s = state();
     const bool opening = dialog->acceptMode() == QFileDialog::AcceptOpen;
     s.texts << QString(opening ? "Open: " : "Save: ") + dialog->nameFilters().join(";;");
+    const QStringList selected = dialog->selectedFiles();
+    auto* nameBox = dialog->findChild<QLineEdit*>("fileNameEdit");
+    s.proposedFile = selected.isEmpty() || !nameBox || nameBox->text().isEmpty() ? QString() : selected.first();
     const QString name = s.fileNames.isEmpty() ? QString() : s.fileNames.takeFirst();
     if (name.isEmpty()) {
         dialog->reject();
@@ -186,6 +190,11 @@ void setNextAnswer(QMessageBox::StandardButton answer)
 void setNextFileName(const QString& name)
 {
     state().fileNames << name;
+}
+
+QString lastProposedFile()
+{
+    return state().proposedFile;
 }
 
 void whenDialog(const QString& name, std::function<void(QDialog*)> answer)

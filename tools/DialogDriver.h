@@ -31,6 +31,10 @@ void stop();
 QStringList& recorded();
 void setNextAnswer(QMessageBox::StandardButton answer);
 void setNextFileName(const QString& name);
+// The file a file dialog proposed (its selection, as a path) before the
+// driver typed the next name, for the last file dialog answered; empty when
+// it proposed none.
+QString lastProposedFile();
 // The next modal dialog whose object name is Name is handed to Answer.
 void whenDialog(const QString& name, std::function<void(QDialog*)> answer);
 // Every modal dialog named Name is handed to Answer, until stop().

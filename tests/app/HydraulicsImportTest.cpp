@@ -103,8 +103,21 @@ QList<QStringList> expectedRows(const std::vector<scour::FieldChange>& changes)
 {
     QList<QStringList> rows;
     for (const auto& c : changes)
-        rows << QStringList { qs(c.label), qs(c.zone), qs(c.oldText), qs(c.newText) };
+        rows << QStringList { qs(c.label), qs(c.zone), qs(c.oldText), qs(c.newText), qs(c.section2), qs(c.confirm) };
     return rows;
+}
+
+// The core's import of the bridge at Station of a model's first plan with
+// results, with Sections.
+scour::CrossingImport coreImport(const scour::HydraulicsProject& model, const scour::PlanHydraulics& plan,
+    const std::string& station, const scour::CrossingSections& sections, const scour::ScourProjectText& project,
+    scour::WindowKind kind)
+{
+    for (const auto& b : plan.bridges)
+        if (b.structure.station == station)
+            return scour::importCrossing(model.projectFile, model.plans[model.initialPlan], plan, b, 0, sections,
+                std::nullopt, project.options.unitOption, project.options.orientation, kind);
+    qFatal("no bridge at %s", station.c_str());
 }
 
 // The sections the core proposes for the bridge at Station.
@@ -153,10 +166,10 @@ private slots:
                 "Bridge 'County Road' at RS 77737. (Baxter River, Upper Reach)", "77737.", "QCEd", "78255.",
                 [](const scour::ProfileValues& v) { return v.flow.channel(); }, 1.0 },
             // Looking upstream: HEC-RAS's right overbank is the left column;
-            // the areas in square metres.
+            // lengths in metres.
             { "abutment, metric", [] { return new TScourMainForm; }, "abutment-metric.scf",
-                "Bridge 'Highway' at RS 44367. (Baxter River, Lower Reach)", "44367.", "ALEd", "44257.",
-                [](const scour::ProfileValues& v) { return v.flowArea.right(); }, 0.0929 },
+                "Bridge 'Highway' at RS 44367. (Baxter River, Lower Reach)", "44367.", "WLEd", "44776.",
+                [](const scour::ProfileValues& v) { return v.topWidth.right(); }, 0.3048 },
             { "culvert", [] { return new TCulvertMainForm; }, "culvert-arched.csf",
                 "Bridge 'Railroad' at RS 45360. (Baxter River, Lower Reach)", "45360.", "WSELUEd", "45411.",
                 [](const scour::ProfileValues& v) { return v.waterSurface; }, 1.0 },
@@ -170,9 +183,10 @@ private slots:
             QVERIFY(!window->projectChanged());
 
             const scour::CrossingSections sections = proposed(model.initial, c.station);
-            const scour::FieldTexts want = scour::hydraulicFieldTexts(
-                results, 0, sections, before.options.unitOption, before.options.orientation);
-            const std::vector<scour::FieldChange> changes = scour::fieldChanges(want, before, window->windowKind());
+            const scour::CrossingImport crossing
+                = coreImport(model, model.initial, c.station, sections, before, window->windowKind());
+            const scour::FieldTexts& want = crossing.texts;
+            const std::vector<scour::FieldChange> changes = scour::fieldChanges(crossing, before, window->windowKind());
             QVERIFY(changes.size() > 15);
 
             DialogDriver::recorded().clear();
@@ -262,9 +276,10 @@ private slots:
             // Another approach section: the approach fields follow it.
             choose(dialog, "ApproachBox", "65438.");
             sections.approach = scour::findSection(results, "65438.", "Upper Reach");
-            const auto texts = scour::hydraulicFieldTexts(
-                results, 0, sections, project.options.unitOption, project.options.orientation);
-            QCOMPARE(tableRows(dialog), expectedRows(scour::fieldChanges(texts, project, scour::WindowKind::Abutment)));
+            const auto crossing
+                = coreImport(model, model.initial, "63211.", sections, project, scour::WindowKind::Abutment);
+            QCOMPARE(
+                tableRows(dialog), expectedRows(scour::fieldChanges(crossing, project, scour::WindowKind::Abutment)));
             DialogDriver::clickCancel(dialog);
         });
         DialogDriver::setNextFileName(qs(kBaxter));
@@ -283,11 +298,21 @@ private slots:
             QVERIFY(QFile::copy(qs(SCOUR_TEST_DATA "/sections/hecras-results/baxter/") + name, model.filePath(name)));
         QFile geometry(model.filePath("Baxter.g02"));
         QVERIFY(geometry.open(QIODevice::WriteOnly));
-        geometry.write("River Reach=Baxter River    ,Upper Reach     \n"
-                       "Type RM Length L Ch R = 3 ,84900.  ,,,\n"
-                       "Node Name=Top\n"
-                       "Type RM Length L Ch R = 1 ,84816.  ,1,1,1\n"
-                       "Type RM Length L Ch R = 1 ,84000.  ,1,1,1\n");
+        const char* section = "#Sta/Elev= 4 \n"
+                              "       0     100     400      90     600      90    1000     100\n"
+                              "#Mann= 3 , 0 , 0 \n"
+                              "       0    0.06       0     400   0.035       0     600    0.06       0\n"
+                              "Bank Sta=400,600\n";
+        geometry.write(QByteArray("River Reach=Baxter River    ,Upper Reach     \n"
+                                  "Type RM Length L Ch R = 3 ,84900.  ,,,\n"
+                                  "Node Name=Top\n"
+                                  "Bridge Culvert--1,0,-1,-1, 0 \n"
+                                  "Deck Dist Width WeirC Skew NumUp NumDn MinLoCord MaxHiCord MaxSubmerge Is_Ogee\n"
+                                  "20,40,2.6,, 2, 2, , , 0.95, 0, 0,0,,\n"
+                                  "       0    1000\n     120     120\n     110     110\n"
+                                  "       0    1000\n     120     120\n     110     110\n"
+                                  "Type RM Length L Ch R = 1 ,84816.  ,1,1,1\n")
+            + section + "Type RM Length L Ch R = 1 ,84000.  ,1,1,1\n" + section);
         geometry.close();
 
         TScourMainForm window;
@@ -311,13 +336,16 @@ private slots:
             QVERIFY(!ok->isEnabled());
             choose(dialog, "ApproachBox", "84816.");
             QVERIFY(ok->isEnabled());
-            const scour::PlanResults results
-                = scour::readProjectResults(model.filePath("Baxter.prj").toStdString(), "");
-            want = scour::hydraulicFieldTexts(results, 0,
+            const scour::HydraulicsProject core
+                = scour::readHydraulicsProject(model.filePath("Baxter.prj").toStdString());
+            const scour::PlanResults& results = core.initial.results;
+            const auto crossing = coreImport(core, core.initial, "84900.",
                 { scour::findSection(results, "84816."), scour::findSection(results, "84000."),
                     scour::findSection(results, "84816.") },
-                project.options.unitOption, project.options.orientation);
-            QCOMPARE(tableRows(dialog), expectedRows(scour::fieldChanges(want, project, scour::WindowKind::Abutment)));
+                project, scour::WindowKind::Abutment);
+            want = crossing.texts;
+            QCOMPARE(
+                tableRows(dialog), expectedRows(scour::fieldChanges(crossing, project, scour::WindowKind::Abutment)));
             DialogDriver::clickOk(dialog);
         });
         DialogDriver::setNextFileName(model.filePath("Baxter.prj"));

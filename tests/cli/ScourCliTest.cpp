@@ -61,8 +61,10 @@ const std::string Stamp = "--timestamp '1/6/2006 3:04:05 PM'";
 
 TEST_F(ScourCli, ReportPrintsTheGoldenReport)
 {
-    for (const auto& [project, golden] : { std::pair { "abutment-metric.scf", "abutment-metric.txt" },
-             std::pair { "culvert-arched.csf", "culvert-arched.txt" } }) {
+    // The window's report: the engine's numbered report with the checks of
+    // the run at its head (the arched culvert has some).
+    for (const auto& [project, golden] : { std::pair { "abutment-metric.scf", "abutment-metric.study.txt" },
+             std::pair { "culvert-arched.csf", "culvert-arched.study.txt" } }) {
         const ScourRun run = runScour(std::string("report ") + SCOUR_SOURCE_DIR "/examples/" + project + " " + Stamp);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, readFile(SCOUR_TEST_DATA "/engine/" + std::string(golden))) << project;

@@ -153,3 +153,75 @@ TEST(SectionsCli, MetricTwinGivesTheSameToolResults)
                 << e.out << m.out;
     }
 }
+
+// A project from the model as the windows' two imports make it: the checks
+// on standard error, "?" where the model can not say, and once the engineer
+// gives those, `scour report` runs it with the source and the checks at the
+// head of the report.
+TEST(SectionsCli, HecrasProjectThenReport)
+{
+    const std::string model = std::string(SCOUR_OPENING_MODEL) + "/OPENING.prj";
+    char folder[] = "/tmp/scour_project_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string file = std::string(folder) + "/route9.scf";
+    ScourRun r = runScour("hecras '" + model + "' project --bridge 5.45 --profile '100 yr' -o '" + file + "'", true);
+    EXPECT_EQ(r.status, 0) << r.out;
+    for (const char* said :
+        { "Check: Road overtopped: the energy grade upstream of the bridge (217.68 ft) is above the road crest "
+          "(216.93 ft); 2721.67 cfs of the 14000 cfs flow over the road (broad-crested weir, C = 2.6, no submergence "
+          "correction), 11278.33 cfs through the bridge.",
+            "Check: The approach section (river station 5.49*) was interpolated by HEC-RAS",
+            "Check: Pressure flow: the water surface upstream of the bridge (217.44 ft) is above the low chord (214 ft",
+            "Left to give (written \"?\"): Abutment scour depth safety factor; Approach left overbank median soil "
+            "particle size;",
+            "the total pier scour elevation of 9 piers" })
+        EXPECT_NE(r.out.find(said), std::string::npos) << said << "\n" << r.out;
+
+    r = runScour("report '" + file + "'", true);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "Error in input: Abutment scour depth safety factor\n");
+
+    // The engineer's values for the "?": safety factor 1, D50 2 mm, bank
+    // slopes 2, X1 = X2 = 1, no long-term change, no migration; the piers
+    // without elevations dropped.
+    std::string text;
+    {
+        FILE* in = std::fopen(file.c_str(), "rb");
+        ASSERT_NE(in, nullptr);
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+            text.append(buffer, n);
+        std::fclose(in);
+    }
+    auto replaceLine = [&text](const std::string& from, const std::string& to) {
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replaceLine("216.1 0 11278.33 0 ? 217.44 217.75", "216.1 0 11278.33 0 1 217.44 217.75");
+    replaceLine("? ? ? ? ? 0.0007", "0.00656 0.00656 0.00656 2 2 0.0007");
+    replaceLine("0 0 ? ? ? ? 90 90", "0 0 1 1 1 1 90 90");
+    replaceLine("\r\n? ? ?\r\n", "\r\n0 0 0\r\n");
+    replaceLine("? ? ? ?", "0.00656 0.00656 0.00656 No");
+    replaceLine("9 \r\n", "0 \r\n");
+    for (int pier = 1; pier <= 9; ++pier)
+        replaceLine("? " + std::to_string(pier * 20) + " Pier " + std::to_string(pier) + " (sta "
+                + std::to_string(700 + pier * 20) + ", width 3)\r\n",
+            "");
+    {
+        FILE* out = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fwrite(text.data(), 1, text.size(), out);
+        std::fclose(out);
+    }
+    r = runScour("report '" + file + "' --timestamp T");
+    EXPECT_EQ(r.status, 0) << r.out;
+    for (const char* line : { "9:   HEC-RAS source: ",
+             "10:    River Test Creek, reach Main: approach section (4) RS 5.49*, "
+             "upstream face (3) RS 5.46, downstream face (2) RS 5.44, bridge "
+             "RS 5.45 'Route 9'",
+             "Checks (conditions to look at before using the results):", "1.  Road overtopped:" })
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out.substr(0, 3000);
+    std::system(("rm -rf '" + std::string(folder) + "'").c_str());
+}

@@ -91,8 +91,9 @@ QRadioButton* radioButton(QGroupBox* box, const scour::InputField& input, QButto
 
 } // namespace
 
-TPierForm::TPierForm(QWidget* parent)
+TPierForm::TPierForm(std::shared_ptr<scour::HecRasSource> hecras, QWidget* parent)
     : QMainWindow(parent)
+    , m_hecras(hecras ? std::move(hecras) : std::make_shared<scour::HecRasSource>())
 {
     setObjectName("PierForm");
     ProjectDocument::Operations file;
@@ -555,7 +556,8 @@ void TPierForm::Run1Click()
 
 void TPierForm::ImportHecRasClick()
 {
-    const QString project = FileDialogs::openFile(this, "Import HEC-RAS hydraulics", FileKinds::hecrasProject());
+    const QString project = FileDialogs::openFile(
+        this, "Import HEC-RAS hydraulics", FileKinds::hecrasProject(), qs(m_hecras->projectFile));
     if (project.isEmpty())
         return;
     const std::pair<PierField, std::string scour::PierHydraulicsTexts::*> fields[]
@@ -566,9 +568,10 @@ void TPierForm::ImportHecRasClick()
     for (const auto& [field, member] : fields)
         current.*member = ss(m_edits[static_cast<size_t>(field)]->text());
     try {
-        TPierHydraulicsDialog dialog(this, ss(project), current, selectedUnits());
+        TPierHydraulicsDialog dialog(this, ss(project), current, selectedUnits(), *m_hecras);
         if (dialog.exec() != QDialog::Accepted)
             return;
+        *m_hecras = dialog.chosen(*m_hecras);
         for (const auto& [field, member] : fields) {
             QLineEdit* e = m_edits[static_cast<size_t>(field)];
             e->setText(qs(dialog.newTexts().*member));

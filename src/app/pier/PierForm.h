@@ -14,6 +14,7 @@
 #include "pier/PierInput.h"
 #include "pier/PierPickMenus.h"
 #include "pier/PierText.h"
+#include "scour/HecRasSource.h"
 #include "scour/HistoryList.h"
 
 #include <QtWidgets/QMainWindow>
@@ -40,7 +41,10 @@ class TMyStatusBar;
 class TPierForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TPierForm(QWidget* parent = nullptr);
+    // HecRas: the HEC-RAS choice the project windows share (their last
+    // project, plan, profile and bridge), proposed by "Import HEC-RAS
+    // hydraulics..." and updated by it; a window made alone has its own.
+    explicit TPierForm(std::shared_ptr<scour::HecRasSource> hecras = {}, QWidget* parent = nullptr);
     ~TPierForm() override;
 
     QString fileName() const;
@@ -96,6 +100,7 @@ private:
     bool parseInput();
 
     scour::PierText m_text;
+    std::shared_ptr<scour::HecRasSource> m_hecras;
     scour::PierInput m_input;
     scour::PierResults m_results;
     std::vector<std::string> m_report;

@@ -3,6 +3,7 @@
 #include "sections/HecRasImport.h"
 #include "shell/MessageBox.h"
 #include "support/Error.h"
+#include "support/NumberText.h"
 #include "support/Units.h"
 #include "utilities/WindowFields.h"
 
@@ -47,10 +48,11 @@ QComboBox* combo(QWidget* parent, const char* name, const QString& hint)
 
 } // namespace
 
-TPierHydraulicsDialog::TPierHydraulicsDialog(
-    QWidget* parent, const std::string& projectFile, const scour::PierHydraulicsTexts& current, scour::UnitOption units)
+TPierHydraulicsDialog::TPierHydraulicsDialog(QWidget* parent, const std::string& projectFile,
+    const scour::PierHydraulicsTexts& current, scour::UnitOption units, const scour::HecRasSource& proposal)
     : QDialog(parent)
     , m_projectFile(projectFile)
+    , m_proposal(proposal.projectFile == projectFile ? proposal : scour::HecRasSource {})
     , m_units(units)
     , m_plans(scour::listPlans(projectFile))
 {
@@ -121,7 +123,7 @@ TPierHydraulicsDialog::TPierHydraulicsDialog(
             text += ", current plan";
         if (plan.resultsFile.empty())
             text += " - no results";
-        else if (shown < 0)
+        else if (shown < 0 || plan.id == m_proposal.plan)
             shown = static_cast<int>(i);
         m_plan->addItem(qs(text));
     }
@@ -171,6 +173,7 @@ void TPierHydraulicsDialog::choosePlan()
         const QSignalBlocker quietBridges(m_bridge);
         for (const std::string& name : m_results->profileNames)
             m_profile->addItem(qs(name));
+        m_profile->setCurrentIndex(std::max(0, m_profile->findText(qs(m_proposal.profile), Qt::MatchExactly)));
         const std::vector<std::string> bridges = scour::bridgePickerTexts(*m_geometry);
         for (size_t b = 0; b < bridges.size(); ++b) {
             m_bridge->addItem(qs(bridges[b]));
@@ -181,9 +184,34 @@ void TPierHydraulicsDialog::choosePlan()
                 // A damaged record: said when it is chosen.
             }
         }
+        // The bridge chosen last, where this plan's geometry has it.
+        for (int b = 0; b < m_geometry->BridgeStations().Count(); ++b)
+            if (!m_proposal.bridgeStation.empty() && m_geometry->BridgeStationText(b) == m_proposal.bridgeStation
+                && m_geometry->BridgeReach(b) == m_proposal.river + ", " + m_proposal.reach)
+                shown = b;
         m_bridge->setCurrentIndex(std::max(shown, 0));
     }
     chooseBridge();
+}
+
+scour::HecRasSource TPierHydraulicsDialog::chosen(const scour::HecRasSource& previous) const
+{
+    scour::HecRasSource c;
+    const int plan = m_plan->currentIndex();
+    const int bridge = m_bridge->currentIndex();
+    if (!m_geometry || plan < 0 || bridge < 0)
+        return previous;
+    c.projectFile = m_projectFile;
+    c.plan = m_plans[static_cast<size_t>(plan)].id;
+    c.planTitle = m_plans[static_cast<size_t>(plan)].title;
+    c.profile = m_profile->currentText().toStdString();
+    const std::string& reach = m_geometry->BridgeReach(bridge);
+    const size_t comma = reach.find(',');
+    c.river = scour::Trim(reach.substr(0, comma));
+    c.reach = comma == std::string::npos ? std::string() : scour::Trim(reach.substr(comma + 1));
+    c.bridgeStation = m_geometry->BridgeStationText(bridge);
+    c.bridgeName = m_geometry->BridgeName(bridge);
+    return c;
 }
 
 void TPierHydraulicsDialog::chooseBridge()

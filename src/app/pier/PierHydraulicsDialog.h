@@ -7,6 +7,7 @@
 // a choice the model can not answer (a plan without results, a bridge
 // without piers, a dry zone) says why in the dialog instead.
 
+#include "scour/HecRasSource.h"
 #include "sections/HECRasGeometry.h"
 #include "sections/HecRasPierHydraulics.h"
 #include "sections/HecRasResults.h"
@@ -28,12 +29,17 @@ class TPierHydraulicsDialog : public QDialog {
 public:
     // Reads the plans of ProjectFile (listPlans' errors are thrown) and
     // shows the first plan with results. Current: the window's texts.
+    // Proposal: the HEC-RAS choice made last; its plan, profile and bridge
+    // are shown first where the model has them.
     TPierHydraulicsDialog(QWidget* parent, const std::string& projectFile, const scour::PierHydraulicsTexts& current,
-        scour::UnitOption units);
+        scour::UnitOption units, const scour::HecRasSource& proposal = {});
     ~TPierHydraulicsDialog() override;
 
     // The texts of the choice shown; valid while OK is enabled.
     const scour::PierHydraulicsTexts& newTexts() const { return m_new; }
+    // The project, plan, profile and bridge shown, over Previous (the same
+    // bridge keeps the rest of Previous; another model or bridge does not).
+    scour::HecRasSource chosen(const scour::HecRasSource& previous) const;
 
 private:
     void choosePlan();
@@ -43,6 +49,7 @@ private:
     void fail(const QString& message);
 
     std::string m_projectFile;
+    scour::HecRasSource m_proposal;
     scour::UnitOption m_units;
     std::vector<scour::HecRasPlan> m_plans;
     std::unique_ptr<scour::THECRasGeometry> m_geometry;

@@ -450,6 +450,8 @@ QWidget* TScourMainForm::buildActualSectionsPage()
         },
         m_kind);
     connect(sections, &SectionPageCommands::edited, this, [this] { m_gridsEdited = true; });
+    sections->setHecRasMemory(
+        [this] { return hecrasProposal(); }, [this](const scour::HecRasSource& c) { rememberHecRas(c); });
 
     // Approach panel.
     auto* approach = new QWidget(page);
@@ -806,6 +808,9 @@ void TScourMainForm::readFile(const std::string& name)
     // The drawing of the previous project goes with it.
     m_graphic->panel()->ClearAndErase();
     showProjectText(project);
+    // A project made from a model proposes that model to the next import.
+    if (!project.hecrasSource.empty())
+        m_hecras = project.hecrasSource;
     m_drawMenuAction->setEnabled(true);
     m_scourResultsAction->setEnabled(false);
     m_pages->setCurrentIndex(0);
@@ -941,12 +946,27 @@ void TScourMainForm::showReport(QTextEdit* box, const scour::ScourReport& report
 
 void TScourMainForm::importHydraulics()
 {
-    const scour::FieldTexts texts = HecRasHydraulicsForm::ask(this, projectText(), m_kind);
-    for (const auto& [name, text] : texts)
+    const auto import = HecRasHydraulicsForm::ask(this, projectText(), m_kind, hecrasProposal());
+    if (!import)
+        return;
+    for (const auto& [name, text] : import->texts)
         if (auto* edit = qobject_cast<QLineEdit*>(m_controls.at(name))) {
             edit->setText(qs(text));
             edit->setModified(true);
         }
+    m_project.hecrasSource = import->source;
+    rememberHecRas(import->source);
+}
+
+scour::HecRasSource TScourMainForm::hecrasProposal() const
+{
+    return m_hecras.empty() ? *m_shared->hecras : m_hecras;
+}
+
+void TScourMainForm::rememberHecRas(const scour::HecRasSource& choice)
+{
+    m_hecras = choice;
+    *m_shared->hecras = choice;
 }
 
 void TScourMainForm::Saveoutputtofile1Click()

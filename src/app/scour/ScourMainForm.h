@@ -55,6 +55,9 @@ struct SharedScourState {
     scour::WindowKind lastKind = scour::WindowKind::Abutment;
     scour::ScourProjectData data;
     scour::ScourResults results;
+    // The HEC-RAS project, plan, profile and bridge chosen last by an
+    // import of either window; the pier window is offered it too.
+    std::shared_ptr<scour::HecRasSource> hecras = std::make_shared<scour::HecRasSource>();
 };
 
 // The time stamp of a report: the system's short date and long time.
@@ -108,6 +111,12 @@ public:
     // a name).
     bool projectChanged();
 
+    // What the next HEC-RAS import proposes: the project, plan, profile and
+    // bridge this window chose last (or the program's latest choice when it
+    // chose none); an import remembers its choice here and for the program.
+    scour::HecRasSource hecrasProposal() const;
+    void rememberHecRas(const scour::HecRasSource& choice);
+
 protected:
     // The window-kind operations that the culvert window replaces.
     TScourMainForm(scour::WindowKind kind, std::shared_ptr<SharedScourState> shared, QWidget* parent);
@@ -131,6 +140,7 @@ protected:
     TMyStatusBar* m_statusBar = nullptr;
 
 private:
+    scour::HecRasSource m_hecras; // this window's last HEC-RAS choice
     QWidget* buildProjectInfoPage();
     QWidget* buildZonePage(int page);
     QWidget* buildPierPage();

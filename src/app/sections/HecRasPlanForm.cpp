@@ -12,7 +12,7 @@
 
 using WindowFields::qs;
 
-THecRasPlanForm::THecRasPlanForm(QWidget* parent, const std::vector<std::string>& texts)
+THecRasPlanForm::THecRasPlanForm(QWidget* parent, const std::vector<std::string>& texts, int selected)
     : QDialog(parent)
 {
     setObjectName("HecRasPlanForm");
@@ -26,7 +26,7 @@ THecRasPlanForm::THecRasPlanForm(QWidget* parent, const std::vector<std::string>
     layout->addWidget(WindowFields::label(this, scour::PlanPickerLabel, m_list));
     for (const std::string& text : texts)
         m_list->addItem(qs(text));
-    m_list->setCurrentRow(0);
+    m_list->setCurrentRow(selected >= 0 && selected < m_list->count() ? selected : 0);
     // Every plan readable without scrolling sideways.
     m_list->setMinimumWidth(std::min(m_list->sizeHintForColumn(0) + 40, 900));
     layout->addWidget(m_list, 1);

@@ -14,8 +14,9 @@ class QListWidget;
 class THecRasPlanForm : public QDialog {
     Q_OBJECT
 public:
-    // Texts: one line per plan (planPickerText).
-    THecRasPlanForm(QWidget* parent, const std::vector<std::string>& texts);
+    // Texts: one line per plan (planPickerText); Selected: the row selected
+    // first (the plan chosen last; the first row when none).
+    THecRasPlanForm(QWidget* parent, const std::vector<std::string>& texts, int selected = 0);
 
     // The list index of the plan taken, or -1.
     int pickedIndex() const;

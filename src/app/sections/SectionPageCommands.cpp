@@ -77,12 +77,19 @@ bool SectionPageCommands::confirmReplace(bool hasData, const QString& what)
         == QMessageBox::Yes;
 }
 
+void SectionPageCommands::setHecRasMemory(HecRasProposal proposal, HecRasChosen chosen)
+{
+    m_proposal = std::move(proposal);
+    m_chosen = std::move(chosen);
+}
+
 void SectionPageCommands::importApproach()
 {
     // The grid is replaced only once a section was read and the user agreed:
     // a cancelled dialog or a refused file leaves it as it was.
     try {
-        const auto texts = HecRasImportDialog::askSection(m_window, ensurePicker());
+        const auto texts = HecRasImportDialog::askSection(
+            m_window, ensurePicker(), m_proposal ? m_proposal() : scour::HecRasSource {});
         if (!texts)
             return;
         scour::ScourProjectText& project = m_project();
@@ -104,7 +111,8 @@ void SectionPageCommands::importBridge()
 {
     auto* tabs = m_window->findChild<QTabWidget*>("BridgePageControl");
     try {
-        const auto texts = HecRasImportDialog::askBridge(m_window, ensurePicker(), scour::BridgeSide::Downstream);
+        const auto texts = HecRasImportDialog::askBridge(m_window, ensurePicker(), scour::BridgeSide::Downstream,
+            m_proposal ? m_proposal() : scour::HecRasSource {});
         if (!texts)
             return;
         scour::ScourProjectText& project = m_project();
@@ -130,7 +138,9 @@ void SectionPageCommands::importBridgeAndApproach()
     auto* tabs = m_window->findChild<QTabWidget*>("BridgePageControl");
     const bool withPiers = scour::hasPage(scour::ProjectPage::PierData, m_kind);
     try {
-        const auto texts = HecRasImportDialog::askBridgeAndApproach(m_window, ensurePicker(), withPiers);
+        scour::HecRasSource chosen;
+        const auto texts = HecRasImportDialog::askBridgeAndApproach(
+            m_window, ensurePicker(), withPiers, m_proposal ? m_proposal() : scour::HecRasSource {}, &chosen);
         if (!texts)
             return;
         // One question names every grid that holds points.
@@ -151,6 +161,10 @@ void SectionPageCommands::importBridgeAndApproach()
             return;
         scour::clearBridgeApproachImport(project, withPiers);
         scour::fillBridgeApproachImport(project, *texts);
+        // Where the sections came from, kept with the project.
+        scour::mergeGeometrySource(project.hecrasSource, chosen);
+        if (m_chosen)
+            m_chosen(project.hecrasSource);
         showGrids();
         showFields(project, kBridgeFields, true);
         showFields(project, kApproachFields, true);

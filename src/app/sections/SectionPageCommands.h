@@ -38,6 +38,13 @@ public:
     SectionPageCommands(QWidget* window, ProjectAccess project, scour::WindowKind kind = scour::WindowKind::Abutment);
     ~SectionPageCommands() override;
 
+    // What the window chose last from HEC-RAS (proposed by the imports), and
+    // what an import of the bridge and approach then read (the window keeps
+    // it); none of either by default.
+    using HecRasProposal = std::function<scour::HecRasSource()>;
+    using HecRasChosen = std::function<void(const scour::HecRasSource&)>;
+    void setHecRasMemory(HecRasProposal proposal, HecRasChosen chosen);
+
     void importApproach();
     void importBridge();
     // The bridge, its approach section, the abutment setbacks and the piers
@@ -85,4 +92,6 @@ private:
     std::unique_ptr<TDischargeForm> m_discharge;
     std::unique_ptr<TGroundELForm> m_ground;
     std::unique_ptr<THecRasStaForm> m_picker;
+    HecRasProposal m_proposal;
+    HecRasChosen m_chosen;
 };

@@ -109,12 +109,16 @@ void rememberFolder(const FileKind& kind, const QString& fileName)
     s.setValue("Folders/" + kind.folderKey, QFileInfo(fileName).absolutePath());
 }
 
-QString openFile(QWidget* parent, const QString& caption, const FileKind& kind)
+QString openFile(QWidget* parent, const QString& caption, const FileKind& kind, const QString& proposed)
 {
     QFileDialog dialog(parent, caption);
     prepare(dialog, kind);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!proposed.isEmpty() && QFileInfo(proposed).isFile()) {
+        dialog.setDirectory(QFileInfo(proposed).absolutePath());
+        dialog.selectFile(QFileInfo(proposed).fileName());
+    }
     // "bridge" typed in the name box finds "bridge.scf".
     dialog.setDefaultSuffix(kind.extension);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -49,7 +49,9 @@ void rememberFolder(const FileKind& kind, const QString& fileName);
 // The open dialog: the chosen file (absolute, extension added), or an empty
 // text when cancelled. A name typed without extension finds the file with
 // the kind's extension.
-QString openFile(QWidget* parent, const QString& caption, const FileKind& kind);
+// A Proposed file that exists is selected in its folder, so that the user
+// takes it again with one click.
+QString openFile(QWidget* parent, const QString& caption, const FileKind& kind, const QString& proposed = {});
 
 // The save dialog, suggesting SuggestedName (a name or a path; empty: none)
 // in the kind's last folder unless it is a path of its own. Returns the file

@@ -126,7 +126,7 @@ TScourForm::TScourForm(QWidget* parent)
     auto scourState = std::make_shared<SharedScourState>();
     setFactory(ModuleWindow::Abutment, [scourState] { return new TScourMainForm(scourState); });
     setFactory(ModuleWindow::Culvert, [scourState] { return new TCulvertMainForm(scourState); });
-    setFactory(ModuleWindow::Pier, [] { return new TPierForm; });
+    setFactory(ModuleWindow::Pier, [scourState] { return new TPierForm(scourState->hecras); });
     setFactory(ModuleWindow::AbutmentRiprap, [] { return new TAbutRipForm; });
     setFactory(ModuleWindow::PierRiprap, [] { return new TPierRipForm; });
     setFactory(ModuleWindow::CriticalVelocity, [] { return new TVcForm; });

@@ -70,6 +70,18 @@ bool readHecRasSourceLine(const std::string& line, HecRasSource& source)
     return true;
 }
 
+void mergeGeometrySource(HecRasSource& source, const HecRasSource& geometry)
+{
+    const bool same = source.projectFile == geometry.projectFile && source.plan == geometry.plan
+        && source.river == geometry.river && source.reach == geometry.reach
+        && source.bridgeStation == geometry.bridgeStation;
+    if (!same) {
+        source = geometry;
+        return;
+    }
+    source.approachStation = geometry.approachStation;
+}
+
 std::vector<std::string> hecrasSourceReportLines(const HecRasSource& s)
 {
     if (s.empty())

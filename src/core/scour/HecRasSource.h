@@ -64,6 +64,12 @@ std::vector<std::string> hecrasSourceLines(const HecRasSource& source);
 // that is not one (unknown keys are skipped and count as read).
 bool readHecRasSourceLine(const std::string& line, HecRasSource& source);
 
+// What a geometry import (Geometry: the project, plan, river, reach, bridge
+// and approach section it read) makes of a project's source: the same
+// model, plan and bridge keep what the hydraulics import found and take the
+// approach section; another model, plan or bridge replaces the source.
+void mergeGeometrySource(HecRasSource& source, const HecRasSource& geometry);
+
 // The lines printed under the report's heading: the model, plan, profile,
 // river and reach, then the stations; none for an empty source.
 std::vector<std::string> hecrasSourceReportLines(const HecRasSource& source);

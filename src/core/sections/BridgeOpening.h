@@ -25,8 +25,9 @@
 // zone's water: the ground under water and, where the water presses against
 // the deck, the wetted underside, and the pier sides (Manning's constant is
 // the same for every zone and cancels in the split). The boundaries between
-// the zones and the section's end walls add nothing, as in HEC-RAS's own
-// conveyance.
+// the zones, the section's end walls and the vertical faces of the deck
+// (abutment faces) add nothing: the perimeter only weighs the zones against
+// each other.
 //
 // Everything is in the units of the section and deck given (ft or m, both
 // in one unit); nothing is converted.

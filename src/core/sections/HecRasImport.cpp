@@ -362,6 +362,25 @@ BridgeApproachTexts importBridgeAndApproach(
     return texts;
 }
 
+HecRasSource geometrySource(const THECRasGeometry& geometry, int bridgeNumber, int approachIndex)
+{
+    HecRasSource source;
+    source.projectFile = geometry.ProjectFileName();
+    const std::string plan = geometry.PlanFileName();
+    if (const size_t dot = plan.rfind('.'); dot != std::string::npos && plan.find('/', dot) == std::string::npos)
+        for (char c : plan.substr(dot + 1)) // "P01" as the project lists it, "p01"
+            source.plan += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    const std::string& reach = geometry.BridgeReach(bridgeNumber - 1);
+    const size_t comma = reach.find(',');
+    source.river = Trim(reach.substr(0, comma));
+    source.reach = comma == std::string::npos ? std::string() : Trim(reach.substr(comma + 1));
+    source.bridgeStation = geometry.BridgeStationText(bridgeNumber - 1);
+    source.bridgeName = geometry.BridgeName(bridgeNumber - 1);
+    if (approachIndex >= 0)
+        source.approachStation = geometry.SectionStationText(approachIndex);
+    return source;
+}
+
 void clearBridgeApproachImport(ScourProjectText& project, bool withPiers)
 {
     clearBridgeImport(project);

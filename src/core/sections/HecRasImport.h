@@ -165,6 +165,12 @@ struct BridgeApproachTexts {
 // texts.
 BridgeApproachTexts importBridgeAndApproach(
     const THECRasGeometry& geometry, int bridgeNumber, int approachIndex, bool withPiers);
+// Where the bridge and approach import read from: the project file, the
+// plan (the extension of the plan file the geometry was found by), the
+// bridge's river, reach, station and name as the file writes them, and the
+// approach section's station.
+HecRasSource geometrySource(const THECRasGeometry& geometry, int bridgeNumber, int approachIndex);
+
 // Clears the bridge, deck and approach grids and, with piers, the pier grid.
 void clearBridgeApproachImport(ScourProjectText& project, bool withPiers);
 // Writes the grids and fields of both imports, the setbacks and the piers.

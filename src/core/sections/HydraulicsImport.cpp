@@ -467,7 +467,16 @@ CrossingHydraulics crossingHydraulics(const PlanHydraulics& plan, const BridgeSe
 
     const THECRasGeometry geometry = THECRasGeometry::ForGeometryFile(plan.geometryPath);
     const HecRasBridge downstream = geometry.ReadDownstreamBridge(bridge.structure.number);
-    const HecRasBridge upstream = geometry.ReadUpstreamBridge(bridge.structure.number);
+    // A bridge first on its reach has no section before it: its upstream
+    // side is measured on the section below it.
+    HecRasBridge upstream;
+    try {
+        upstream = geometry.ReadUpstreamBridge(bridge.structure.number);
+    } catch (const Error&) {
+        if (geometry.SectionNearBridge(bridge.structure.number, -1) >= 0)
+            throw;
+        upstream = downstream;
+    }
     c.skew = downstream.Skew;
 
     // Over the road: the crest is the upstream side of the deck.
