@@ -206,11 +206,11 @@ private slots:
         QCOMPARE(listed.size(), static_cast<int>(texts.size()));
         for (size_t i = 0; i < texts.size(); ++i)
             QCOMPARE(listed[static_cast<int>(i)], qs(texts[i]));
-        QVERIFY(listed.contains("Baxter River, Upper Reach  77909 (upstream of bridge 77737 County Road)"));
+        QVERIFY(listed.contains("Baxter River, Upper Reach  77909. (upstream of bridge 77737. County Road)"));
         QVERIFY(none.isEmpty());
         QCOMPARE(filtered,
-            QStringList({ "Baxter River, Lower Reach  45411 (upstream of bridge 45360 Railroad)",
-                "Baxter River, Lower Reach  45290 (downstream of bridge 45360 Railroad)" }));
+            QStringList({ "Baxter River, Lower Reach  45411. (upstream of bridge 45360. Railroad)",
+                "Baxter River, Lower Reach  45290. (downstream of bridge 45360. Railroad)" }));
         QVERIFY2(width >= std::min(widest, screenWidth * 9 / 10 - 40),
             qPrintable(QString("list %1, widest item %2").arg(width).arg(widest)));
         QVERIFY(width <= screenWidth);
