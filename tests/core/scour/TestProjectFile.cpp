@@ -320,9 +320,11 @@ TEST(ProjectFile, LoadingClearsThePreviousProjectAsNewDoes)
     EXPECT_EQ(p.approachGrid.cell(1, StationColumn), "");
     EXPECT_EQ(p.approachWS, "");
     EXPECT_EQ(p.options.scourTypeSource, OptionSource::Program);
-    // Combo texts and the section boxes keep what they held.
+    // Combo texts keep what they held; the section boxes go with the
+    // sections.
     EXPECT_EQ(p.scourType, zt("Live Bed", "Live Bed", "Live Bed"));
-    EXPECT_EQ(p.approachLeftBank, "250");
+    EXPECT_EQ(p.approachLeftBank, "");
+    EXPECT_EQ(p.bridgeN, ZoneTexts {});
 }
 
 // Reading costs memory in proportion to the file: the millions of empty

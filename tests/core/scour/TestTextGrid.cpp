@@ -94,7 +94,7 @@ TEST(TextGrid, ClearKeepsHeadingsAndWritesNumbers)
     }
 }
 
-TEST(ProjectText, NewProjectClearsEditsAndGridsButKeepsChoices)
+TEST(ProjectText, NewProjectClearsFieldsGridsAndBankStationsButKeepsChoices)
 {
     ScourProjectText p = newProjectText(WindowKind::Abutment);
     EXPECT_EQ(p.scourType.left(), "Clear Water");
@@ -107,16 +107,24 @@ TEST(ProjectText, NewProjectClearsEditsAndGridsButKeepsChoices)
 
     p.projectName = "x";
     p.Q1.left() = "5";
-    p.approachN.left() = "0.04";
     p.lateralMigration = "Yes";
+    p.abutmentType.left() = "Wingwall";
     p.options.unitOption = UnitOption::Metric;
     p.bridgeGrid.setCell(3, 1, "12");
+    // The Actual Sections page's boxes belong to the sections and go with them.
+    p.approachLeftBank = p.approachRightBank = p.bridgeLeftBank = p.bridgeRightBank = "250";
+    p.approachN = p.bridgeN = ZoneTexts { { "0.04", "0.03", "0.05" } };
     clearProjectText(p);
     EXPECT_EQ(p.projectName, "");
     EXPECT_EQ(p.Q1.left(), "");
     EXPECT_EQ(p.bridgeGrid.cell(3, 1), "");
-    EXPECT_EQ(p.approachN.left(), "0.04");
+    for (const std::string* bank : { &p.approachLeftBank, &p.approachRightBank, &p.bridgeLeftBank, &p.bridgeRightBank })
+        EXPECT_EQ(*bank, "");
+    EXPECT_EQ(p.approachN, ZoneTexts {});
+    EXPECT_EQ(p.bridgeN, ZoneTexts {});
+    // The switches and the combo boxes keep their choices.
     EXPECT_EQ(p.lateralMigration, "Yes");
+    EXPECT_EQ(p.abutmentType.left(), "Wingwall");
     EXPECT_EQ(p.options.unitOption, UnitOption::Metric);
 }
 
