@@ -6,6 +6,7 @@
 #include "support/NumberText.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <tuple>
 
@@ -371,6 +372,38 @@ BridgeApproachTexts importBridgeAndApproach(
         texts.note += "The pier scour elevations are not in the model: type each pier's total scour elevation in "
                       "the pier table (the piers are read down to the first row without one).\n";
     return texts;
+}
+
+std::vector<std::string> bridgeApproachImportReplaces(const ScourProjectText& project, bool withPiers)
+{
+    auto anyText = [](std::initializer_list<const std::string*> texts) {
+        return std::any_of(texts.begin(), texts.end(), [](const std::string* t) { return !IsBlank(*t); });
+    };
+    std::vector<std::string> parts;
+    const bool bridge = GridHasData(project.bridgeGrid)
+        || anyText({ &project.bridgeLeftBank, &project.bridgeRightBank, &project.bridgeN.left(),
+            &project.bridgeN.channel(), &project.bridgeN.right() });
+    const bool deck = GridHasData(project.deckGrid);
+    if (bridge || deck)
+        parts.emplace_back(bridge && deck ? "the bridge section and deck" : bridge ? "the bridge section" : "the deck");
+    if (GridHasData(project.approachGrid)
+        || anyText({ &project.approachLeftBank, &project.approachRightBank, &project.approachN.left(),
+            &project.approachN.channel(), &project.approachN.right() }))
+        parts.emplace_back("the approach section");
+    if (withPiers) {
+        int piers = 0;
+        for (int r = 1; r < project.pierGrid.rowCount(); ++r)
+            piers += RowHasText(project.pierGrid, r) ? 1 : 0;
+        if (piers == 1)
+            parts.emplace_back("the pier in the pier table");
+        else if (piers > 1)
+            parts.push_back("the " + std::to_string(piers) + " piers in the pier table");
+    }
+    const bool left = !IsBlank(project.setback.left());
+    const bool right = !IsBlank(project.setback.right());
+    if (left || right)
+        parts.emplace_back(left && right ? "the setbacks" : left ? "the left setback" : "the right setback");
+    return parts;
 }
 
 void clearBridgeApproachImport(ScourProjectText& project, bool withPiers)

@@ -172,6 +172,14 @@ struct BridgeApproachTexts {
 // texts.
 BridgeApproachTexts importBridgeAndApproach(
     const THECRasGeometry& geometry, int bridgeNumber, int approachIndex, bool withPiers);
+// What the bridge and approach import would replace that holds text now,
+// for the one question asked before it replaces anything: "the bridge
+// section and deck" (or "the bridge section", "the deck"), "the approach
+// section" (a section with points, bank stations or Manning n), with piers
+// "the 9 piers in the pier table" (every row that holds text; "the pier in
+// the pier table" for one) and "the setbacks" (or "the left setback", "the
+// right setback"). Empty when nothing would be lost.
+std::vector<std::string> bridgeApproachImportReplaces(const ScourProjectText& project, bool withPiers);
 // Clears the bridge, deck and approach grids and, with piers, the pier grid.
 void clearBridgeApproachImport(ScourProjectText& project, bool withPiers);
 // Writes the grids and fields of both imports, the setbacks and the piers.

@@ -572,6 +572,53 @@ TEST(HecRasBridgeImport, FillsTheGridsSetbacksAndPierTable)
     }
 }
 
+// The one question before the import names every part it would replace
+// that holds text now, the piers and setbacks typed by the engineer too.
+TEST(HecRasBridgeImport, NamesWhatItWouldReplace)
+{
+    using Parts = std::vector<std::string>;
+    const struct {
+        const char* what;
+        void (*fill)(ScourProjectText&);
+        bool withPiers;
+        Parts parts;
+    } cases[] = {
+        { "a fresh window", [](ScourProjectText&) {}, true, {} },
+        { "everything",
+            [](ScourProjectText& p) {
+                p.bridgeGrid.setCell(1, 1, "0");
+                p.deckGrid.setCell(1, 1, "0");
+                p.approachGrid.setCell(1, 2, "101");
+                for (int r = 1; r <= 9; ++r)
+                    p.pierGrid.setCell(r, PierDistanceColumn, std::to_string(30 * r));
+                p.setback = ZoneTexts { { "40", "", "35" } };
+            },
+            true,
+            { "the bridge section and deck", "the approach section", "the 9 piers in the pier table",
+                "the setbacks" } },
+        { "typed piers and one setback",
+            [](ScourProjectText& p) {
+                p.pierGrid.setCell(3, PierIdColumn, "Pier 3");
+                p.setback.right() = "35";
+            },
+            true, { "the pier in the pier table", "the right setback" } },
+        { "bank stations and n without points, a deck alone",
+            [](ScourProjectText& p) {
+                p.approachN.channel() = "0.035";
+                p.deckGrid.setCell(2, 3, "10");
+                p.setback.left() = "12";
+            },
+            true, { "the deck", "the approach section", "the left setback" } },
+        { "a window without pier table", [](ScourProjectText& p) { p.pierGrid.setCell(1, PierIdColumn, "Pier 1"); },
+            false, {} },
+    };
+    for (const auto& c : cases) {
+        ScourProjectText project = newProjectText(WindowKind::Abutment);
+        c.fill(project);
+        EXPECT_EQ(bridgeApproachImportReplaces(project, c.withPiers), c.parts) << c.what;
+    }
+}
+
 // ---- Pier hydraulics -----------------------------------------------------------------
 
 TEST(HecRasPierHydraulics, BaxterPiersInEachZone)
