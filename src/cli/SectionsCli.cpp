@@ -53,15 +53,16 @@ void printGrid(std::ostream& out, const std::string& heading, const std::vector<
     }
 }
 
-// The picked section: "RS" or the picker's "River, Reach: RS", with --reach
-// naming the reach in a model of several.
+// The picked section: "RS" or the picker's "River, Reach: RS" as `list`
+// writes them ("5.49*" too), with --reach naming the reach in a model of
+// several.
 int sectionIndex(const THECRasGeometry& geometry, std::string station, std::string reach)
 {
     if (const size_t colon = station.rfind(": "); colon != std::string::npos) {
         reach = station.substr(0, colon);
         station = station.substr(colon + 2);
     }
-    const auto rs = ParseDouble(station);
+    const auto rs = parseRiverStation(station);
     if (!rs)
         RaiseError("Input error");
     const int index = geometry.FindSection(*rs, reach);

@@ -7,11 +7,14 @@
 #include "graphics/GraphicPage.h"
 #include "pier/PierForm.h"
 #include "scour/CulvertMainForm.h"
+#include "scour/ProjectFile.h"
 #include "scour/ScourMainForm.h"
 #include "shell/ScourForm.h"
 #include "utilities/RockMainForm.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QtTest>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
@@ -94,6 +97,32 @@ QMap<QString, QString> fieldTexts(QWidget& window)
         if (!e->objectName().isEmpty() && !e->objectName().startsWith("qt_"))
             texts[e->objectName()] = e->text();
     return texts;
+}
+
+// Types Text into the cell of data row Row and column Col of a grid as a
+// user does: the page shown, the cell's editor opened, Return.
+void typeCell(QWidget& window, const char* page, const char* grid, int row, int col, const QString& text)
+{
+    window.findChild<QTabWidget*>("PageControl1")->setCurrentWidget(window.findChild<QWidget*>(page));
+    auto* view = window.findChild<QTableView*>(grid);
+    QVERIFY2(view, grid);
+    const QModelIndex index = view->model()->index(row - 1, col);
+    view->setCurrentIndex(index);
+    view->edit(index);
+    auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(index));
+    QVERIFY2(editor, grid);
+    editor->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Delete);
+    else
+        QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!view->indexWidget(index)); // Return commits once the key is handled
+}
+
+QString cell(QWidget& window, const char* grid, int row, int col)
+{
+    return window.findChild<QTableView*>(grid)->model()->index(row - 1, col).data().toString();
 }
 
 QString historyFile(const char* name)
@@ -282,6 +311,77 @@ private slots:
             QVERIFY2(window->windowTitle().endsWith(mine), qPrintable(window->windowTitle()));
             QCOMPARE(window->findChild<QLineEdit*>(c.field)->text(), QString("Edited"));
         }
+    }
+
+    // Rows the project file would not keep (piers without a scour elevation,
+    // rows after a blank row): Save and Save as ask first, naming them. No
+    // returns to the window with nothing written; Yes writes what the file
+    // keeps.
+    void saveAsksBeforeRowsAreLeftOut()
+    {
+        const QString intro = "Confirm: Some grid rows would not be saved: the project file keeps each grid down "
+                              "to its first row without a station, and the pier table down to its first row "
+                              "without a scour elevation.\n\n";
+        const QString ending = "\n\nSave without these rows? (No returns to the window.)";
+        QTemporaryDir dir;
+
+        // Piers as an import leaves them: a distance, no scour elevation.
+        TScourMainForm abutment;
+        abutment.show();
+        const QString mine = dir.filePath("mine.scf");
+        writeBytes(mine, fileBytes(kExamples + "abutment-piers-sections.scf"));
+        openThroughMenu(abutment, mine);
+        for (int row = 1; row <= 3; ++row)
+            typeCell(abutment, "TabSheet7", "StringGrid1", row, 2, "");
+        DialogDriver::recorded().clear();
+        DialogDriver::setNextAnswer(QMessageBox::No);
+        trigger(abutment, "Save1");
+        QCOMPARE(DialogDriver::recorded(),
+            QStringList(intro + "Pier Data: rows 1 to 3 have a distance but no scour elevation" + ending));
+        QCOMPARE(fileBytes(mine), fileBytes(kExamples + "abutment-piers-sections.scf"));
+        QCOMPARE(cell(abutment, "StringGrid1", 3, 3), QString("190"));
+        QVERIFY(abutment.projectChanged());
+
+        DialogDriver::setNextAnswer(QMessageBox::Yes);
+        trigger(abutment, "Save1");
+        const auto saved = scour::loadProject(mine.toStdString(), scour::WindowKind::Abutment);
+        QVERIFY(!scour::GridHasData(saved.pierGrid));
+        QCOMPARE(saved.approachGrid.cell(7, 1), std::string("550"));
+        QVERIFY(!abutment.projectChanged());
+
+        // A deck row typed after a blank row, then Save as: No asks for no
+        // name. A paste aimed further down joins the rows that hold text.
+        TCulvertMainForm culvert;
+        culvert.show();
+        openThroughMenu(culvert, kExamples + "culvert-arched.csf");
+        culvert.findChild<QTabWidget*>("BridgePageControl")->setCurrentIndex(1);
+        const char* deck[][3] = { { "0", "14", "10" }, { "", "", "" }, { "60", "14", "10" } };
+        for (int row = 1; row <= 3; ++row)
+            for (int col = 1; col <= 3; ++col)
+                if (*deck[row - 1][col - 1])
+                    typeCell(culvert, "TabSheet4", "StringGrid4", row, col, deck[row - 1][col - 1]);
+        auto* view = culvert.findChild<QTableView*>("StringGrid4");
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(9, 1)); // row 10
+        QGuiApplication::clipboard()->setText("120\t14.5\t10.5\n");
+        view->findChild<QAction*>("GridPaste")->trigger();
+        QCOMPARE(cell(culvert, "StringGrid4", 4, 1), QString("120"));
+        QCOMPARE(view->currentIndex().row(), 3);
+        QVERIFY(cell(culvert, "StringGrid4", 10, 1).isEmpty());
+
+        DialogDriver::recorded().clear();
+        DialogDriver::setNextAnswer(QMessageBox::No);
+        trigger(culvert, "Saveas1");
+        QCOMPARE(
+            DialogDriver::recorded(), QStringList(intro + "Bridge deck: rows 3 and 4 follow the blank row 2" + ending));
+        QCOMPARE(culvert.fileName(), kExamples + "culvert-arched.csf");
+
+        DialogDriver::setNextAnswer(QMessageBox::Yes);
+        DialogDriver::setNextFileName(dir.filePath("culvert"));
+        trigger(culvert, "Saveas1");
+        const auto kept = scour::loadProject(dir.filePath("culvert.csf").toStdString(), scour::WindowKind::Culvert);
+        QCOMPARE(kept.deckGrid.cell(1, 1), std::string("0"));
+        QVERIFY(!scour::RowHasText(kept.deckGrid, 3));
     }
 
     // The recent lists are on disk as soon as they change, with the open

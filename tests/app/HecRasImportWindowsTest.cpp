@@ -15,6 +15,8 @@
 #include "sections/HecRasStaForm.h"
 
 #include <QtCore/QStandardPaths>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractItemView>
@@ -206,11 +208,11 @@ private slots:
         QCOMPARE(listed.size(), static_cast<int>(texts.size()));
         for (size_t i = 0; i < texts.size(); ++i)
             QCOMPARE(listed[static_cast<int>(i)], qs(texts[i]));
-        QVERIFY(listed.contains("Baxter River, Upper Reach  77909 (upstream of bridge 77737 County Road)"));
+        QVERIFY(listed.contains("Baxter River, Upper Reach  77909. (upstream of bridge 77737. County Road)"));
         QVERIFY(none.isEmpty());
         QCOMPARE(filtered,
-            QStringList({ "Baxter River, Lower Reach  45411 (upstream of bridge 45360 Railroad)",
-                "Baxter River, Lower Reach  45290 (downstream of bridge 45360 Railroad)" }));
+            QStringList({ "Baxter River, Lower Reach  45411. (upstream of bridge 45360. Railroad)",
+                "Baxter River, Lower Reach  45290. (downstream of bridge 45360. Railroad)" }));
         QVERIFY2(width >= std::min(widest, screenWidth * 9 / 10 - 40),
             qPrintable(QString("list %1, widest item %2").arg(width).arg(widest)));
         QVERIFY(width <= screenWidth);
@@ -302,8 +304,8 @@ private slots:
         DialogDriver::setNextFileName(qs(kBaxter));
         window.findChild<QPushButton*>("ImportBridgeApproachButton")->click();
         QCOMPARE(nonNotes(),
-            QStringList({ "Confirm: Replace the bridge section and deck, the approach section and the piers with the "
-                          "data imported?" }));
+            QStringList({ "Confirm: Replace the bridge section and deck, the approach section, the 12 piers in the "
+                          "pier table and the setbacks with the data imported?" }));
         compareGrid(window, "StringGrid1", want.piers);
         QCOMPARE(text(window, "SetbackLEd"), QString("76.17"));
 
@@ -322,6 +324,53 @@ private slots:
         compareGrid(window, "StringGrid1", highway.piers);
         compareGrid(window, "StringGrid3", highway.bridge.section.points);
         QCOMPARE(text(window, "SetbackREd"), qs(highway.rightSetback));
+    }
+
+    // Piers and setbacks typed by the engineer, with no section yet: the one
+    // question names them, and they are replaced only on Yes.
+    void typedPiersAndSetbacksAreReplacedOnlyOnYes()
+    {
+        const scour::THECRasGeometry geometry(kBaxter, "p01");
+        TScourMainForm window;
+        window.show();
+        for (const auto& [name, value] : { std::pair { "SetbackLEd", "40" }, std::pair { "SetbackREd", "35" } }) {
+            auto* box = window.findChild<QLineEdit*>(name);
+            box->selectAll();
+            QTest::keyClicks(box, value);
+        }
+        window.findChild<QTabWidget*>("PageControl1")->setCurrentWidget(window.findChild<QWidget*>("TabSheet7"));
+        auto* piers = window.findChild<QTableView*>("StringGrid1");
+        piers->setCurrentIndex(piers->model()->index(0, 1));
+        QGuiApplication::clipboard()->setText("Pier A\t91.5\t50\nPier B\t90.2\t120\n");
+        piers->findChild<QAction*>("GridPaste")->trigger();
+        auto importRailroad = [&](QMessageBox::StandardButton answer) {
+            DialogDriver::recorded().clear();
+            answerPlan(0);
+            answerPicker([](THecRasStaForm& picker) {
+                picker.comboBox()->setCurrentIndex(3); // 45360 Railroad
+                answerPicker([](THecRasStaForm&) {});
+            });
+            DialogDriver::setNextAnswer(answer);
+            DialogDriver::setNextFileName(qs(kBaxter));
+            window.findChild<QPushButton*>("ImportBridgeApproachButton")->click();
+        };
+
+        importRailroad(QMessageBox::No);
+        QCOMPARE(nonNotes(),
+            QStringList({ "Confirm: Replace the 2 piers in the pier table and the setbacks with the data imported?" }));
+        QCOMPARE(cell(window, "StringGrid1", 2, 1), QString("Pier B"));
+        QCOMPARE(cell(window, "StringGrid1", 2, 2), QString("90.2"));
+        QCOMPARE(text(window, "SetbackLEd"), QString("40"));
+        QCOMPARE(text(window, "SetbackREd"), QString("35"));
+        QVERIFY(cell(window, "StringGrid2", 1, 1).isEmpty());
+
+        importRailroad(QMessageBox::Yes);
+        const scour::BridgeApproachTexts want
+            = scour::importBridgeAndApproach(geometry, 4, scour::proposedApproachSection(geometry, 4), true);
+        compareGrid(window, "StringGrid1", want.piers);
+        QCOMPARE(text(window, "SetbackLEd"), qs(want.leftSetback));
+        QCOMPARE(text(window, "SetbackREd"), qs(want.rightSetback));
+        compareGrid(window, "StringGrid2", want.approach.points);
     }
 
     // The culvert window has no pier table: the same command fills the

@@ -2,6 +2,7 @@
 
 #include "DialogDriver.h"
 #include "scour/CulvertMainForm.h"
+#include "scour/ProjectFields.h"
 #include "scour/ProjectFile.h"
 #include "scour/ProjectReader.h"
 #include "scour/ScourMainForm.h"
@@ -19,6 +20,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QTextEdit>
 
 namespace {
@@ -30,6 +32,22 @@ QString fileBytes(const QString& path)
     QFile f(path);
     f.open(QIODevice::ReadOnly);
     return QString::fromLatin1(f.readAll());
+}
+
+void trigger(QWidget& window, const char* action)
+{
+    auto* a = window.findChild<QAction*>(action);
+    QVERIFY2(a, action);
+    a->trigger();
+}
+
+// Replaces a field's text as a user does.
+void type(QWidget& window, const char* field, const QString& text)
+{
+    auto* edit = window.findChild<QLineEdit*>(field);
+    QVERIFY2(edit, field);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
 }
 
 } // namespace
@@ -139,6 +157,69 @@ private slots:
         window.New1Click();
         QVERIFY(DialogDriver::recorded().contains("Confirm: NONAME has changed, save?"));
         QVERIFY(!window.projectChanged());
+    }
+
+    // File > New starts afresh: every field, every grid and the bank
+    // stations and Manning n of the Actual Sections page are emptied; the
+    // switches and the combo boxes keep their choices.
+    void newEmptiesEveryFieldGridAndBankStation()
+    {
+        TScourMainForm window;
+        window.show();
+        DialogDriver::setNextFileName(kExamples + "abutment-piers-sections.scf");
+        trigger(window, "Open1");
+        QCOMPARE(window.findChild<QLineEdit*>("LeftAPtEd")->text(), QString("250"));
+        trigger(window, "New1");
+        for (const auto& field : scour::projectFields())
+            if (field.control != scour::FieldControl::ComboBox)
+                if (auto* edit = window.findChild<QLineEdit*>(QString::fromStdString(field.controlName)))
+                    QVERIFY2(edit->text().isEmpty(), field.controlName.c_str());
+        for (const char* grid : { "StringGrid1", "StringGrid2", "StringGrid3", "StringGrid4" }) {
+            const QAbstractItemModel* model = window.findChild<QTableView*>(grid)->model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                for (int col = 1; col < model->columnCount(); ++col)
+                    QVERIFY2(model->index(row, col).data().toString().isEmpty(), grid);
+        }
+        QVERIFY(window.findChild<QCheckBox*>("CheckBox1")->isChecked()); // shear stresses given
+        QCOMPARE(window.findChild<QComboBox*>("MigrateEd")->currentText(), QString("No"));
+    }
+
+    // An embankment angle of 0 (HEC-RAS's "no skew") would make Ke, and with
+    // it the abutment scour, 0: Run and Save refuse it, and any angle of 180
+    // or more, naming the field, the value and the rule. Both windows.
+    void embankmentAngleOfZeroIsRefused()
+    {
+        const QString rule = " degrees: the angle between the embankment and the flow must be above 0 and below "
+                             "180; 90 is perpendicular to the flow)";
+        QTemporaryDir dir;
+        TScourMainForm abutment;
+        TCulvertMainForm culvert;
+        const struct {
+            TScourMainForm* window;
+            QString example;
+            const char* field;
+            QString value;
+            QString message;
+        } cases[] = {
+            { &abutment, "abutment-english.scf", "SkewLEd", "0", "Left embankment angle (0" + rule },
+            { &culvert, "culvert-rectangular.csf", "SkewREd", "180", "Right embankment angle (180" + rule },
+        };
+        for (const auto& c : cases) {
+            const QString mine = dir.filePath(c.example);
+            QFile::copy(kExamples + c.example, mine);
+            QFile::setPermissions(mine, QFile::ReadOwner | QFile::WriteOwner);
+            c.window->show();
+            DialogDriver::setNextFileName(mine);
+            trigger(*c.window, "Open1");
+            type(*c.window, c.field, c.value);
+            for (const char* command : { "Run1", "Save1" }) {
+                DialogDriver::recorded().clear();
+                trigger(*c.window, command);
+                QCOMPARE(DialogDriver::recorded(), QStringList("Error Message: Error in input: " + c.message));
+            }
+            QVERIFY(c.window->reportText().isEmpty());
+            QCOMPARE(fileBytes(mine), fileBytes(kExamples + c.example));
+        }
     }
 
     void visibilityFollowsTheOptions()

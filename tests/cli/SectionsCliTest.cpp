@@ -36,7 +36,7 @@ TEST(SectionsCli, HecrasListSectionAndBridge)
     ScourRun r = runScour("hecras '" + Data + "scour/SCOUR.PRJ' list");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
-        "Select River Station:\n10.9\n10.71\n10.55\n10.48\n10.37\n10.35\n10.23\n10.17\n10\n"
+        "Select River Station:\n10.90\n10.71\n10.55\n10.48\n10.37\n10.35\n10.23\n10.17\n10.00\n"
         "Select Bridge Station:\n10.36\n");
 
     r = runScour("hecras '" + Data + "scour/SCOUR.PRJ' section 10.48");
@@ -57,6 +57,11 @@ TEST(SectionsCli, HecrasListSectionAndBridge)
     r = runScour(handmade + "list");
     EXPECT_NE(
         r.out.find("Select Bridge Station:\nFox Creek, Upper: 1950\nFox Creek, Lower: 1700\n"), std::string::npos);
+    // An interpolated section keeps its mark, and the item as listed finds it.
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n', r.out.find('\n') + 1) + 1),
+        "Select River Station:\nFox Creek, Upper: 2150.5*\n");
+    EXPECT_EQ(runScour(handmade + "section 'Fox Creek, Upper: 2150.5*'").out,
+        runScour(handmade + "section 2150.5 --reach Upper").out);
     const ScourRun byItem = runScour(handmade + "section 'Fox Creek, Lower: 2000'");
     const ScourRun byOption = runScour(handmade + "section 2000 --reach Lower");
     EXPECT_EQ(byItem.status, 0);

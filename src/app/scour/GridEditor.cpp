@@ -92,8 +92,9 @@ bool GridEditor::paste(const QString& text)
     const int row = current.isValid() ? current.row() + 1 : 1;
     const int col = current.isValid() ? current.column() : 1;
     const scour::TextGrid before = m_model->grid();
+    int pastedRow = row;
     try {
-        scour::PasteIntoGrid(
+        pastedRow = scour::PasteIntoGrid(
             m_model->grid(), row, col, scour::ParseClipboardTable(text.toStdString()), m_numericColumns);
     } catch (const scour::Error& e) {
         Messages::showError(m_view->window(), QString::fromStdString(e.what()));
@@ -103,7 +104,9 @@ bool GridEditor::paste(const QString& text)
     if (m_undo.size() > kUndoDepth)
         m_undo.erase(m_undo.begin());
     changed();
-    m_view->setCurrentIndex(m_model->index(row - 1, std::max(col, 1)));
+    // Where the rows went: a paste aimed below the rows that hold text
+    // joins them.
+    m_view->setCurrentIndex(m_model->index(pastedRow - 1, std::max(col, 1)));
     return true;
 }
 

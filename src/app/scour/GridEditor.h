@@ -4,7 +4,9 @@
 // Ctrl+V of rows copied from a spreadsheet (tab- or comma-separated, numbers
 // with a point as decimal separator), and Ctrl+Z of the last paste, insert
 // or delete. A paste with a cell that is not a number where the grid wants
-// one is refused whole, with the row and column named.
+// one is refused whole, with the row and column named; a paste aimed below
+// the rows that hold text starts at the first empty row after them, so that
+// no blank row ends the grid's points before the pasted ones.
 
 #include "scour/TextGrid.h"
 

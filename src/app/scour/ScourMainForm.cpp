@@ -135,7 +135,7 @@ void TScourMainForm::FormCreate()
             Messages::showError(this, e.what());
             return false;
         }
-        return true;
+        return confirmRowsNotSaved();
     };
     file.write = [this](const std::string& name) {
         scour::saveProject(name, projectText(), m_kind);
@@ -777,6 +777,19 @@ bool TScourMainForm::projectChanged()
                 if (auto* e = qobject_cast<QLineEdit*>(it->second); e && e->isModified())
                     return true;
     return m_gridsEdited || (m_document->hasName() && choicesChanged());
+}
+
+bool TScourMainForm::confirmRowsNotSaved()
+{
+    const std::vector<std::string> lost = scour::rowsNotSaved(m_project, m_kind);
+    if (lost.empty())
+        return true;
+    QString text = "Some grid rows would not be saved: the project file keeps each grid down to its first row "
+                   "without a station, and the pier table down to its first row without a scour elevation.\n";
+    for (const std::string& line : lost)
+        text += "\n" + qs(line);
+    text += "\n\nSave without these rows? (No returns to the window.)";
+    return Messages::ask(this, text, "Confirm", QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void TScourMainForm::clearProject()

@@ -164,6 +164,10 @@ private:
     void reloadGrids();
     void readFile(const std::string& name);
     void clearProject();
+    // Before a save: when the file would not keep some grid rows (rows after
+    // a blank row, piers without a scour elevation), asks whether to save
+    // without them, naming them; true to save.
+    bool confirmRowsNotSaved();
     // A grid of the window whose edits count as changes of the project.
     GridEditor* gridEditor(const char* name, scour::TextGrid* grid, std::vector<int> numericColumns, QWidget* parent);
 

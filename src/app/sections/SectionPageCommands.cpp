@@ -143,15 +143,12 @@ void SectionPageCommands::importBridgeAndApproach()
             m_window, ensurePicker(), withPiers, m_proposal ? m_proposal() : scour::HecRasSource {}, &chosen);
         if (!texts)
             return;
-        // One question names every grid that holds points.
+        // One question names everything the import replaces that holds
+        // data: sections, deck, piers and setbacks.
         scour::ScourProjectText& project = m_project();
         QStringList held;
-        if (scour::GridHasData(project.bridgeGrid) || scour::GridHasData(project.deckGrid))
-            held << "the bridge section and deck";
-        if (scour::GridHasData(project.approachGrid))
-            held << "the approach section";
-        if (withPiers && scour::GridHasData(project.pierGrid))
-            held << "the piers";
+        for (const std::string& part : scour::bridgeApproachImportReplaces(project, withPiers))
+            held << qs(part);
         const QString what
             = held.size() > 1 ? held.mid(0, held.size() - 1).join(", ") + " and " + held.last() : held.value(0);
         if (!held.isEmpty()

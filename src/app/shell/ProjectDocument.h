@@ -41,7 +41,8 @@ public:
     };
     struct Operations {
         // Reads and checks the input before a save; shows its own message
-        // and returns false to stop the save. Empty: nothing to check.
+        // (or asks its own question) and returns false to stop the save.
+        // Empty: nothing to check.
         std::function<bool()> validate;
         // Writes the project to a file; throws scour::Error.
         std::function<void(const std::string&)> write;

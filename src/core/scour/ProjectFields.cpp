@@ -899,7 +899,7 @@ std::vector<FieldDescriptor> buildFields()
                 "|{Side} embankment skew angle from flow direction to direction of the {side} embankment "
                 "center line <F1> for detail",
                 { 66, 0, 67 }, &S::skewAngle),
-            22, &D::skewAngle, FieldRead::Number);
+            22, &D::skewAngle, FieldRead::EmbankmentAngle);
         r[0]->culvertHint = "|Left side wall skew angle from flow direction to direction of the left embankment "
                             "center line <F1> for detail";
         r[1]->culvertHint = "|Right side wall skew angle from flow direction to direction of the right embankment "
@@ -912,7 +912,9 @@ std::vector<FieldDescriptor> buildFields()
                 "30 to 150 degrees; 90 for an embankment normal to the flow.",
                 "Coefficient for embankment angle (Ke) = (angle / 90)^0.13 of the {side} abutment (side "
                 "wall), which multiplies its initial scour depth in the Final abutment scour depth "
-                "(ysa)adj. An angle of 0 gives Ke = 0; a negative angle stops the run." }));
+                "(ysa)adj. An angle of 0 or less, or of 180 or more, stops the run: it is not an angle "
+                "between an embankment and the flow (HEC-RAS writes 0 for a bridge without skew; type 90 "
+                "then)." }));
     }
     {
         FieldDescriptor& f = reads(

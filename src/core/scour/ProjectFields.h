@@ -34,7 +34,8 @@ bool hasPage(ProjectPage page, WindowKind kind);
 bool showsScourParameters(WindowKind kind);
 
 // Plain edits are cleared by "&New" and watched for changes; numeric edits
-// (Actual Sections page) and combo boxes keep their texts on "&New".
+// (the bank stations and Manning n of the Actual Sections page) are cleared
+// by "&New" but not watched; combo boxes keep their texts on "&New".
 enum class FieldControl { PlainEdit, NumericEdit, ComboBox };
 
 // When a field is shown on its page and read by the reader.
@@ -58,6 +59,7 @@ enum class FieldRead {
     ScourType, // "Live Bed" or "Clear Water" (a text holding LIVE or CLEAR)
     StructureType, // the abutment type; in the culvert window the culvert type
     RequiredText, // kept as typed; blank is an error
+    EmbankmentAngle, // degrees above 0 and below 180: 0 would make the abutment scour vanish
 };
 
 // A consistency check the reader makes once a field is read (set on the last

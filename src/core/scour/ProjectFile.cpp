@@ -1,5 +1,6 @@
 #include "scour/ProjectFile.h"
 
+#include "scour/ProjectFields.h"
 #include "scour/ProjectReader.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 namespace scour {
@@ -147,7 +149,122 @@ void readBankLine(LineReader& in, std::string& left, std::string& right, ZoneTex
     zoneWords(line, n, 3);
 }
 
+// ---- rows a save would not keep ----
+
+// "row 4", "rows 1 to 9", "rows 4, 6, 7 and 9 to 12" of ascending row
+// numbers.
+std::string rowList(const std::vector<int>& rows)
+{
+    std::vector<std::string> runs;
+    for (size_t i = 0; i < rows.size();) {
+        size_t j = i;
+        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1)
+            ++j;
+        if (j > i + 1)
+            runs.push_back(std::to_string(rows[i]) + " to " + std::to_string(rows[j]));
+        else
+            for (size_t k = i; k <= j; ++k)
+                runs.push_back(std::to_string(rows[k]));
+        i = j + 1;
+    }
+    std::string text = rows.size() == 1 ? "row " : "rows ";
+    for (size_t k = 0; k < runs.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == runs.size() ? " and " : ", ") + runs[k];
+    return text;
+}
+
+// Rows of one grid that share what is said of them ("has" / "have" ...).
+struct LostRows {
+    std::string singular;
+    std::string plural;
+    std::vector<int> rows;
+};
+
+// One grid as the file keeps it: down to the first of its first ReadRows
+// data rows whose Key column is blank.
+struct KeptGrid {
+    const char* name;
+    const TextGrid& grid;
+    int key;
+    int readRows;
+    // What a row with text but a blank key has ("a distance but no scour
+    // elevation").
+    std::string (*without)(const TextGrid& grid, int row);
+};
+
+std::string pierWithout(const TextGrid& grid, int row)
+{
+    return IsBlank(grid.cell(row, PierDistanceColumn)) ? "an id but no scour elevation"
+                                                       : "a distance but no scour elevation";
+}
+
+std::string sectionWithout(const TextGrid&, int)
+{
+    return "an elevation but no station";
+}
+
+std::string deckWithout(const TextGrid&, int)
+{
+    return "chord elevations but no station";
+}
+
+// The line of a grid whose rows the file would not all keep; empty when it
+// keeps them all.
+std::string lostRowsOf(const KeptGrid& g)
+{
+    const int dataRows = g.grid.rowCount() - 1;
+    const int readRows = std::min(g.readRows, dataRows);
+    int stop = 1;
+    while (stop <= readRows && !IsBlank(g.grid.cell(stop, g.key)))
+        ++stop;
+    std::vector<LostRows> lost;
+    auto add = [&lost](const std::string& singular, const std::string& plural, int row) {
+        auto same = std::find_if(lost.begin(), lost.end(), [&](const LostRows& l) { return l.singular == singular; });
+        if (same == lost.end())
+            same = lost.insert(lost.end(), { singular, plural, {} });
+        same->rows.push_back(row);
+    };
+    const bool stopHasText = stop <= readRows && RowHasText(g.grid, stop);
+    const std::string stopRow = std::to_string(stop);
+    for (int r = stop; r <= dataRows; ++r) {
+        if (!RowHasText(g.grid, r))
+            continue;
+        if (r > g.readRows) {
+            const std::string beyond = "beyond the " + std::to_string(g.readRows) + " piers a project holds";
+            add("is " + beyond, "are " + beyond, r);
+        } else if (IsBlank(g.grid.cell(r, g.key))) {
+            const std::string what = g.without(g.grid, r);
+            add("has " + what, "have " + what, r);
+        } else {
+            const std::string after = stopHasText ? "row " + stopRow : "the blank row " + stopRow;
+            add("follows " + after, "follow " + after, r);
+        }
+    }
+    std::string line;
+    for (const LostRows& l : lost)
+        line += (line.empty() ? std::string(g.name) + ": " : "; ") + rowList(l.rows) + " "
+            + (l.rows.size() == 1 ? l.singular : l.plural);
+    return line;
+}
+
 } // namespace
+
+std::vector<std::string> rowsNotSaved(const ScourProjectText& project, WindowKind kind)
+{
+    std::vector<KeptGrid> grids;
+    if (hasPage(ProjectPage::PierData, kind))
+        grids.push_back({ "Pier Data", project.pierGrid, PierElevationColumn, PierGridRows, pierWithout });
+    // The section grids are read to their first blank station, however long.
+    const int all = std::numeric_limits<int>::max();
+    grids.push_back({ "Approach section", project.approachGrid, StationColumn, all, sectionWithout });
+    grids.push_back({ "Bridge section", project.bridgeGrid, StationColumn, all, sectionWithout });
+    grids.push_back({ "Bridge deck", project.deckGrid, StationColumn, all, deckWithout });
+    std::vector<std::string> lines;
+    for (const KeptGrid& g : grids)
+        if (std::string line = lostRowsOf(g); !line.empty())
+            lines.push_back(std::move(line));
+    return lines;
+}
 
 std::string projectFileExtension(WindowKind kind)
 {

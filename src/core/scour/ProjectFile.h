@@ -21,6 +21,7 @@
 #include "scour/WindowKind.h"
 
 #include <string>
+#include <vector>
 
 namespace scour {
 
@@ -45,6 +46,16 @@ std::string formatProjectFile(const ScourProjectText& project, WindowKind kind);
 // the grids up to their first empty row and the piers down to the first
 // empty row (a pier without a scour elevation is kept, its elevation "?").
 std::string formatDraftProjectFile(const ScourProjectText& project, WindowKind kind);
+// The grid rows that a save would not keep, one line per grid in the words
+// of the window: the file holds each grid down to its first row without a
+// station (the pier grid down to its first row without a scour elevation,
+// and at most PierGridRows piers), so the rows from there on that hold text
+// are lost. Empty when the file keeps every row that holds text. Lines such
+// as "Pier Data: rows 1 to 9 have a distance but no scour elevation" or
+// "Bridge section: rows 14 to 20 follow the blank row 13". The pier grid
+// counts only in a window with a pier page.
+std::vector<std::string> rowsNotSaved(const ScourProjectText& project, WindowKind kind);
+
 // formatProjectFile, written over FileName through a temporary file so that
 // a failed save leaves the old file intact.
 void saveProject(const std::string& fileName, const ScourProjectText& project, WindowKind kind);

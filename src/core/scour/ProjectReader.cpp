@@ -20,6 +20,9 @@ constexpr double DischargeTolerance = 0.9999;
 constexpr double MaxShapeRatio = 1.0001;
 // A top width not above this counts as zero.
 constexpr double ZeroWidth = 0.0001;
+// An embankment meets the flow at an angle strictly between these (degrees).
+constexpr double MinEmbankmentAngle = 0.0;
+constexpr double MaxEmbankmentAngle = 180.0;
 
 bool contains(const std::string& s, const char* key)
 {
@@ -134,6 +137,17 @@ public:
                 RaiseError(inputErrorMessage(f.errorNumber));
             data.*f.textValue = text;
             return;
+        case FieldRead::EmbankmentAngle: {
+            // Ke = (angle / 90)^0.13 is 0 at 0 degrees: the abutment scour
+            // would vanish without a word (HEC-RAS writes 0 for "no skew").
+            const double angle = number(f);
+            if (!(angle > MinEmbankmentAngle && angle < MaxEmbankmentAngle))
+                RaiseError(inputErrorMessage(f.errorNumber) + " (" + Trim(text)
+                    + " degrees: the angle between the embankment and the flow must be above 0 and below 180; 90 "
+                      "is perpendicular to the flow)");
+            store(f, angle, data);
+            return;
+        }
         }
     }
 

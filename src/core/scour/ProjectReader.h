@@ -7,7 +7,11 @@
 // a loop over the field table (projectReadOrder): each field's entry says
 // where its value goes and when it is read, so the first bad field in that
 // order is the one named. Numbers are read with a point as the decimal separator; a blank
-// number field is an error unless the field says otherwise.
+// number field is an error unless the field says otherwise. An embankment
+// angle of 0 or less, or of 180 or more, is refused with the value and the
+// rule after the field's name: "Error in input: Left embankment angle (0
+// degrees: the angle between the embankment and the flow must be above 0
+// and below 180; 90 is perpendicular to the flow)".
 
 #include "scour/ActualSection.h"
 #include "scour/ScourProjectData.h"

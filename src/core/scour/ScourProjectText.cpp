@@ -33,13 +33,14 @@ void clearProjectText(ScourProjectText& project)
 {
     for (std::string* s : { &project.projectName, &project.projectNumber, &project.description1, &project.description2,
              &project.safetyFactor, &project.approachWS, &project.energySlope, &project.dsWS, &project.usWS,
-             &project.leftAbutmentOffset })
+             &project.leftAbutmentOffset, &project.approachLeftBank, &project.approachRightBank,
+             &project.bridgeLeftBank, &project.bridgeRightBank })
         s->clear();
     for (ZoneTexts* row : { &project.Q1, &project.W1, &project.y1, &project.D50approach, &project.tauCritical,
              &project.tauBoundary, &project.k2, &project.bankSlopeZ, &project.Q2hecras, &project.Q2override,
              &project.A2, &project.W2, &project.lowChordDS, &project.setback, &project.D50bridge,
              &project.longTermChange, &project.q2, &project.Vc2, &project.Vface, &project.Vave, &project.lowChordUS,
-             &project.X1, &project.X2, &project.skewAngle })
+             &project.X1, &project.X2, &project.skewAngle, &project.approachN, &project.bridgeN })
         *row = ZoneTexts {};
     project.hecrasSource = {};
     resetGrid(project.pierGrid, PierGridRows, 4);

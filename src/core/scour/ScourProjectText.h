@@ -87,10 +87,11 @@ struct ScourProjectText {
 // with their headings and row numbers.
 ScourProjectText newProjectText(WindowKind kind);
 
-// What "&New" does to a project: clears every plain edit field and every
-// grid row (headings and row numbers rewritten); the switches, the combo
-// texts and the bank station and Manning n boxes of the Actual Sections page
-// keep their contents.
+// What "&New" does to a project, and where a load starts: clears every
+// edit field (the bank stations and Manning n of the Actual Sections page
+// too, which belong to the sections) and every grid row (headings and row
+// numbers rewritten); the option switches and the combo texts (scour types,
+// abutment or culvert types, lateral migration) keep their choices.
 void clearProjectText(ScourProjectText& project);
 
 // Writes the grid headings (the pier grid's third and fourth columns and the

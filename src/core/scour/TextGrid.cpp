@@ -199,37 +199,45 @@ std::vector<std::vector<std::string>> ParseClipboardTable(const std::string& tex
     return table;
 }
 
-void PasteIntoGrid(TextGrid& grid, int row, int col, const std::vector<std::vector<std::string>>& table,
+int PasteIntoGrid(TextGrid& grid, int row, int col, const std::vector<std::vector<std::string>>& table,
     const std::vector<int>& numericColumns)
 {
-    row = std::max(row, 1);
+    // Rows of blanks (an empty line of the copied text) would split the grid.
+    std::vector<const std::vector<std::string>*> rows;
+    for (const auto& cells : table)
+        if (std::any_of(cells.begin(), cells.end(), [](const std::string& cell) { return !IsBlank(cell); }))
+            rows.push_back(&cells);
+    // Aimed below the rows that hold text: the paste joins them.
+    row = std::clamp(row, 1, LastRowWithText(grid) + 1);
     col = std::max(col, 1);
-    if (static_cast<long long>(row) + static_cast<long long>(table.size()) - 1 > MaxGridRows)
+    if (static_cast<long long>(row) + static_cast<long long>(rows.size()) - 1 > MaxGridRows)
         RaiseError("The pasted rows would reach beyond row " + std::to_string(MaxGridRows)
             + ", the last a grid takes. Nothing was pasted.");
     // Every cell is checked before the first one is written.
-    for (size_t i = 0; i < table.size(); ++i) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<std::string>& cells = *rows[i];
         const int r = row + static_cast<int>(i);
-        if (col + static_cast<int>(table[i].size()) > grid.colCount())
-            RaiseError("Row " + std::to_string(r) + " of the pasted text has " + std::to_string(table[i].size())
+        if (col + static_cast<int>(cells.size()) > grid.colCount())
+            RaiseError("Row " + std::to_string(r) + " of the pasted text has " + std::to_string(cells.size())
                 + " cells; from column \"" + grid.cell(0, col) + "\" the grid holds "
                 + std::to_string(grid.colCount() - col) + ". Nothing was pasted.");
-        for (size_t j = 0; j < table[i].size(); ++j) {
+        for (size_t j = 0; j < cells.size(); ++j) {
             const int c = col + static_cast<int>(j);
-            const std::string& text = table[i][j];
+            const std::string& text = cells[j];
             const bool numeric = std::find(numericColumns.begin(), numericColumns.end(), c) != numericColumns.end();
             if (numeric && !IsBlank(text) && !ParseDouble(text))
                 RaiseError("Row " + std::to_string(r) + ", column \"" + grid.cell(0, c) + "\": \"" + text
                     + "\" is not a number. Nothing was pasted.");
         }
     }
-    const int last = row + static_cast<int>(table.size()) - 1;
+    const int last = row + static_cast<int>(rows.size()) - 1;
     if (last >= grid.rowCount())
         grid.setRowCount(last + 1);
-    for (size_t i = 0; i < table.size(); ++i)
-        for (size_t j = 0; j < table[i].size(); ++j)
-            grid.setCell(row + static_cast<int>(i), col + static_cast<int>(j), table[i][j]);
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (size_t j = 0; j < rows[i]->size(); ++j)
+            grid.setCell(row + static_cast<int>(i), col + static_cast<int>(j), (*rows[i])[j]);
     RenumberGrid(grid);
+    return row;
 }
 
 std::string CopyGridCells(const TextGrid& grid, int top, int left, int bottom, int right)
@@ -246,13 +254,28 @@ std::string CopyGridCells(const TextGrid& grid, int top, int left, int bottom, i
     return text;
 }
 
+bool RowHasText(const TextGrid& grid, int row)
+{
+    for (int c = 1; c < grid.colCount(); ++c)
+        if (!IsBlank(grid.cell(row, c)))
+            return true;
+    return false;
+}
+
 bool GridHasData(const TextGrid& grid)
 {
     for (int r = 1; r < grid.rowCount(); ++r)
-        for (int c = 1; c < grid.colCount(); ++c)
-            if (!IsBlank(grid.cell(r, c)))
-                return true;
+        if (RowHasText(grid, r))
+            return true;
     return false;
+}
+
+int LastRowWithText(const TextGrid& grid)
+{
+    for (int r = grid.rowCount() - 1; r >= 1; --r)
+        if (RowHasText(grid, r))
+            return r;
+    return 0;
 }
 
 } // namespace scour

@@ -88,14 +88,25 @@ std::vector<std::vector<std::string>> ParseClipboardTable(const std::string& tex
 
 // Pastes Table into Grid with its first cell at data row Row and column Col
 // (Col 0, the numbering column, counts as 1), adding rows at the end as
-// needed and renumbering them. Every cell that lands in one of
-// NumericColumns must be a number with a point as decimal separator, or
+// needed and renumbering them, and returns the data row of the first pasted
+// row. A paste never leaves blank rows inside the grid, where the project
+// would end the grid's points: the rows of Table that hold only blanks are
+// left out, and a paste aimed below the first empty row after the rows
+// that hold text starts at that row instead. Every cell that lands in one
+// of NumericColumns must be a number with a point as decimal separator, or
 // blank. Nothing is pasted when a cell is not a number ("Row R, column
 // "Heading": "text" is not a number"), a row reaches past the last column or
 // the rows would reach beyond MaxGridRows; the message is thrown
-// (scour::Error).
-void PasteIntoGrid(TextGrid& grid, int row, int col, const std::vector<std::vector<std::string>>& table,
+// (scour::Error). R is the grid row the cell would have gone to.
+int PasteIntoGrid(TextGrid& grid, int row, int col, const std::vector<std::vector<std::string>>& table,
     const std::vector<int>& numericColumns);
+
+// The last data row that holds more than blanks in a column after the row
+// numbers; 0 for a grid without such a row.
+int LastRowWithText(const TextGrid& grid);
+// Whether data row Row holds more than blanks in a column after the row
+// numbers.
+bool RowHasText(const TextGrid& grid, int row);
 
 // The cells of rows Top..Bottom and columns Left..Right as clipboard text:
 // cells separated by tabs, each row ended by a line end.

@@ -521,6 +521,19 @@ std::optional<double> stationOf(std::string_view word)
     return ParseDouble(word);
 }
 
+// The river station of a record line as the file writes it: the word
+// (a view into Line) and the "*" that marks an interpolated section right
+// after it ("83999*", "77737.", "5.0").
+std::string_view writtenStation(std::string_view line, std::string_view word)
+{
+    if (word.empty())
+        return {};
+    const std::size_t begin = static_cast<std::size_t>(word.data() - line.data());
+    const std::size_t end = begin + word.size();
+    const bool interpolated = end < line.size() && line[end] == '*';
+    return line.substr(begin, word.size() + (interpolated ? 1 : 0));
+}
+
 const KeyFinder& recordKey()
 {
     static const KeyFinder key("TYPE RM LENGTH", 1);
@@ -730,7 +743,15 @@ void THECRasGeometry::scanPiece(std::string_view text, std::size_t base, ScanSta
             if (state.firstRecordReach < 0)
                 state.firstRecordReach = state.reach;
             m_severalReaches = m_severalReaches || state.reach != state.firstRecordReach;
-            const RecordPlace place { base + begin, base + end, state.reach, state.block, type };
+            RecordPlace place { base + begin, base + end, state.reach, state.block, type };
+            if (type >= 1 && type <= 3) {
+                const std::string_view written = writtenStation(line, words.station);
+                if (m_stationTexts.size() + written.size() > std::numeric_limits<std::uint32_t>::max())
+                    RaiseError("Can not read " + m_geometryFileName + ": too many river stations");
+                place.stationAt = static_cast<std::uint32_t>(m_stationTexts.size());
+                place.stationLength = static_cast<std::uint32_t>(written.size());
+                m_stationTexts.append(written);
+            }
             if (type == 1) {
                 m_sections.push_back(place);
                 m_sectionStations.Add(*station);
@@ -774,14 +795,7 @@ std::string_view THECRasGeometry::recordText(const RecordPlace& place) const
 
 std::string THECRasGeometry::stationText(const RecordPlace& place) const
 {
-    const std::string_view record = recordText(place);
-    const std::string_view line = record.substr(0, record.find('\n'));
-    const std::string_view station = recordWords(line).station;
-    // The word is a view into the line: the mark of an interpolated section
-    // follows it.
-    const std::size_t end = static_cast<std::size_t>(station.data() - line.data()) + station.size();
-    const bool interpolated = !station.empty() && end < line.size() && line[end] == '*';
-    return std::string(station) + (interpolated ? "*" : "");
+    return m_stationTexts.substr(place.stationAt, place.stationLength);
 }
 
 std::string THECRasGeometry::SectionStationText(int index) const

@@ -92,6 +92,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -238,6 +239,8 @@ private:
         int block = 0; // records between two "River Reach=" lines share it
         int type = 0; // 1 cross section, 2 culvert, 3 bridge
         int name = -1; // index into m_names; -1 for a record without a node name
+        std::uint32_t stationAt = 0; // the river station as written: its place in m_stationTexts
+        std::uint32_t stationLength = 0; // and its length
     };
     struct ScanState {
         int reach = -1; // current reach
@@ -271,6 +274,7 @@ private:
     std::vector<RecordPlace> m_bridges; // beside BridgeStations
     std::vector<std::string> m_reaches;
     std::vector<std::string> m_names; // node names of the records that have one
+    std::string m_stationTexts; // the river stations as written, one after the other
     bool m_severalReaches = false;
     TDoubleList m_sectionStations;
     TDoubleList m_bridgeStations;

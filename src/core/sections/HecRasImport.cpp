@@ -6,6 +6,7 @@
 #include "support/NumberText.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <tuple>
 
@@ -23,10 +24,10 @@ std::string fieldNumber(double x)
     return FormatNumberTrim(12, 4, x);
 }
 
-std::string pickerItem(const THECRasGeometry& geometry, int index, const TDoubleList& stations,
+// Station: the river station as the geometry file writes it.
+std::string pickerItem(const THECRasGeometry& geometry, int index, std::string station,
     const std::string& (THECRasGeometry::*reachOf)(int) const)
 {
-    const std::string station = fieldNumber(stations.Get(index));
     if (!geometry.HasSeveralReaches())
         return station;
     const std::string& reach = (geometry.*reachOf)(index);
@@ -46,12 +47,12 @@ void requireGridRoom(int rows, double riverStation, const std::string& what)
 
 std::string sectionPickerItem(const THECRasGeometry& geometry, int index)
 {
-    return pickerItem(geometry, index, geometry.SectionStations(), &THECRasGeometry::SectionReach);
+    return pickerItem(geometry, index, geometry.SectionStationText(index), &THECRasGeometry::SectionReach);
 }
 
 std::string bridgePickerItem(const THECRasGeometry& geometry, int index)
 {
-    return pickerItem(geometry, index, geometry.BridgeStations(), &THECRasGeometry::BridgeReach);
+    return pickerItem(geometry, index, geometry.BridgeStationText(index), &THECRasGeometry::BridgeReach);
 }
 
 std::vector<std::string> sectionPickerItems(const THECRasGeometry& geometry)
@@ -72,11 +73,11 @@ std::vector<std::string> bridgePickerItems(const THECRasGeometry& geometry)
 
 namespace {
 
-// "Reach  station name" of a record.
-std::string recordText(const std::string& reach, double station, const std::string& name)
+// "Reach  station name" of a record, the station as the file writes it.
+std::string recordText(const std::string& reach, const std::string& station, const std::string& name)
 {
     std::string text = reach.empty() ? std::string() : reach + "  ";
-    text += fieldNumber(station);
+    text += station;
     if (!name.empty())
         text += " " + name;
     return text;
@@ -87,8 +88,8 @@ std::string recordText(const std::string& reach, double station, const std::stri
 std::string structureLabel(const THECRasGeometry& geometry, int index)
 {
     const std::string& name = geometry.BridgeName(index);
-    return std::string(geometry.BridgeIsCulvert(index) ? "culvert " : "bridge ")
-        + fieldNumber(geometry.BridgeStations().Get(index)) + (name.empty() ? "" : " " + name);
+    return std::string(geometry.BridgeIsCulvert(index) ? "culvert " : "bridge ") + geometry.BridgeStationText(index)
+        + (name.empty() ? "" : " " + name);
 }
 
 std::vector<std::string> sectionPickerTexts(const THECRasGeometry& geometry)
@@ -115,7 +116,7 @@ std::vector<std::string> sectionPickerTexts(const THECRasGeometry& geometry)
     texts.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         std::string text
-            = recordText(geometry.SectionReach(i), geometry.SectionStations().Get(i), geometry.SectionName(i));
+            = recordText(geometry.SectionReach(i), geometry.SectionStationText(i), geometry.SectionName(i));
         if (!marks[static_cast<size_t>(i)].empty())
             text += " (" + marks[static_cast<size_t>(i)] + ")";
         texts.push_back(std::move(text));
@@ -127,8 +128,18 @@ std::vector<std::string> bridgePickerTexts(const THECRasGeometry& geometry)
 {
     std::vector<std::string> texts;
     for (int i = 0; i < geometry.BridgeStations().Count(); ++i)
-        texts.push_back(recordText(geometry.BridgeReach(i), geometry.BridgeStations().Get(i), geometry.BridgeName(i)));
+        texts.push_back(recordText(geometry.BridgeReach(i), geometry.BridgeStationText(i), geometry.BridgeName(i)));
     return texts;
+}
+
+std::optional<double> parseRiverStation(std::string_view text)
+{
+    std::string_view station = text;
+    while (!station.empty() && station.back() == ' ')
+        station.remove_suffix(1);
+    if (!station.empty() && station.back() == '*')
+        station.remove_suffix(1);
+    return ParseDouble(station);
 }
 
 PickedStation pickerApply(const std::string& listText, int selectedIndex, const std::vector<std::string>& items)
@@ -137,7 +148,8 @@ PickedStation pickerApply(const std::string& listText, int selectedIndex, const 
         RaiseError("Input error");
     const std::string& item = items[static_cast<size_t>(selectedIndex)];
     const size_t reachEnd = item.rfind(": ");
-    const auto station = ParseDouble(reachEnd == std::string::npos ? item : item.substr(reachEnd + 2));
+    const auto station = parseRiverStation(
+        reachEnd == std::string::npos ? std::string_view(item) : std::string_view(item).substr(reachEnd + 2));
     if (!station)
         RaiseError("Input error");
     return { *station, selectedIndex };
@@ -379,6 +391,38 @@ HecRasSource geometrySource(const THECRasGeometry& geometry, int bridgeNumber, i
     if (approachIndex >= 0)
         source.approachStation = geometry.SectionStationText(approachIndex);
     return source;
+}
+
+std::vector<std::string> bridgeApproachImportReplaces(const ScourProjectText& project, bool withPiers)
+{
+    auto anyText = [](std::initializer_list<const std::string*> texts) {
+        return std::any_of(texts.begin(), texts.end(), [](const std::string* t) { return !IsBlank(*t); });
+    };
+    std::vector<std::string> parts;
+    const bool bridge = GridHasData(project.bridgeGrid)
+        || anyText({ &project.bridgeLeftBank, &project.bridgeRightBank, &project.bridgeN.left(),
+            &project.bridgeN.channel(), &project.bridgeN.right() });
+    const bool deck = GridHasData(project.deckGrid);
+    if (bridge || deck)
+        parts.emplace_back(bridge && deck ? "the bridge section and deck" : bridge ? "the bridge section" : "the deck");
+    if (GridHasData(project.approachGrid)
+        || anyText({ &project.approachLeftBank, &project.approachRightBank, &project.approachN.left(),
+            &project.approachN.channel(), &project.approachN.right() }))
+        parts.emplace_back("the approach section");
+    if (withPiers) {
+        int piers = 0;
+        for (int r = 1; r < project.pierGrid.rowCount(); ++r)
+            piers += RowHasText(project.pierGrid, r) ? 1 : 0;
+        if (piers == 1)
+            parts.emplace_back("the pier in the pier table");
+        else if (piers > 1)
+            parts.push_back("the " + std::to_string(piers) + " piers in the pier table");
+    }
+    const bool left = !IsBlank(project.setback.left());
+    const bool right = !IsBlank(project.setback.right());
+    if (left || right)
+        parts.emplace_back(left && right ? "the setbacks" : left ? "the left setback" : "the right setback");
+    return parts;
 }
 
 void clearBridgeApproachImport(ScourProjectText& project, bool withPiers)

@@ -23,7 +23,9 @@
 #include "sections/HECRasGeometry.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace scour {
@@ -33,9 +35,10 @@ inline constexpr const char* SectionPickerLabel = "Select River Station:";
 inline constexpr const char* BridgePickerLabel = "Select Bridge Station:";
 inline constexpr const char* ApproachPickerLabel = "Select the approach section (upstream of the bridge):";
 
-// The picker's list: the river stations without trailing zeros (1000,
-// 2150.5); in a model of several rivers or reaches each item names its
-// reach first ("Napa Creek, South Reach: 2512").
+// The picker's list: the river stations as the geometry file writes them
+// ("1000", "2150.5", "5.0", "77737.", "5.49*" for an interpolated section);
+// in a model of several rivers or reaches each item names its reach first
+// ("Napa Creek, South Reach: 2512").
 std::vector<std::string> sectionPickerItems(const THECRasGeometry& geometry);
 std::vector<std::string> bridgePickerItems(const THECRasGeometry& geometry);
 // One item of those lists (Index 0-based).
@@ -44,15 +47,19 @@ std::string bridgePickerItem(const THECRasGeometry& geometry, int index);
 
 // What the picker shows of those items, one for one: the reach, two blanks,
 // the river station and the record's node name when it has one; a section
-// next to a bridge says so. "Baxter River, Upper Reach  77909 (upstream of
-// bridge 77737 County Road)", "Baxter River, Upper Reach  77737 County Road"
-// (a bridge), "(downstream of culvert 1700; upstream of bridge 1500)" for a
-// section between two structures.
+// next to a bridge says so. "Baxter River, Upper Reach  77909. (upstream of
+// bridge 77737. County Road)", "Baxter River, Upper Reach  77737. County
+// Road" (a bridge), "(downstream of culvert 1700; upstream of bridge 1500)"
+// for a section between two structures. Stations as the file writes them.
 std::vector<std::string> sectionPickerTexts(const THECRasGeometry& geometry);
 std::vector<std::string> bridgePickerTexts(const THECRasGeometry& geometry);
-// "bridge 77737 County Road", "culvert 1700": the structure of list index
+// "bridge 77737. County Road", "culvert 1700": the structure of list index
 // Index.
 std::string structureLabel(const THECRasGeometry& geometry, int index);
+
+// A river station as the lists write it, the "*" of an interpolated section
+// allowed ("5.49*" is 5.49); none when it is not a number.
+std::optional<double> parseRiverStation(std::string_view text);
 
 // The picker's "Apply": the station of the selected item and its list
 // index. Throws "Input error" when the list text is blank, nothing is
@@ -171,6 +178,14 @@ BridgeApproachTexts importBridgeAndApproach(
 // approach section's station.
 HecRasSource geometrySource(const THECRasGeometry& geometry, int bridgeNumber, int approachIndex);
 
+// What the bridge and approach import would replace that holds text now,
+// for the one question asked before it replaces anything: "the bridge
+// section and deck" (or "the bridge section", "the deck"), "the approach
+// section" (a section with points, bank stations or Manning n), with piers
+// "the 9 piers in the pier table" (every row that holds text; "the pier in
+// the pier table" for one) and "the setbacks" (or "the left setback", "the
+// right setback"). Empty when nothing would be lost.
+std::vector<std::string> bridgeApproachImportReplaces(const ScourProjectText& project, bool withPiers);
 // Clears the bridge, deck and approach grids and, with piers, the pier grid.
 void clearBridgeApproachImport(ScourProjectText& project, bool withPiers);
 // Writes the grids and fields of both imports, the setbacks and the piers.

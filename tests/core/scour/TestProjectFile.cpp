@@ -168,6 +168,70 @@ TEST(ProjectFile, PierIdsKeepTheirBlanksAndGridsStopAtTheFirstEmptyRow)
     EXPECT_EQ(back.approachGrid.cell(9, StationColumn), "");
 }
 
+// What a save would leave out of the grids, named for the question the
+// window asks first: the rows from the first one without a station (pier
+// grid: without a scour elevation) on.
+TEST(ProjectFile, RowsASaveWouldNotKeepAreNamed)
+{
+    using Lines = std::vector<std::string>;
+    const struct {
+        const char* what;
+        void (*change)(ScourProjectText&);
+        Lines lines;
+    } cases[] = {
+        { "every row kept", [](ScourProjectText&) {}, {} },
+        { "imported piers without elevations",
+            [](ScourProjectText& p) {
+                ClearGrid(p.pierGrid, true);
+                for (int r = 1; r <= 9; ++r) {
+                    p.pierGrid.setCell(r, PierIdColumn, "Pier " + std::to_string(r));
+                    p.pierGrid.setCell(r, PierDistanceColumn, std::to_string(20 * r));
+                }
+            },
+            { "Pier Data: rows 1 to 9 have a distance but no scour elevation" } },
+        { "a pier row without elevation, the rows after it and piers beyond the grid's 50",
+            [](ScourProjectText& p) {
+                p.pierGrid.setCell(2, PierElevationColumn, "");
+                p.pierGrid.setCell(4, PierIdColumn, "Pier 4"); // an id alone
+                p.pierGrid.setCell(6, PierElevationColumn, "95");
+                p.pierGrid.setCell(7, PierElevationColumn, "95");
+                p.pierGrid.setCell(9, PierElevationColumn, "95");
+                for (int r = 51; r <= 53; ++r) // the grid grows past its 50 rows
+                    p.pierGrid.setCell(r, PierElevationColumn, "95");
+            },
+            { "Pier Data: row 2 has a distance but no scour elevation; rows 3, 6, 7 and 9 follow row 2; "
+              "row 4 has an id but no scour elevation; rows 51 to 53 are beyond the 50 piers a project holds" } },
+        { "rows after a blank row of a section and a station missing in the deck",
+            [](ScourProjectText& p) {
+                TextGrid& bridge = p.bridgeGrid;
+                for (int r = 8; r >= 5; --r) // rows 5 to 8 move to 10 to 13
+                    for (int c = 1; c <= 2; ++c) {
+                        bridge.setCell(r + 5, c, bridge.cell(r, c));
+                        bridge.setCell(r, c, "");
+                    }
+                p.deckGrid.setCell(2, StationColumn, "");
+            },
+            { "Bridge section: rows 10 to 13 follow the blank row 5",
+                "Bridge deck: row 2 has chord elevations but no station; row 3 follows row 2" } },
+        { "an elevation without its station",
+            [](ScourProjectText& p) { p.approachGrid.setCell(8, ElevationColumn, "104.0"); },
+            { "Approach section: row 8 has an elevation but no station" } },
+    };
+    for (const auto& c : cases) {
+        ScourProjectText p = englishBridge();
+        addSurvey(p);
+        c.change(p);
+        EXPECT_EQ(rowsNotSaved(p, WindowKind::Abutment), c.lines) << c.what;
+        // The file keeps exactly what the lines do not name.
+        const ScourProjectText back = parse(formatProjectFile(p, WindowKind::Abutment), WindowKind::Abutment);
+        EXPECT_EQ(rowsNotSaved(back, WindowKind::Abutment), Lines {}) << c.what;
+    }
+    // The culvert window has no pier page: its hidden pier grid is not named.
+    ScourProjectText culvert = englishBridge(WindowKind::Culvert);
+    culvert.pierGrid.setCell(1, PierDistanceColumn, "20");
+    EXPECT_EQ(rowsNotSaved(culvert, WindowKind::Culvert), Lines {});
+}
+
 TEST(ProjectFile, LineFeedsAloneAreAccepted)
 {
     std::string file = dataFile("bridge_all_options.scf");
@@ -320,9 +384,11 @@ TEST(ProjectFile, LoadingClearsThePreviousProjectAsNewDoes)
     EXPECT_EQ(p.approachGrid.cell(1, StationColumn), "");
     EXPECT_EQ(p.approachWS, "");
     EXPECT_EQ(p.options.scourTypeSource, OptionSource::Program);
-    // Combo texts and the section boxes keep what they held.
+    // Combo texts keep what they held; the section boxes go with the
+    // sections.
     EXPECT_EQ(p.scourType, zt("Live Bed", "Live Bed", "Live Bed"));
-    EXPECT_EQ(p.approachLeftBank, "250");
+    EXPECT_EQ(p.approachLeftBank, "");
+    EXPECT_EQ(p.bridgeN, ZoneTexts {});
 }
 
 // Reading costs memory in proportion to the file: the millions of empty

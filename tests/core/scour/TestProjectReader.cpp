@@ -174,6 +174,37 @@ TEST(ProjectReader, ShapeFactorRatioCheck)
     }
 }
 
+// HEC-RAS writes 0 for a bridge without skew; read as an embankment angle it
+// would make the abutment scour vanish (Ke = 0), so it is refused with the
+// value and the rule, in both windows.
+TEST(ProjectReader, EmbankmentAngleMustLieBetweenZeroAndHalfATurn)
+{
+    auto refused = [](const std::string& side, const std::string& value) {
+        return "Error in input: " + side + " embankment angle (" + value
+            + " degrees: the angle between the embankment and the flow must be above 0 and below 180; 90 is "
+              "perpendicular to the flow)";
+    };
+    const struct {
+        const char* left;
+        const char* right;
+        std::string message; // empty: accepted
+    } cases[] = {
+        { "90", "0.5", "" }, { "179.9", "30", "" }, { "0", "90", refused("Left", "0") },
+        { " 0.0 ", "90", refused("Left", "0.0") }, { "90", "-15", refused("Right", "-15") },
+        { "90", "180", refused("Right", "180") }, { "270", "0", refused("Left", "270") },
+        { "90", "x", "Error in input: Right embankment angle" }, // not a number: the plain message
+    };
+    for (WindowKind kind : { WindowKind::Abutment, WindowKind::Culvert })
+        for (const auto& c : cases) {
+            ScourProjectText p = englishBridge(kind);
+            p.skewAngle = zt(c.left, "", c.right);
+            if (c.message.empty())
+                EXPECT_EQ(readProject(p, kind).skewAngle.left(), std::stod(c.left)) << c.left;
+            else
+                expectError([&] { readProject(p, kind); }, c.message);
+        }
+}
+
 TEST(ProjectReader, LateralMigrationNeedsAnyAnswer)
 {
     ScourProjectText p = englishBridge();

@@ -94,7 +94,7 @@ TEST(TextGrid, ClearKeepsHeadingsAndWritesNumbers)
     }
 }
 
-TEST(ProjectText, NewProjectClearsEditsAndGridsButKeepsChoices)
+TEST(ProjectText, NewProjectClearsFieldsGridsAndBankStationsButKeepsChoices)
 {
     ScourProjectText p = newProjectText(WindowKind::Abutment);
     EXPECT_EQ(p.scourType.left(), "Clear Water");
@@ -107,16 +107,24 @@ TEST(ProjectText, NewProjectClearsEditsAndGridsButKeepsChoices)
 
     p.projectName = "x";
     p.Q1.left() = "5";
-    p.approachN.left() = "0.04";
     p.lateralMigration = "Yes";
+    p.abutmentType.left() = "Wingwall";
     p.options.unitOption = UnitOption::Metric;
     p.bridgeGrid.setCell(3, 1, "12");
+    // The Actual Sections page's boxes belong to the sections and go with them.
+    p.approachLeftBank = p.approachRightBank = p.bridgeLeftBank = p.bridgeRightBank = "250";
+    p.approachN = p.bridgeN = ZoneTexts { { "0.04", "0.03", "0.05" } };
     clearProjectText(p);
     EXPECT_EQ(p.projectName, "");
     EXPECT_EQ(p.Q1.left(), "");
     EXPECT_EQ(p.bridgeGrid.cell(3, 1), "");
-    EXPECT_EQ(p.approachN.left(), "0.04");
+    for (const std::string* bank : { &p.approachLeftBank, &p.approachRightBank, &p.bridgeLeftBank, &p.bridgeRightBank })
+        EXPECT_EQ(*bank, "");
+    EXPECT_EQ(p.approachN, ZoneTexts {});
+    EXPECT_EQ(p.bridgeN, ZoneTexts {});
+    // The switches and the combo boxes keep their choices.
     EXPECT_EQ(p.lateralMigration, "Yes");
+    EXPECT_EQ(p.abutmentType.left(), "Wingwall");
     EXPECT_EQ(p.options.unitOption, UnitOption::Metric);
 }
 
@@ -189,17 +197,54 @@ TEST(TextGrid, PasteFillsFromTheCurrentCellAndAddsRows)
         EXPECT_TRUE(grid == before) << c.text;
     }
     // Rows beyond the last a grid takes.
+    TextGrid full = numberedGrid(2);
+    full.setCell(MaxGridRows - 2, 1, "s");
+    const TextGrid fullBefore = full;
     try {
-        PasteIntoGrid(grid, MaxGridRows - 1, 1, ParseClipboardTable("1\t2\n3\t4\n5\t6\n"), { 1, 2 });
+        PasteIntoGrid(full, MaxGridRows - 1, 1, ParseClipboardTable("1\t2\n3\t4\n5\t6\n"), { 1, 2 });
         ADD_FAILURE() << "pasted beyond the last row";
     } catch (const std::exception& e) {
         EXPECT_EQ(std::string(e.what()),
             "The pasted rows would reach beyond row 100000, the last a grid takes. Nothing was pasted.");
     }
-    EXPECT_TRUE(grid == before);
+    EXPECT_TRUE(full == fullBefore);
     // A column of text (a pier id) takes any text.
     PasteIntoGrid(grid, 1, 1, ParseClipboardTable("Pier 1\t96.3\n"), { 2 });
     EXPECT_EQ(grid.cell(1, 1), "Pier 1");
+}
+
+// The project ends a grid's points at its first blank row: a paste never
+// leaves one inside the grid.
+TEST(TextGrid, PasteLeavesNoBlankRowInsideTheGrid)
+{
+    const struct {
+        const char* what;
+        int filled; // rows holding text before the paste
+        int row; // the row the paste is aimed at
+        const char* text;
+        int pastedAt;
+        int rowsAfter; // data rows with text after the paste
+    } cases[] = {
+        { "aimed far below the filled rows: joins them", 3, 40, "100\t50\n110\t49\n", 4, 5 },
+        { "aimed right after them: as aimed", 3, 4, "100\t50\n", 4, 4 },
+        { "over filled rows: as aimed", 3, 2, "100\t50\n110\t49\n120\t48\n", 2, 4 },
+        { "an empty grid starts at its first row", 0, 7, "100\t50\n", 1, 1 },
+        { "empty lines of the copied text are left out", 0, 1, "100\t50\n\n110\t49\n\t\n\n", 1, 2 },
+    };
+    for (const auto& c : cases) {
+        TextGrid grid = numberedGrid(c.filled);
+        grid.setRowCount(51);
+        EXPECT_EQ(PasteIntoGrid(grid, c.row, 1, ParseClipboardTable(c.text), { 1, 2 }), c.pastedAt) << c.what;
+        EXPECT_EQ(grid.cell(c.pastedAt, 1), "100") << c.what;
+        EXPECT_EQ(LastRowWithText(grid), c.rowsAfter) << c.what;
+        for (int r = 1; r <= c.rowsAfter; ++r)
+            EXPECT_TRUE(RowHasText(grid, r)) << c.what << ": row " << r;
+    }
+    // A blank row the user left inside the grid may be filled by a paste.
+    TextGrid holed = numberedGrid(4);
+    holed.setCell(2, 1, "");
+    EXPECT_EQ(PasteIntoGrid(holed, 2, 1, ParseClipboardTable("100\t50\n"), { 1, 2 }), 2);
+    EXPECT_EQ(holed.cell(3, 1), "s3");
 }
 
 TEST(TextGrid, CopyWritesTabsAndLineEnds)

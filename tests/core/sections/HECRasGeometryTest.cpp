@@ -111,7 +111,9 @@ TEST(HecRasReader, ScourExampleModel)
         (std::vector<double> { 10.9, 10.71, 10.55, 10.48, 10.37, 10.35, 10.23, 10.17, 10 }));
     EXPECT_EQ(stations(g.BridgeStations()), std::vector<double> { 10.36 });
     EXPECT_FALSE(g.HasSeveralReaches());
-    EXPECT_EQ(sectionPickerItems(g).back(), "10");
+    // Stations as the file writes them ("10.00", not 10).
+    EXPECT_EQ(sectionPickerItems(g).front(), "10.90");
+    EXPECT_EQ(sectionPickerItems(g).back(), "10.00");
     EXPECT_EQ(bridgePickerItems(g), std::vector<std::string> { "10.36" });
 
     const HecRasSection s = g.ReadSection(10.37);
@@ -183,7 +185,7 @@ TEST(HecRasReader, HandMadeModelOfTwoReaches)
     const THECRasGeometry g(Data + "handmade/MODEL.prj");
     EXPECT_TRUE(g.HasSeveralReaches());
     EXPECT_EQ(stations(g.SectionStations()), (std::vector<double> { 2150.5, 2000, 1900, 1800, 2000, 1600 }));
-    EXPECT_EQ(sectionPickerItems(g)[0], "Fox Creek, Upper: 2150.5");
+    EXPECT_EQ(sectionPickerItems(g)[0], "Fox Creek, Upper: 2150.5*"); // interpolated
     EXPECT_EQ(sectionPickerItems(g)[4], "Fox Creek, Lower: 2000");
     EXPECT_EQ(bridgePickerItems(g), (std::vector<std::string> { "Fox Creek, Upper: 1950", "Fox Creek, Lower: 1700" }));
     EXPECT_EQ(g.FindSection(2000), 1);
@@ -415,8 +417,14 @@ TEST_F(TempModel, ManyReachesAreScannedInOnePass)
 
 TEST(HecRasImport, PickerApply)
 {
-    const std::vector<std::string> items { "1000", "2150.5", "Fox Creek, Lower: 2000", "abc" };
+    const std::vector<std::string> items { "1000", "2150.5", "Fox Creek, Lower: 2000", "abc", "Fox Creek: 5.49*",
+        "77737.", "5.0" };
     EXPECT_DOUBLE_EQ(pickerApply("2150.5", 1, items).station, 2150.5);
+    // Stations as written: the mark of an interpolated section, a trailing
+    // point or zero.
+    EXPECT_DOUBLE_EQ(pickerApply("Fox Creek: 5.49*", 4, items).station, 5.49);
+    EXPECT_DOUBLE_EQ(pickerApply("77737.", 5, items).station, 77737);
+    EXPECT_DOUBLE_EQ(pickerApply("5.0", 6, items).station, 5);
     const PickedStation p = pickerApply("Fox Creek, Lower: 2000", 2, items);
     EXPECT_DOUBLE_EQ(p.station, 2000);
     EXPECT_EQ(p.index, 2);

@@ -321,12 +321,12 @@ TEST(HecRasPicker, TextsNameReachNodeAndBridges)
     const std::vector<std::string> texts = sectionPickerTexts(g);
     ASSERT_EQ(texts.size(), items.size());
     const std::pair<double, std::string> shown[] = {
-        { 84816, "Baxter River, Upper Reach  84816" },
-        { 77909, "Baxter River, Upper Reach  77909 (upstream of bridge 77737 County Road)" },
-        { 77680, "Baxter River, Upper Reach  77680 (downstream of bridge 77737 County Road)" },
-        { 4687, "Tule Creek, Tributary  4687 (upstream of bridge 4514 Yosemite Street)" },
-        { 45411, "Baxter River, Lower Reach  45411 (upstream of bridge 45360 Railroad)" },
-        { 44257, "Baxter River, Lower Reach  44257 (downstream of bridge 44367 Highway)" },
+        { 84816, "Baxter River, Upper Reach  84816." }, // stations as the file writes them
+        { 77909, "Baxter River, Upper Reach  77909. (upstream of bridge 77737. County Road)" },
+        { 77680, "Baxter River, Upper Reach  77680. (downstream of bridge 77737. County Road)" },
+        { 4687, "Tule Creek, Tributary  4687. (upstream of bridge 4514. Yosemite Street)" },
+        { 45411, "Baxter River, Lower Reach  45411. (upstream of bridge 45360. Railroad)" },
+        { 44257, "Baxter River, Lower Reach  44257. (downstream of bridge 44367. Highway)" },
     };
     for (const auto& [station, text] : shown) {
         const int index = g.FindSection(station);
@@ -336,15 +336,15 @@ TEST(HecRasPicker, TextsNameReachNodeAndBridges)
         EXPECT_DOUBLE_EQ(pickerApply(text, index, items).station, station);
     }
     EXPECT_EQ(bridgePickerTexts(g),
-        (std::vector<std::string> { "Baxter River, Upper Reach  77737 County Road",
-            "Baxter River, Upper Reach  63211 Airport Road", "Tule Creek, Tributary  4514 Yosemite Street",
-            "Baxter River, Lower Reach  45360 Railroad", "Baxter River, Lower Reach  44367 Highway" }));
+        (std::vector<std::string> { "Baxter River, Upper Reach  77737. County Road",
+            "Baxter River, Upper Reach  63211. Airport Road", "Tule Creek, Tributary  4514. Yosemite Street",
+            "Baxter River, Lower Reach  45360. Railroad", "Baxter River, Lower Reach  44367. Highway" }));
 
     // Culverts are named so; a model of records before any reach line shows
     // the station alone.
     const THECRasGeometry handmade(Data + "handmade/MODEL.prj");
     EXPECT_EQ(sectionPickerTexts(handmade),
-        (std::vector<std::string> { "Fox Creek, Upper  2150.5", "Fox Creek, Upper  2000 (upstream of bridge 1950)",
+        (std::vector<std::string> { "Fox Creek, Upper  2150.5*", "Fox Creek, Upper  2000 (upstream of bridge 1950)",
             "Fox Creek, Upper  1900 (downstream of bridge 1950)", "Fox Creek, Upper  1800",
             "Fox Creek, Lower  2000 (upstream of culvert 1700)",
             "Fox Creek, Lower  1600 (downstream of culvert 1700)" }));
@@ -569,6 +569,53 @@ TEST(HecRasBridgeImport, FillsTheGridsSetbacksAndPierTable)
         } else {
             EXPECT_EQ(project.pierGrid.cell(1, PierIdColumn), "old"); // left as it was
         }
+    }
+}
+
+// The one question before the import names every part it would replace
+// that holds text now, the piers and setbacks typed by the engineer too.
+TEST(HecRasBridgeImport, NamesWhatItWouldReplace)
+{
+    using Parts = std::vector<std::string>;
+    const struct {
+        const char* what;
+        void (*fill)(ScourProjectText&);
+        bool withPiers;
+        Parts parts;
+    } cases[] = {
+        { "a fresh window", [](ScourProjectText&) {}, true, {} },
+        { "everything",
+            [](ScourProjectText& p) {
+                p.bridgeGrid.setCell(1, 1, "0");
+                p.deckGrid.setCell(1, 1, "0");
+                p.approachGrid.setCell(1, 2, "101");
+                for (int r = 1; r <= 9; ++r)
+                    p.pierGrid.setCell(r, PierDistanceColumn, std::to_string(30 * r));
+                p.setback = ZoneTexts { { "40", "", "35" } };
+            },
+            true,
+            { "the bridge section and deck", "the approach section", "the 9 piers in the pier table",
+                "the setbacks" } },
+        { "typed piers and one setback",
+            [](ScourProjectText& p) {
+                p.pierGrid.setCell(3, PierIdColumn, "Pier 3");
+                p.setback.right() = "35";
+            },
+            true, { "the pier in the pier table", "the right setback" } },
+        { "bank stations and n without points, a deck alone",
+            [](ScourProjectText& p) {
+                p.approachN.channel() = "0.035";
+                p.deckGrid.setCell(2, 3, "10");
+                p.setback.left() = "12";
+            },
+            true, { "the deck", "the approach section", "the left setback" } },
+        { "a window without pier table", [](ScourProjectText& p) { p.pierGrid.setCell(1, PierIdColumn, "Pier 1"); },
+            false, {} },
+    };
+    for (const auto& c : cases) {
+        ScourProjectText project = newProjectText(WindowKind::Abutment);
+        c.fill(project);
+        EXPECT_EQ(bridgeApproachImportReplaces(project, c.withPiers), c.parts) << c.what;
     }
 }
 
