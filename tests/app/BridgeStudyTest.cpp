@@ -153,9 +153,14 @@ private slots:
         trigger(window, "Run1");
         QCOMPARE(DialogDriver::recorded().filter("Error"), QStringList());
         const QString report = window.reportText();
-        QVERIFY2(report.contains("HEC-RAS source: " + kOpening + ", plan p01 \"Existing bridge\", profile \"100 yr\""),
-            qPrintable(report.left(2000)));
-        QVERIFY(report.contains("approach section (4) RS 5.49*"));
+        // The report's text without its line numbers, its lines joined.
+        QString joined;
+        for (const QString& line : report.split('\n'))
+            joined += " " + QString(line).remove(QRegularExpression("^\\d+:\\s*"));
+        joined = joined.simplified();
+        QVERIFY2(joined.contains("HEC-RAS source: " + kOpening + ", plan p01 \"Existing bridge\", profile \"100 yr\""),
+            qPrintable(joined.left(2000)));
+        QVERIFY(joined.contains("approach section (4) RS 5.49*"));
         QVERIFY(report.contains("Checks (conditions to look at before using the results):"));
         // Each check a numbered item, wrapped within the report's width.
         QString checks;

@@ -222,10 +222,8 @@ TEST(SectionsCli, HecrasProjectThenReport)
     }
     r = runScour("report '" + file + "' --timestamp T");
     EXPECT_EQ(r.status, 0) << r.out;
-    for (const char* line : { "9:   HEC-RAS source: ",
-             "10:    River Test Creek, reach Main: approach section (4) RS 5.49*, "
-             "upstream face (3) RS 5.46, downstream face (2) RS 5.44, bridge "
-             "RS 5.45 'Route 9'",
+    for (const char* line : { "9:   HEC-RAS source: ", "River Test Creek, reach Main: approach section (4) RS 5.49*,",
+             "bridge RS 5.45 'Route 9'",
              "Checks (conditions to look at before using the results):", "1.  Road overtopped:" })
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out.substr(0, 3000);
     std::system(("rm -rf '" + std::string(folder) + "'").c_str());

@@ -8,6 +8,8 @@ namespace scour {
 
 namespace {
 
+constexpr int ReportWidth = 100;
+
 // The keys of the block, in the order written.
 struct Key {
     const char* name;
@@ -103,7 +105,13 @@ std::vector<std::string> hecrasSourceReportLines(const HecRasSource& s)
     if (!s.bridgeStation.empty())
         stations += (stations.empty() ? "" : ", ") + std::string("bridge RS ") + s.bridgeStation
             + (s.bridgeName.empty() ? "" : " '" + s.bridgeName + "'");
-    return { model, place + stations };
+    // Within the report's width: a line too long goes on, indented, at a
+    // blank.
+    std::vector<std::string> lines;
+    for (const auto& [text, first] : { std::pair { model, "" }, std::pair { stations, place.c_str() } })
+        for (std::string& line : WrapWords(text, ReportWidth, first, "    "))
+            lines.push_back(std::move(line));
+    return lines;
 }
 
 } // namespace scour

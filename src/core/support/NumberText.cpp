@@ -659,3 +659,29 @@ std::string UpperCase(std::string_view s)
 }
 
 } // namespace scour
+
+namespace scour {
+
+std::vector<std::string> WrapWords(
+    const std::string& text, int width, const std::string& first, const std::string& rest)
+{
+    std::vector<std::string> lines;
+    std::string line = first;
+    bool empty = true;
+    for (int n = 1;; ++n) {
+        const std::string word = ExtractWord(text, n);
+        if (word.empty())
+            break;
+        if (!empty && static_cast<int>(line.size() + 1 + word.size()) > width) {
+            lines.push_back(line);
+            line = rest;
+            empty = true;
+        }
+        line += (empty ? "" : " ") + word;
+        empty = false;
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+} // namespace scour

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace scour {
 
@@ -77,6 +78,12 @@ std::int64_t HexToInt(const std::string& s);
 // from " + S + " " when it is not one.
 int HexStrToInt(const std::string& s);
 bool IsAllDigits(const std::string& s);
+
+// The words of Text (runs of characters other than the space) in lines of
+// at most Width characters, the first line starting with First and the
+// others with Rest; a word longer than a line stands alone on its line.
+std::vector<std::string> WrapWords(
+    const std::string& text, int width, const std::string& first, const std::string& rest);
 
 // Blanks (spaces, tabs, CR, LF) removed at both ends.
 std::string Trim(std::string_view s);

@@ -249,7 +249,7 @@ void writeInputEcho(const ScourProjectText& t, const ScourProjectData& d, const 
     if (!checks.empty()) {
         w.line("Checks (conditions to look at before using the results):");
         for (size_t i = 0; i < checks.size(); ++i)
-            for (const std::string& line : wrapText(
+            for (const std::string& line : WrapWords(
                      checks[i], ReportTextWidth, PadRight("  " + std::to_string(i + 1) + ".", 6), std::string(6, ' ')))
                 w.line(line);
         w.blank();
@@ -564,27 +564,6 @@ ScourReport writeScourReport(const ScourProjectText& text, const ScourProjectDat
     writeInputEcho(text, data, results, kind, timeStamp, report, refs, checks);
     writeResults(text, data, results, kind, report, refs);
     return report;
-}
-
-std::vector<std::string> wrapText(const std::string& text, int width, const std::string& first, const std::string& rest)
-{
-    std::vector<std::string> lines;
-    std::string line = first;
-    bool empty = true;
-    for (int n = 1;; ++n) {
-        const std::string word = ExtractWord(text, n);
-        if (word.empty())
-            break;
-        if (!empty && static_cast<int>(line.size() + 1 + word.size()) > width) {
-            lines.push_back(line);
-            line = rest;
-            empty = true;
-        }
-        line += (empty ? "" : " ") + word;
-        empty = false;
-    }
-    lines.push_back(line);
-    return lines;
 }
 
 std::string reportToRtf(const ScourReport& report)

@@ -58,12 +58,6 @@ void writeResults(const ScourProjectText& text, const ScourProjectData& data, co
 ScourReport writeScourReport(const ScourProjectText& text, const ScourProjectData& data, const ScourResults& results,
     WindowKind kind, const std::string& timeStamp, const std::vector<std::string>& checks = {});
 
-// Text wrapped into lines of at most Width characters at blanks, the first
-// line after First and the others after Rest (a word longer than a line
-// stands alone on its line).
-std::vector<std::string> wrapText(
-    const std::string& text, int width, const std::string& first, const std::string& rest);
-
 // The report as rich text: Courier New, the red lines red bold, a form feed
 // line as a page break. Characters outside ASCII are written as \'hh.
 std::string reportToRtf(const ScourReport& report);

@@ -131,7 +131,7 @@ ScourReport writeMethodsReport(const ScourProjectText& text, const ScourProjectD
         w.heading("Checks (conditions to look at before using the results)");
         for (size_t i = 0; i < checks.size(); ++i)
             for (const std::string& line :
-                wrapText(checks[i], 100, PadRight("  " + std::to_string(i + 1) + ".", 6), std::string(6, ' ')))
+                WrapWords(checks[i], 100, PadRight("  " + std::to_string(i + 1) + ".", 6), std::string(6, ' ')))
                 w.line(line);
     }
 
