@@ -322,7 +322,7 @@ private slots:
             openThroughMenu(window, kExamples + "abutment-english.scf");
             openThroughMenu(window, kExamples + "abutment-metric.scf");
             QCOMPARE(DialogDriver::recorded().filter("Could not save history list"),
-                QStringList("Warning: Could not save history list"));
+                QStringList("Warning: Could not save history list: Is a directory"));
         }
         QDir(historyFile("HISTORY.HST")).removeRecursively();
     }
