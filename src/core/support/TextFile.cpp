@@ -111,10 +111,6 @@ fs::path fileToWrite(const fs::path& name, int& error)
     return path;
 }
 
-} // namespace
-
-namespace {
-
 // Throws "Can not open file " + FileName + ": " and why, unless Info is the
 // status of a regular file.
 void refuseUnlessRegular(const std::string& fileName, const struct stat& info)
