@@ -422,7 +422,7 @@ private slots:
             openThroughMenu(window, kExamples + "abutment-english.scf");
             openThroughMenu(window, kExamples + "abutment-metric.scf");
             QCOMPARE(DialogDriver::recorded().filter("Could not save history list"),
-                QStringList("Warning: Could not save history list"));
+                QStringList("Warning: Could not save history list: Is a directory"));
         }
         QDir(historyFile("HISTORY.HST")).removeRecursively();
     }
@@ -528,23 +528,80 @@ private slots:
         }
     }
 
-    // The dialogs start in the folder last used for their kind of file.
+    // The dialogs start in the folder last used for their kind of file; a
+    // save that failed (a folder no one may write in) is not remembered.
     void dialogsStartInTheFolderLastUsed()
     {
         QTemporaryDir dir;
         QDir(dir.path()).mkdir("piers");
-        TPierForm window;
-        window.show();
-        openThroughMenu(window, kExamples + "pier-option1.psf");
+        QDir(dir.path()).mkdir("reports");
+        auto dialogFolder = [](QWidget& window, const char* action) {
+            QString folder;
+            DialogDriver::whenDialog("FileDialog", [&folder](QDialog* d) {
+                folder = static_cast<QFileDialog*>(d)->directory().absolutePath();
+                d->reject();
+            });
+            trigger(window, action);
+            return folder;
+        };
+
+        TPierForm pier;
+        pier.show();
+        openThroughMenu(pier, kExamples + "pier-option1.psf");
         DialogDriver::setNextFileName(dir.filePath("piers/p1"));
-        trigger(window, "Saveas1");
-        QString folder;
-        DialogDriver::whenDialog("FileDialog", [&folder](QDialog* d) {
-            folder = static_cast<QFileDialog*>(d)->directory().absolutePath();
-            d->reject();
-        });
-        trigger(window, "Open1");
-        QCOMPARE(folder, dir.filePath("piers"));
+        trigger(pier, "Saveas1");
+        QCOMPARE(dialogFolder(pier, "Open1"), dir.filePath("piers"));
+        DialogDriver::recorded().clear();
+        DialogDriver::setNextFileName("/sys/p2");
+        trigger(pier, "Saveas1");
+        QCOMPARE(DialogDriver::recorded().filter("Error Message").size(), 1);
+        QVERIFY2(DialogDriver::recorded()
+                     .filter("Error Message")
+                     .first()
+                     .startsWith("Error Message: Could not save file /sys/p2.psf: "),
+            qPrintable(DialogDriver::recorded().join('|')));
+        QCOMPARE(dialogFolder(pier, "Open1"), dir.filePath("piers"));
+
+        // The report: saved in one folder, failed in another.
+        TScourMainForm abutment;
+        abutment.show();
+        openThroughMenu(abutment, kExamples + "abutment-english.scf");
+        trigger(abutment, "Run1");
+        DialogDriver::setNextFileName(dir.filePath("reports/r1"));
+        trigger(abutment, "Saveoutputtofile1");
+        QVERIFY(QFileInfo::exists(dir.filePath("reports/r1.rtf")));
+        DialogDriver::recorded().clear();
+        DialogDriver::setNextFileName("/sys/r2");
+        trigger(abutment, "Saveoutputtofile1");
+        QCOMPARE(DialogDriver::recorded().filter("Error Message").size(), 1);
+        QCOMPARE(dialogFolder(abutment, "Saveoutputtofile1"), dir.filePath("reports"));
+    }
+
+    // Ctrl+O, Ctrl+S and Ctrl+N in every project window.
+    void fileShortcuts()
+    {
+        for (const auto& c : windowCases()) {
+            QTemporaryDir dir;
+            const QString mine = dir.filePath("mine." + c.extension);
+            QFile::copy(kExamples + c.example, mine);
+            std::unique_ptr<QMainWindow> window(c.make());
+            window->show();
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+            DialogDriver::setNextFileName(mine);
+            QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+            QVERIFY2(window->windowTitle().endsWith(mine), c.name);
+            // The file dialog has gone: the window is active again (the
+            // offscreen platform does not give the activation back itself).
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            type(*window, c.field, "Saved with Ctrl+S");
+            QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+            QVERIFY2(fileBytes(mine).contains("Saved with Ctrl+S"), c.name);
+            QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+            QVERIFY2(window->findChild<QLineEdit*>(c.field)->text().isEmpty(), c.name);
+        }
     }
 
     // Files named when the program starts open in their windows; one that

@@ -11,6 +11,7 @@
 #include "scour/CulvertMainForm.h"
 #include "scour/ScourMainForm.h"
 #include "scour/pictures/SectionPictures.h"
+#include "shell/FileDialogs.h"
 #include "shell/MessageBox.h"
 
 #include <QtCore/QProcess>
@@ -430,6 +431,18 @@ private slots:
         window.graphicPage()->findChild<QToolButton*>("ExportDXFButton")->click();
         QVERIFY(!DialogDriver::recorded().filter("already exists.").isEmpty());
         QCOMPARE(QFileInfo(file + ".dxf").size(), 0);
+
+        // A folder no one may write in: the message says why, and DXF files
+        // are still offered the folder they last went to.
+        DialogDriver::recorded().clear();
+        DialogDriver::setNextFileName("/sys/scour");
+        window.graphicPage()->findChild<QToolButton*>("ExportDXFButton")->click();
+        const QStringList errors = DialogDriver::recorded().filter("Error Message");
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().startsWith("Error Message: Cannot create file /sys/scour.dxf: ")
+                && errors.first().size() > QString("Error Message: Cannot create file /sys/scour.dxf: ").size(),
+            qPrintable(errors.first()));
+        QCOMPARE(FileDialogs::lastFolder(FileKinds::dxf()), dir.path() + "/plots.v1");
     }
 
     void plotHeaderText()

@@ -12,6 +12,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTabWidget>
 
 namespace {
@@ -73,6 +74,33 @@ void bringForward(QWidget* w)
                     tabs->setCurrentIndex(i);
 }
 
+// The column headings of the grids on the page shown that cannot be read
+// whole: wider than their column on one line, and not written on as many
+// lines as the header's height holds.
+QStringList cutHeadings(QWidget* window)
+{
+    QStringList cut;
+    for (auto* view : window->findChildren<QAbstractItemView*>()) {
+        auto* header = qobject_cast<QHeaderView*>(view);
+        if (!header || header->orientation() != Qt::Horizontal || !header->isVisibleTo(window) || !header->model())
+            continue;
+        const QFontMetrics metrics = header->fontMetrics();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const bool wraps = (header->defaultAlignment().toInt() & Qt::TextWordWrap) != 0;
+        for (int i = 0; i < header->count(); ++i) {
+            const QString text = header->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+            const int width = header->sectionSize(i) - 2 * margin;
+            if (header->isSectionHidden(i) || text.isEmpty() || metrics.horizontalAdvance(text) <= width)
+                continue;
+            const QRect lines
+                = metrics.boundingRect(QRect(0, 0, width, 100000), Qt::AlignCenter | Qt::TextWordWrap, text);
+            if (!wraps || lines.height() > header->height())
+                cut << header->parentWidget()->objectName() + " \"" + text + "\"";
+        }
+    }
+    return cut;
+}
+
 } // namespace
 
 class LayoutTest : public QObject {
@@ -112,6 +140,37 @@ private slots:
                     t->setCurrentIndex(i);
                     check(t->objectName() + " page " + t->tabText(i));
                 }
+            window->close();
+        }
+        launcher.close();
+    }
+
+    // Every grid heading can be read whole, in the window's first size and
+    // in a narrow one ("Distance from Left Abut. Face to Centerline of
+    // Pier (ft/m)" of the Pier Data page was cut at both ends).
+    void gridHeadingsAreReadWhole()
+    {
+        TScourForm launcher;
+        launcher.show();
+        for (ModuleWindow which : { ModuleWindow::Abutment, ModuleWindow::Culvert, ModuleWindow::Upstream }) {
+            QWidget* window = launcher.openModule(which);
+            for (const int width : { window->width(), 640 }) {
+                window->resize(width, window->height());
+                for (QTabWidget* t : window->findChildren<QTabWidget*>())
+                    for (int i = 0; i < t->count(); ++i) {
+                        if (!t->isTabVisible(i))
+                            continue;
+                        bringForward(t);
+                        t->setCurrentIndex(i);
+                        QApplication::processEvents();
+                        const QStringList cut = cutHeadings(window);
+                        QVERIFY2(cut.isEmpty(),
+                            qPrintable(QString("%1 %2 px, page %3: %4")
+                                           .arg(window->windowTitle())
+                                           .arg(width)
+                                           .arg(t->tabText(i), cut.join(", "))));
+                    }
+            }
             window->close();
         }
         launcher.close();

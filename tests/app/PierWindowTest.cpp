@@ -322,8 +322,9 @@ private slots:
         bad.write("KORVALDIN:V033004\r\n");
         bad.close();
         open(window, dir.filePath("bad.psf"));
-        QCOMPARE(
-            DialogDriver::recorded().filter("Error Message"), QStringList({ "Error Message: Not a PIER SCOUR file" }));
+        // The message names the file of the wrong kind.
+        QCOMPARE(DialogDriver::recorded().filter("Error Message"),
+            QStringList({ "Error Message: " + dir.filePath("bad.psf") + ": Not a PIER SCOUR file" }));
         // The fields stay as they were.
         QCOMPARE(edit(window, "PRNameEd")->text(), QString("US 2 over Big Sand River"));
     }

@@ -2,6 +2,7 @@
 // and the shared preview window driven by their control names, headless.
 
 #include "DialogDriver.h"
+#include "pier/PierForm.h"
 #include "printing/PageLayout.h"
 #include "printing/PagePrinter.h"
 #include "printing/PreviewForm.h"
@@ -9,6 +10,7 @@
 #include "scour/ScourMainForm.h"
 #include "shell/MessageBox.h"
 #include "support/Error.h"
+#include "utilities/RockMainForm.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QProcess>
@@ -18,12 +20,18 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTextEdit>
 
+#include <csignal>
+#include <functional>
+#include <memory>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using Printing::HeaderAlign;
@@ -478,6 +486,90 @@ private slots:
         printer()->setHeaderFormat("<x");
         QVERIFY_THROWS_EXCEPTION(scour::Error, printer()->beginDoc());
         QCOMPARE(bodyLines(printer(), 1).size(), 10);
+    }
+
+    // Save as PDF on a full disk (the file-size limit, which a full disk
+    // and a full temporary folder meet the same way) keeps the old PDF and
+    // says why; the folder is not remembered. A temporary folder that is
+    // not there does not matter: the document is made in memory.
+    void pdfOnAFullDiskKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("pdf");
+        const QString name = dir.filePath("pdf/report.pdf");
+        Printing::printReport(nullptr, numberedLines(200), {}, "NONAME", outputFont());
+        const int pages = printer()->pageCount();
+
+        // No temporary folder.
+        const QByteArray tmpdir = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(dir.filePath("no such folder")));
+        DialogDriver::setNextFileName(name);
+        child<QAction>("SaveasPDF1")->trigger();
+        qputenv("TMPDIR", tmpdir);
+        QVERIFY2(DialogDriver::recorded().filter("Error").isEmpty(), qPrintable(DialogDriver::recorded().join('\n')));
+        QCOMPARE(pdfPageCount(name), pages);
+        QFile written(name);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray old = written.readAll();
+        written.close();
+        QVERIFY(old.trimmed().endsWith("%%EOF"));
+
+        // Files may not grow beyond 4 kB, far less than the document.
+        QTemporaryDir other;
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit {};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit small { 4096, limit.rlim_max };
+        setrlimit(RLIMIT_FSIZE, &small);
+        DialogDriver::recorded().clear();
+        DialogDriver::setNextAnswer(QMessageBox::Yes); // replace the old PDF
+        DialogDriver::setNextFileName(name);
+        child<QAction>("SaveasPDF1")->trigger();
+        DialogDriver::setNextFileName(other.filePath("elsewhere.pdf"));
+        child<QAction>("SaveasPDF1")->trigger();
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, handler);
+        QCOMPARE(DialogDriver::recorded().filter("Error Message"),
+            QStringList({ "Error Message: Could not save file " + name + ": File too large",
+                "Error Message: Could not save file " + other.filePath("elsewhere.pdf") + ": File too large" }));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), old);
+        QCOMPARE(QDir(dir.filePath("pdf")).entryList(QDir::Files | QDir::Hidden), QStringList("report.pdf"));
+        QCOMPARE(QDir(other.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        // The next dialog starts where the last PDF was written.
+        QString folder;
+        DialogDriver::whenDialog("FileDialog", [&folder](QDialog* d) {
+            folder = static_cast<QFileDialog*>(d)->directory().absolutePath();
+            d->reject();
+        });
+        child<QAction>("SaveasPDF1")->trigger();
+        QCOMPARE(folder, dir.filePath("pdf"));
+    }
+
+    // Before a run there is no report: Print says so, as Save output does,
+    // instead of previewing a blank page.
+    void printBeforeARunIsRefused()
+    {
+        Printing::printReport(nullptr, { "the last document" }, {}, "NONAME", outputFont());
+        preview()->close();
+        const struct {
+            const char* name;
+            std::function<QMainWindow*()> make;
+        } windows[] = {
+            { "abutment", [] { return new TScourMainForm; } },
+            { "pier", [] { return new TPierForm; } },
+            { "rock", [] { return new TRockMainForm; } },
+        };
+        for (const auto& w : windows) {
+            std::unique_ptr<QMainWindow> window(w.make());
+            window->show();
+            DialogDriver::recorded().clear();
+            window->findChild<QAction*>("Print1")->trigger();
+            QCOMPARE(
+                DialogDriver::recorded(), QStringList("Error Message: There is no report to print, Please run first"));
+            QVERIFY2(!preview()->isVisible(), w.name);
+            QCOMPARE(bodyLines(printer(), 1), QStringList("the last document"));
+        }
     }
 
     void closeHidesAndKeepsTheDocument()

@@ -261,8 +261,8 @@ private slots:
         DialogDriver::setNextFileName(dir.filePath("pier.scf"));
         window->findChild<QPushButton*>("ImportBtn")->click();
         QCOMPARE(DialogDriver::recorded(),
-            QStringList(
-                { "Open: Scour input file *.scf (*.scf)", "Error Message: Not a ABUTMENT/CULVERT SCOUR file" }));
+            QStringList({ "Open: Scour input file *.scf (*.scf)",
+                "Error Message: " + dir.filePath("pier.scf") + ": Not a ABUTMENT/CULVERT SCOUR file" }));
         launcher.close();
     }
 

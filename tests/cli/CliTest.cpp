@@ -6,8 +6,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 TEST(ScourCommand, VersionAndHelp)
@@ -122,6 +126,24 @@ TEST(ScourCommand, NotEnoughMemoryIsSaidInWords)
     EXPECT_NE(batch.out.find("abutment-english.scf,abutment,ok"), std::string::npos) << batch.out;
 }
 
+// Running out of memory on a HEC-RAS model names the file that was too
+// large, the geometry file, not the project that led to it.
+TEST(ScourCommand, NotEnoughMemoryNamesTheGeometryFile)
+{
+    if (!scour_test::kAddressSpaceLimitsWork)
+        GTEST_SKIP() << "address-space limits do not apply under AddressSanitizer";
+    const scour_test::ScratchFolder folder("scour_cli_memory_hecras");
+    scour_test::writeBytes(folder.file("BIG.prj"), "Proj Title=Big\nCurrent Plan=p01\n");
+    scour_test::writeBytes(folder.file("BIG.p01"), "Geom File=g01\n");
+    const std::string geometry = folder.file("BIG.g01");
+    scour_test::writeBytes(geometry, "");
+    std::filesystem::resize_file(geometry, size_t { 1 } << 30);
+    const ScourRun list
+        = shell("ulimit -v 200000; " + std::string(SCOUR_EXE) + " hecras '" + folder.file("BIG.prj") + "' list 2>&1");
+    EXPECT_EQ(list.status, 1);
+    EXPECT_EQ(list.out, "Not enough memory to read " + geometry + "\n");
+}
+
 // A save stopped by the file-size limit says why and leaves no temporary
 // file beside the target.
 TEST(ScourCommand, ASaveStoppedByTheFileSizeLimitSaysWhy)
@@ -134,4 +156,78 @@ TEST(ScourCommand, ASaveStoppedByTheFileSizeLimitSaysWhy)
     EXPECT_NE(r.out.find("Could not save file " + csv + ": File too large"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("status 1"), std::string::npos) << r.out;
     EXPECT_EQ(scour_test::folderEntries(folder.path()), std::vector<std::string> {});
+}
+
+// Every reader of a file named on the command line refuses a fifo before it
+// opens it: with a writer that never writes (the shell holds one open for the
+// command) the reading would wait for ever. The command runs under a time
+// limit, so that a reader that waits fails the test instead of hanging it.
+TEST(ScourCommand, EveryReaderRefusesAFifoBeforeReadingIt)
+{
+    const scour_test::ScratchFolder folder("scour_cli_fifo");
+    auto fifo = [&](const std::string& name) {
+        const std::string path = folder.file(name);
+        EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
+        return path;
+    };
+    // A HEC-RAS model whose geometry file is a fifo.
+    scour_test::writeBytes(folder.file("M.prj"), "Proj Title=M\nCurrent Plan=p01\n");
+    scour_test::writeBytes(folder.file("M.p01"), "Geom File=g01\n");
+    const std::string geometry = fifo("M.g01");
+    struct Case {
+        std::string args;
+        std::string file; // the fifo
+        std::string message;
+    };
+    std::vector<Case> cases;
+    for (const char* name : { "pipe.scf", "pipe.csf", "pipe.psf", "pipe.rsf" }) {
+        const std::string path = fifo(name);
+        cases.push_back({ "report '" + path + "'", path, "Can not open file " + path + ": not a regular file\n" });
+    }
+    const std::string imported = fifo("import.scf");
+    cases.push_back({ "riprap abutment --import '" + imported + "'", imported,
+        "Can not open file " + imported + ": not a regular file\n" });
+    const std::string project = fifo("pipe.prj");
+    cases.push_back(
+        { "hecras '" + project + "' list", project, "Can not open file " + project + ": not a regular file\n" });
+    // (The plan's extension is upper-cased as HEC-RAS matches it.)
+    cases.push_back({ "hecras '" + folder.file("M.prj") + "' list", geometry,
+        "Can not find the geometry file: " + folder.file("M.G01") + "\n" });
+    for (const Case& c : cases) {
+        const ScourRun r = shell(
+            "timeout 20 " + std::string(SCOUR_EXE) + " " + c.args + " 3<>'" + c.file + "' 2>&1; echo \"status $?\"");
+        EXPECT_EQ(r.out, c.message + "status 1\n") << c.args;
+    }
+}
+
+// A message about a file of the wrong kind, a damaged one or one that
+// cannot be read names the file, as the windows show it.
+TEST(ScourCommand, ReadErrorsNameTheFile)
+{
+    const scour_test::ScratchFolder folder("scour_cli_named");
+    const std::string examples = SCOUR_SOURCE_DIR "/examples/";
+    const std::string abutment = scour_test::fileBytes(examples + "abutment-english.scf");
+    const std::string pier = scour_test::fileBytes(examples + "pier-option1.psf");
+    struct Case {
+        std::string name;
+        std::string content;
+        std::string message; // after the file's name and ": "
+    };
+    const Case cases[] = {
+        { "pier.scf", pier, "Not a ABUTMENT SCOUR file" },
+        { "abutment.psf", abutment, "Not a PIER SCOUR file" },
+        { "cut.scf", abutment.substr(0, abutment.find("\n", abutment.find("\n") + 1) + 1), "Read beyond end of file" },
+        { "damaged.rsf", "Rock\r\nx\r\n", "Invalid numeric input" },
+    };
+    for (const Case& c : cases) {
+        const std::string path = folder.file(c.name);
+        scour_test::writeBytes(path, c.content);
+        const ScourRun r = runScour("report '" + path + "'", true);
+        EXPECT_EQ(r.status, 1) << c.name;
+        EXPECT_EQ(r.out, path + ": " + c.message + "\n");
+    }
+    const std::string folderAsFile = folder.file("folder.scf");
+    std::filesystem::create_directory(folderAsFile);
+    EXPECT_EQ(runScour("report '" + folderAsFile + "'", true).out,
+        "Can not open file " + folderAsFile + ": Is a directory\n");
 }

@@ -57,7 +57,8 @@ TEST(UtilitiesCli, Riprap)
     EXPECT_NE(imported.out.find("Unit option: Metric SI\n"), std::string::npos) << imported.out;
     const ScourRun foreign = runScour("riprap abutment --import '" + kExample.substr(1), true);
     EXPECT_EQ(foreign.status, 1);
-    EXPECT_EQ(foreign.out, "Not a ABUTMENT/CULVERT SCOUR file\n");
+    EXPECT_EQ(foreign.out,
+        std::string(SCOUR_SOURCE_DIR) + "/examples/rock_scour_abutment.rsf: Not a ABUTMENT/CULVERT SCOUR file\n");
 
     const ScourRun help = runScour("riprap --help");
     EXPECT_EQ(help.status, 0);

@@ -145,6 +145,7 @@ void TGraphicPage::ExportDXFClick()
         return;
     try {
         m_panel->ExportDxf(fileName);
+        FileDialogs::rememberFolder(FileKinds::dxf(), fileName);
     } catch (const std::exception& e) {
         Messages::showError(window(), QString::fromStdString(e.what()));
     }

@@ -312,9 +312,9 @@ void TPierForm::buildMenus()
     };
     m_fileMenu = menuBar()->addMenu("&File");
     m_fileMenu->setObjectName("File1");
-    add(m_fileMenu, "New1", "&New", [this] { New1Click(); });
-    add(m_fileMenu, "Open1", "&Open", [this] { Open1Click(); });
-    add(m_fileMenu, "Save1", "&Save", [this] { Save1Click(); });
+    add(m_fileMenu, "New1", "&New", [this] { New1Click(); })->setShortcut(QKeySequence::New);
+    add(m_fileMenu, "Open1", "&Open", [this] { Open1Click(); })->setShortcut(QKeySequence::Open);
+    add(m_fileMenu, "Save1", "&Save", [this] { Save1Click(); })->setShortcut(QKeySequence::Save);
     add(m_fileMenu, "Saveas1", "Save &as", [this] { Saveas1Click(); });
     m_fileMenu->addSeparator();
     add(m_fileMenu, "Print1", "&print", [this] { Print1Click(); });
@@ -521,6 +521,11 @@ void TPierForm::Saveas1Click()
 
 void TPierForm::Print1Click()
 {
+    // Before a run there is nothing to print: no blank page is previewed.
+    if (m_report.empty()) {
+        Messages::showError(this, "There is no report to print, Please run first");
+        return;
+    }
     QFont font = m_output->font();
     font.setPointSize(8);
     Printing::printReport(this, m_report, {}, fileName(), font);

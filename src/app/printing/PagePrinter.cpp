@@ -3,13 +3,13 @@
 #include "support/Error.h"
 #include "support/TextFile.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDate>
-#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
-#include <QtCore/QTemporaryFile>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
 #include <QtGui/QResizeEvent>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QScrollBar>
@@ -26,6 +26,7 @@ constexpr double kDpi = TPagePrinter::pixelsPerInch();
 constexpr int kGap = 8; // screen pixels around the page in the preview
 constexpr double kScreenPixelsPerInch = 96; // what a font's pixel size means
 constexpr double kHeaderSpacing = 1.5; // header lines: the header and half a line below it
+constexpr int kPdfResolution = 1200; // device pixels per inch of a PDF, as a high-resolution printer's
 
 const char* const kPrintFailed = "The printer could not print the document.";
 const char* const kNothingToPrint = "There is no document to print.";
@@ -420,32 +421,37 @@ void TPagePrinter::paintEvent(QPaintEvent*)
 
 // ---- Printing --------------------------------------------------------------
 
-void TPagePrinter::print(QPrinter& printer, int from, int to) const
+bool TPagePrinter::playPages(QPagedPaintDevice& device, int resolution, int from, int to) const
 {
-    if (m_pages.empty())
-        scour::RaiseError(kNothingToPrint);
     if (from <= 0)
         from = 1;
     if (to <= 0 || to > pageCount())
         to = pageCount();
-    printer.setFullPage(true);
-    printer.setPageSize(m_docPageSize);
-    printer.setPageOrientation(m_docOrientation);
     QPainter p;
-    if (!p.begin(&printer))
-        scour::RaiseError(kPrintFailed);
-    const double scale = printer.resolution() / kDpi;
+    if (!p.begin(&device))
+        return false;
+    const double scale = resolution / kDpi;
     for (int page = from; page <= to; ++page) {
-        if (page > from && !printer.newPage()) {
+        if (page > from && !device.newPage()) {
             p.end();
-            scour::RaiseError(kPrintFailed);
+            return false;
         }
         p.save();
         p.scale(scale, scale);
         drawPageImage(p, m_pages[static_cast<std::size_t>(page - 1)]);
         p.restore();
     }
-    if (!p.end())
+    return p.end();
+}
+
+void TPagePrinter::print(QPrinter& printer, int from, int to) const
+{
+    if (m_pages.empty())
+        scour::RaiseError(kNothingToPrint);
+    printer.setFullPage(true);
+    printer.setPageSize(m_docPageSize);
+    printer.setPageOrientation(m_docOrientation);
+    if (!playPages(printer, printer.resolution(), from, to))
         scour::RaiseError(kPrintFailed);
 }
 
@@ -453,27 +459,26 @@ void TPagePrinter::savePdf(const QString& fileName, int from, int to) const
 {
     if (m_pages.empty())
         scour::RaiseError(kNothingToPrint);
-    const std::string failed = "Could not write the PDF file " + fileName.toStdString();
-    // The pages are printed into a scratch file of the system's temporary
-    // folder, then written in place of the target the way every file of the
-    // program is: a failure leaves no half-written PDF and the old one as it
-    // was; a link is followed; an existing PDF keeps its permissions.
-    QTemporaryFile part(QDir::tempPath() + "/scour-XXXXXX.pdf");
-    if (!part.open())
-        scour::RaiseError(failed);
-    part.close();
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(part.fileName());
-    pdf.setCreator("Quenmark Scour");
-    pdf.setDocName(QFileInfo(fileName).completeBaseName());
-    try {
-        print(pdf, from, to);
-    } catch (const scour::Error&) {
-        scour::RaiseError(failed);
+    const std::string failed = "Could not write the PDF file " + fileName.toStdString() + ": ";
+    // The pages are printed into memory, not into a scratch file: a full or
+    // missing temporary folder can not cut the document short. Only a
+    // complete document (the printer finished, and the file ends with the
+    // PDF end marker) is written in place of the target, the way every file
+    // of the program is: a failure leaves the old PDF as it was and says
+    // why; a link is followed; an existing PDF keeps its permissions.
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&document);
+        pdf.setResolution(kPdfResolution);
+        pdf.setCreator("Quenmark Scour");
+        pdf.setTitle(QFileInfo(fileName).completeBaseName());
+        pdf.setPageLayout(QPageLayout(m_docPageSize, m_docOrientation, QMarginsF()));
+        if (!playPages(pdf, kPdfResolution, from, to))
+            scour::RaiseError(failed + "the printer could not print the document");
     }
-    if (!part.open())
-        scour::RaiseError(failed);
-    const QByteArray bytes = part.readAll();
+    const QByteArray& bytes = document.data();
+    if (bytes.isEmpty() || !bytes.trimmed().endsWith("%%EOF"))
+        scour::RaiseError(failed + "the printer's output is incomplete");
     scour::writeFileReplacing(QFile::encodeName(fileName).toStdString(), bytes.toStdString());
 }

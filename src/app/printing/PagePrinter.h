@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -110,8 +111,11 @@ public:
     // job cannot be started or finished.
     void print(QPrinter& printer, int from = 0, int to = 0) const;
     // Writes pages From..To (all when 0) as a PDF file of the document's
-    // paper size. The file appears only when complete; throws scour::Error
-    // "Could not write the PDF file " + FileName.
+    // paper size. The document is made in memory and checked complete before
+    // it replaces the file; throws scour::Error "Could not write the PDF file
+    // " + FileName + ": " and why the printer failed, or the save's
+    // "Could not save file " + FileName + ": " and the system's reason (the
+    // old file is then as it was).
     void savePdf(const QString& fileName, int from = 0, int to = 0) const;
 
 signals:
@@ -124,6 +128,10 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // Plays pages From..To (all when 0) onto Device at Resolution device
+    // pixels per inch, as one job; false when it could not be started,
+    // continued or finished.
+    bool playPages(QPagedPaintDevice& device, int resolution, int from, int to) const;
     void startPage();
     void drawHeader();
     void placeText(const QString& text, const QFont& font);

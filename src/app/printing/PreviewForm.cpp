@@ -301,6 +301,7 @@ void TPreviewForm::SaveAsPdfClick()
     try {
         Messages::BusyCursor wait;
         m_printer->savePdf(name);
+        FileDialogs::rememberFolder(FileKinds::pdf(), name);
     } catch (const std::exception& e) {
         Messages::showError(this, QString::fromStdString(e.what()));
     }

@@ -8,6 +8,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTableView>
 
 #include <algorithm>
@@ -15,6 +16,49 @@
 namespace {
 
 constexpr size_t kUndoDepth = 20;
+
+// Column headings written on as many lines as their column's width needs
+// ("Distance from Left Abut. Face to Centerline of Pier (ft/m)" over a
+// narrow column), never cut: the header grows to the tallest heading.
+class WrappingHeader : public QHeaderView {
+public:
+    explicit WrappingHeader(QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent)
+    {
+        // The painter takes the word wrap flag with the alignment.
+        setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+        setTextElideMode(Qt::ElideNone);
+        // A new column width may need another number of lines.
+        connect(this, &QHeaderView::sectionResized, this, [this] {
+            if (!m_resizing && count() > 0) {
+                m_resizing = true;
+                headerDataChanged(Qt::Horizontal, 0, count() - 1);
+                m_resizing = false;
+            }
+        });
+    }
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        if (!model())
+            return size;
+        const QString text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+        const int width = sectionSize(logicalIndex) - 2 * margin;
+        if (text.isEmpty() || width <= 0)
+            return size;
+        const QRect lines
+            = fontMetrics().boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX), Qt::AlignCenter | Qt::TextWordWrap, text);
+        const int oneLine = fontMetrics().height();
+        size.setHeight(std::max(size.height(), size.height() - oneLine + lines.height()));
+        return size;
+    }
+
+private:
+    bool m_resizing = false;
+};
 
 } // namespace
 
@@ -25,6 +69,7 @@ GridEditor::GridEditor(
 {
     m_view = new QTableView(parent);
     m_view->setObjectName(objectName);
+    m_view->setHorizontalHeader(new WrappingHeader(m_view));
     m_model = new TextGridModel(grid, m_view);
     m_view->setModel(m_model);
     m_view->verticalHeader()->hide();

@@ -571,6 +571,12 @@ void TScourMainForm::buildMenus()
     add(m_fileMenu, "ImportHydraulics1", "Import HEC-RAS &hydraulics...", [this] { importHydraulics(); });
     m_fileMenu->addSeparator();
     add(m_fileMenu, "Print1", "&Print", [this] {
+        // Before a run there is nothing to print (as nothing to save): no
+        // blank page is previewed.
+        if (m_report.lines.empty()) {
+            Messages::showError(this, "There is no report to print, Please run first");
+            return;
+        }
         // The page shown: the methods page, or else the numbered report.
         const scour::ScourReport& report = shownReport();
         Printing::printReport(this, report.lines, report.highlights, fileName(), m_output->font());
@@ -998,6 +1004,7 @@ void TScourMainForm::Saveoutputtofile1Click()
         return;
     try {
         scour::writeFileReplacing(ss(name), scour::reportToRtf(shownReport()));
+        FileDialogs::rememberFolder(FileKinds::rtfReport(), name);
     } catch (const scour::Error& e) {
         Messages::showError(this, e.what());
     }

@@ -160,7 +160,8 @@ QString saveFile(QWidget* parent, const QString& caption, const FileKind& kind, 
             dialog.selectFile(target.fileName());
             continue;
         }
-        rememberFolder(kind, name);
+        // The folder is remembered by the caller once the file is written:
+        // a folder the save failed in is not offered again.
         return name;
     }
 }

@@ -57,7 +57,9 @@ QString openFile(QWidget* parent, const QString& caption, const FileKind& kind, 
 // in the kind's last folder unless it is a path of its own. Returns the file
 // to write (extension added) or an empty text when cancelled. When that file
 // exists the user is asked "NAME already exists.\nDo you want to replace
-// it?"; No returns to the dialog.
+// it?"; No returns to the dialog. The caller remembers the folder
+// (rememberFolder) once the file is written, so that only a successful save
+// becomes the kind's last folder.
 QString saveFile(QWidget* parent, const QString& caption, const FileKind& kind, const QString& suggestedName = {});
 
 } // namespace FileDialogs

@@ -210,6 +210,7 @@ bool ProjectDocument::saveAs()
     const QString name = FileDialogs::saveFile(m_window, "Save as", m_kind.file, hasName() ? m_fileName : QString());
     if (name.isEmpty() || !writeTo(name))
         return false;
+    FileDialogs::rememberFolder(m_kind.file, name);
     takeName(name);
     return true;
 }

@@ -177,9 +177,9 @@ void TRockMainForm::buildMenus()
     };
     QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("File1");
-    add(file, "New1", "&New", &TRockMainForm::New1Click);
-    add(file, "Open1", "&Open", &TRockMainForm::Open1Click);
-    add(file, "Save1", "&Save", &TRockMainForm::Save1Click);
+    add(file, "New1", "&New", &TRockMainForm::New1Click)->setShortcut(QKeySequence::New);
+    add(file, "Open1", "&Open", &TRockMainForm::Open1Click)->setShortcut(QKeySequence::Open);
+    add(file, "Save1", "&Save", &TRockMainForm::Save1Click)->setShortcut(QKeySequence::Save);
     add(file, "Saveas1", "Save &as", &TRockMainForm::Saveas1Click);
     file->addSeparator();
     add(file, "Print1", "&Print", &TRockMainForm::Print1Click);
@@ -252,6 +252,11 @@ void TRockMainForm::Saveas1Click()
 
 void TRockMainForm::Print1Click()
 {
+    // Before a run there is nothing to print: no blank page is previewed.
+    if (m_output->toPlainText().isEmpty()) {
+        Messages::showError(this, "There is no report to print, Please run first");
+        return;
+    }
     Printing::printTextBox(this, m_output, fileName(), 0.25, 0.7);
 }
 

@@ -382,12 +382,8 @@ void WriteDxfFile(const TDrawing& drawing, TDxfExportState& state, const std::st
     std::string content;
     WriteDxf(drawing, state, content);
     // Through a temporary file and a rename: a failed export leaves an
-    // existing file as it was.
-    try {
-        writeFileReplacing(fileName, content);
-    } catch (const Error&) {
-        RaiseError("Cannot create file " + fileName);
-    }
+    // existing file as it was, and says why.
+    writeFileReplacing(fileName, content, "Cannot create file " + fileName);
 }
 
 } // namespace scour

@@ -62,8 +62,10 @@ std::string DxfTextValue(const std::string& text);
 // handle.
 void WriteDxf(const TDrawing& drawing, TDxfExportState& state, std::string& out);
 // WriteDxf into the file FileName, through a temporary file renamed over it.
-// Nothing is written when the export fails; "Cannot create file " + name when
-// the file cannot be written (an existing file is then left as it was).
+// Nothing is written when the export fails; "Cannot create file " + name +
+// ": " + the reason (the system's words, e.g. "No space left on device", or
+// "not a regular file") when the file cannot be written (an existing file is
+// then left as it was).
 void WriteDxfFile(const TDrawing& drawing, TDxfExportState& state, const std::string& fileName);
 
 } // namespace scour

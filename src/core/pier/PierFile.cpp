@@ -155,7 +155,7 @@ void ReadPierFile(const std::string& path, PierText& text)
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
         RaiseError("File " + path + " does not exists!");
-    ReadPierText(readTextFile(path), text);
+    readingFile(path, [&] { ReadPierText(readTextFile(path), text); });
 }
 
 void WritePierFile(const std::string& path, const PierText& text)

@@ -37,7 +37,8 @@ std::string WritePierText(const PierText& text);
 void ReadPierText(const std::string& content, PierText& text);
 
 // The same on a file. A missing file throws "File " + path + " does not
-// exists!"; a file that cannot be read throws the system's error text.
+// exists!"; a file that cannot be read throws "Can not open file " + path +
+// ": " + the system's reason; the content's errors come after path + ": ".
 void ReadPierFile(const std::string& path, PierText& text);
 
 // Writes the file completely or not at all (through a temporary file beside

@@ -45,13 +45,9 @@ void HistoryList::save() const
     std::string content;
     for (const std::string& name : m_entries)
         content += name + "\r\n";
-    try {
-        std::error_code ec;
-        std::filesystem::create_directories(m_folder, ec);
-        writeFileReplacing(filePath(), content);
-    } catch (const Error&) {
-        RaiseError("Could not save history list");
-    }
+    std::error_code ec;
+    std::filesystem::create_directories(m_folder, ec);
+    writeFileReplacing(filePath(), content, "Could not save history list");
 }
 
 void HistoryList::insertTop(const std::string& name)

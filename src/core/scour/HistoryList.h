@@ -35,7 +35,8 @@ public:
     // starts without history).
     void load();
     // Writes the list, one name a line (CR LF), creating the folder when
-    // needed. Throws "Could not save history list" on failure.
+    // needed. Throws "Could not save history list: " and the reason
+    // (the system's words) on failure.
     void save() const;
 
     // Puts Name first (no other entry is removed). "NONAME" and blank names

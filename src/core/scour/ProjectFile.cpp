@@ -607,8 +607,7 @@ void parseProjectFile(const std::string& content, WindowKind kind, ScourProjectT
 
 void loadProject(const std::string& fileName, WindowKind kind, ScourProjectText& project)
 {
-    const std::string content = readTextFile(fileName);
-    parseProjectFile(content, kind, project);
+    readingFile(fileName, [&] { parseProjectFile(readTextFile(fileName), kind, project); });
 }
 
 ScourProjectText loadProject(const std::string& fileName, WindowKind kind)

@@ -64,6 +64,9 @@ void saveProject(const std::string& fileName, const ScourProjectText& project, W
 // (clearProjectText), then filled record by record. On an error the records
 // read so far stay in Project.
 void parseProjectFile(const std::string& content, WindowKind kind, ScourProjectText& project);
+// The same on the file FileName: its content's errors come after FileName +
+// ": " ("bridge.psf: Not a ABUTMENT SCOUR file"), so that the file is named
+// wherever it was chosen.
 void loadProject(const std::string& fileName, WindowKind kind, ScourProjectText& project);
 // The project of a fresh window with FileName loaded into it.
 ScourProjectText loadProject(const std::string& fileName, WindowKind kind);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +19,8 @@
 #include <optional>
 #include <string_view>
 #include <unordered_set>
+
+#include <unistd.h>
 
 namespace scour {
 
@@ -41,9 +44,19 @@ struct FileCloser {
 };
 using InputFile = std::unique_ptr<std::FILE, FileCloser>;
 
+// The file Name, refused unless it is a regular file ("Can not open file
+// Name: " and the reason): a fifo would make the reader wait for a writer or
+// read without end.
 InputFile openInput(const std::string& name)
 {
-    return InputFile(std::fopen(name.c_str(), "rb"));
+    const int fd = openRegularFile(name);
+    InputFile file(::fdopen(fd, "rb"));
+    if (!file) {
+        const int error = errno;
+        ::close(fd);
+        RaiseError("Can not open file " + name + ": " + std::strerror(error));
+    }
+    return file;
 }
 
 char upperChar(char c)
@@ -295,10 +308,13 @@ size_t fieldsInLine(std::int64_t count, int perLine, std::uint64_t l)
 std::size_t lineNumberAt(const std::string& fileName, std::size_t offset)
 {
     std::size_t line = 1;
-    const InputFile file = openInput(fileName);
-    std::FILE* f = file.get();
-    if (!f)
+    InputFile file;
+    try {
+        file = openInput(fileName);
+    } catch (const Error&) {
         return line;
+    }
+    std::FILE* f = file.get();
     std::vector<char> buffer(std::min(offset, ReadChunk));
     std::size_t read = 0;
     while (read < offset) {
@@ -579,8 +595,9 @@ THECRasGeometry::THECRasGeometry(const std::string& projectFileName, const std::
     : m_projectFileName(projectFileName)
 {
     std::error_code ec;
-    if (!fs::is_regular_file(projectFileName, ec))
+    if (!fs::exists(projectFileName, ec))
         RaiseError("Can not find the project file: " + projectFileName);
+    requireRegularFile(projectFileName); // a folder or a fifo is refused before it is opened
 
     const std::string stem = ModelFileStem(projectFileName);
 
@@ -604,16 +621,21 @@ THECRasGeometry::THECRasGeometry(const std::string& projectFileName, const std::
         RaiseError("Can not find the geometry file: " + stem + *geometryExtension);
     m_geometryFileName = *geometry;
 
-    scan();
+    // Running out of memory names the geometry file, not the project that
+    // led to it.
+    readingFile(m_geometryFileName, [this] { scan(); });
 }
 
 THECRasGeometry::THECRasGeometry(GeometryFileOnly, const std::string& geometryFileName)
     : m_geometryFileName(geometryFileName)
 {
     std::error_code ec;
-    if (!fs::is_regular_file(geometryFileName, ec))
+    if (!fs::exists(geometryFileName, ec))
         RaiseError("Can not find the geometry file: " + geometryFileName);
-    scan();
+    requireRegularFile(geometryFileName);
+    // Running out of memory names the geometry file, not the project that
+    // led to it.
+    readingFile(m_geometryFileName, [this] { scan(); });
 }
 
 THECRasGeometry THECRasGeometry::ForGeometryFile(const std::string& geometryFileName)
@@ -780,7 +802,7 @@ std::string_view THECRasGeometry::recordText(const RecordPlace& place) const
         RaiseError("Can not open file " + m_geometryFileName);
     const std::size_t size = place.end - place.begin;
     if (m_record.size() < size)
-        m_record.resize(size);
+        readingFile(m_geometryFileName, [&] { m_record.resize(size); });
     std::size_t got = 0;
     bool failed = place.begin > static_cast<std::size_t>(std::numeric_limits<long>::max())
         || std::fseek(f, static_cast<long>(place.begin), SEEK_SET) != 0;

@@ -26,4 +26,22 @@ public:
 // Action (e.g. "read bridge.scf"); any other failure in the library's words.
 std::string describeFailure(const std::exception& e, const std::string& action);
 
+// Raises again the exception being handled so that it names the file
+// FileName: a program error whose message does not name it ("Not a PIER
+// SCOUR file", "Read beyond end of file") as FileName + ": " + its message,
+// running out of memory as "Not enough memory to read " + FileName; anything
+// else as it is.
+[[noreturn]] void rethrowNamingFile(const std::string& fileName);
+
+// Runs Read, a reader of the file FileName, so that whatever stops it names
+// the file (rethrowNamingFile), wherever the file was chosen.
+template <class Read> decltype(auto) readingFile(const std::string& fileName, Read&& read)
+{
+    try {
+        return read();
+    } catch (...) {
+        rethrowNamingFile(fileName);
+    }
+}
+
 } // namespace scour

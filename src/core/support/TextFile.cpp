@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <new>
@@ -41,6 +42,13 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return m_fd; }
+    // Hands the descriptor over; it is no longer closed here.
+    int release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
     // Closes now; the error number of a failed close, else 0.
     int close()
     {
@@ -103,33 +111,59 @@ fs::path fileToWrite(const fs::path& name, int& error)
     return path;
 }
 
+// Throws "Can not open file " + FileName + ": " and why, unless Info is the
+// status of a regular file.
+void refuseUnlessRegular(const std::string& fileName, const struct stat& info)
+{
+    if (S_ISDIR(info.st_mode))
+        RaiseError("Can not open file " + fileName + ": " + reasonOf(EISDIR));
+    if (!S_ISREG(info.st_mode))
+        RaiseError("Can not open file " + fileName + ": not a regular file");
+}
+
 } // namespace
+
+void requireRegularFile(const std::string& fileName)
+{
+    struct stat info { };
+    if (::stat(fileName.c_str(), &info) != 0)
+        RaiseError("Can not open file " + fileName + ": " + reasonOf(errno));
+    refuseUnlessRegular(fileName, info);
+}
+
+int openRegularFile(const std::string& fileName)
+{
+    // Looked at before it is opened: opening a fifo waits for a writer, and
+    // opening a device may act on it.
+    requireRegularFile(fileName);
+    // The name may have been given to another file since: the open does not
+    // wait, and what was opened is looked at again.
+    FileDescriptor fd(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.get() < 0)
+        RaiseError("Can not open file " + fileName + ": " + reasonOf(errno));
+    struct stat info { };
+    if (::fstat(fd.get(), &info) != 0)
+        RaiseError("Can not open file " + fileName + ": " + reasonOf(errno));
+    refuseUnlessRegular(fileName, info);
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    return fd.release();
+}
 
 std::string readTextFile(const std::string& fileName)
 {
-    auto fail = [&](int error) { RaiseError("Can not open file " + fileName + ": " + reasonOf(error)); };
-    FileDescriptor fd(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (fd.get() < 0)
-        fail(errno);
+    FileDescriptor fd(openRegularFile(fileName));
     struct stat info { };
     if (::fstat(fd.get(), &info) != 0)
-        fail(errno);
-    if (S_ISDIR(info.st_mode))
-        fail(EISDIR);
-    if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode))
-        RaiseError("Can not open file " + fileName + ": not a regular file");
-    // Reading blocks as usual (the open did not, so that a fifo without a
-    // writer is not waited for at the open).
-    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+        RaiseError("Can not open file " + fileName + ": " + reasonOf(errno));
 
     std::string content;
     try {
-        // A regular file is read into room for its size; files that report
-        // no size (those of /proc) and pipes grow as they are read.
-        if (S_ISREG(info.st_mode) && info.st_size > 0)
+        // Read into room for its size; files that report no size (those of
+        // /proc) grow as they are read.
+        if (info.st_size > 0)
             content.reserve(static_cast<size_t>(info.st_size));
         if (const int error = readAll(fd.get(), content))
-            fail(error);
+            RaiseError("Can not open file " + fileName + ": " + reasonOf(error));
     } catch (const std::bad_alloc&) {
         RaiseError("Not enough memory to read " + fileName);
     } catch (const std::length_error&) {
@@ -167,7 +201,12 @@ bool TextLines::next(std::string_view& line)
 
 void writeFileReplacing(const std::string& fileName, const std::string& content)
 {
-    auto fail = [&](const std::string& reason) { RaiseError("Could not save file " + fileName + ": " + reason); };
+    writeFileReplacing(fileName, content, "Could not save file " + fileName);
+}
+
+void writeFileReplacing(const std::string& fileName, const std::string& content, const std::string& failureText)
+{
+    auto fail = [&](const std::string& reason) { RaiseError(failureText + ": " + reason); };
 
     int linkError = 0;
     const fs::path target = fileToWrite(fileName, linkError);
@@ -184,14 +223,21 @@ void writeFileReplacing(const std::string& fileName, const std::string& content)
         fail("not a regular file");
 
     // A new name next to the target, created exclusively: an existing file
-    // (or a link planted there) is never written through.
+    // (or a link planted there) is never written through. Its length does
+    // not depend on the target's, so that a file whose name is as long as
+    // the folder allows can be replaced too. It is created with no more
+    // access than the file it replaces: a private file is never readable by
+    // others, not even while it is written.
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const mode_t mode = exists ? (old.st_mode & 0777) : 0666;
     std::random_device seed;
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder / ("." + target.filename().string() + ".~" + std::to_string(seed() % 1000000) + ".tmp");
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        char name[32];
+        std::snprintf(name, sizeof name, ".scour-%08x.tmp", static_cast<unsigned>(seed()));
+        temp = folder / name;
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd < 0 && errno != EEXIST)
             fail(reasonOf(errno));
     }
@@ -199,9 +245,24 @@ void writeFileReplacing(const std::string& fileName, const std::string& content)
         fail(reasonOf(EEXIST));
     FileDescriptor file(fd);
 
-    int error = writeAll(file.get(), content);
-    if (!error && exists && ::fchmod(file.get(), old.st_mode & 07777) != 0)
-        error = errno;
+    int error = 0;
+    if (exists) {
+        // The old file's owner and group where the system allows it (the
+        // owner only for the administrator, the group for one of the
+        // user's groups), then its permission bits exactly: the creation
+        // took them less the umask, and a change of owner clears set-id bits.
+        struct stat made { };
+        const bool other = ::fstat(file.get(), &made) == 0 && (made.st_uid != old.st_uid || made.st_gid != old.st_gid);
+        if (other && ::fchown(file.get(), old.st_uid, old.st_gid) != 0
+            && ::fchown(file.get(), static_cast<uid_t>(-1), old.st_gid) != 0) {
+            // The new file stays the user's: a save does not fail for an
+            // owner it may not give.
+        }
+        if (::fchmod(file.get(), old.st_mode & 07777) != 0)
+            error = errno;
+    }
+    if (!error)
+        error = writeAll(file.get(), content);
     if (!error && ::fsync(file.get()) != 0)
         error = errno;
     if (const int closeError = file.close(); !error)

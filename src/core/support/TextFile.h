@@ -8,9 +8,21 @@
 
 namespace scour {
 
-// The bytes of FileName. Throws "Can not open file " + FileName + ": " and
-// the system's reason when the file cannot be read; a directory or a device
-// is refused the same way (a device such as /dev/zero never ends).
+// Opens FileName (a link to a file counts as the file) for reading and
+// returns its descriptor, which the caller closes. Anything but a regular
+// file is refused before it is opened: a fifo (whose open waits for a writer
+// and whose reading may never end), a device (/dev/zero never ends), a
+// folder. Throws "Can not open file " + FileName + ": " and the reason (the
+// system's words, or "not a regular file").
+int openRegularFile(const std::string& fileName);
+// Throws as openRegularFile does when FileName is not a regular file (or
+// cannot be looked at); opens nothing.
+void requireRegularFile(const std::string& fileName);
+
+// The bytes of FileName, opened by openRegularFile and so refused the same
+// way. Throws "Can not open file " + FileName + ": " and the system's
+// reason when the file cannot be read, "Not enough memory to read " +
+// FileName when it does not fit into memory.
 std::string readTextFile(const std::string& fileName);
 
 // The lines of a text, one at a time, ended by CR LF or by LF alone (the line
@@ -41,15 +53,23 @@ private:
 // Writes Content in place of FileName so that a failure at any point leaves
 // an existing file as it was:
 // - a symbolic link is followed and the file it leads to replaced (the link
-//   stays a link);
+//   stays a link); a hard link is not kept: the name gets a new file, and
+//   the other names keep the old one;
 // - a path that exists and is not a regular file (a device, a fifo, a
 //   folder) is refused;
 // - the text goes to a new temporary file created exclusively in the same
-//   folder, is flushed to the disk and then renamed over the file;
-// - the new file keeps the old one's permission bits; a new file gets the
-//   user's default (0666 less the umask).
+//   folder under a name of fixed length (".scour-" + 8 hex digits + ".tmp",
+//   so that any name the folder takes can be replaced), is flushed to the
+//   disk and then renamed over the file;
+// - the new file is created with the old one's permission bits (less the
+//   umask, widened again to exactly the old bits before anything is
+//   written), so that it is never more open than the file it replaces, and
+//   gets the old one's owner and group where the system allows (else stays
+//   the user's); a new file gets the user's default (0666 less the umask).
 // Throws "Could not save file " + FileName + ": " and the reason (the
 // system's words, e.g. "No space left on device"); no temporary file is left.
 void writeFileReplacing(const std::string& fileName, const std::string& content);
+// The same; a failure throws FailureText + ": " + the reason.
+void writeFileReplacing(const std::string& fileName, const std::string& content, const std::string& failureText);
 
 } // namespace scour

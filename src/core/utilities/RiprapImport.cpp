@@ -67,7 +67,7 @@ void ImportProjectContent(const std::string& content, bool riprapAtAbutmentMode,
 
 void ImportProjectValues(const std::string& fileName, bool riprapAtAbutmentMode, AbutRipText& text)
 {
-    ImportProjectContent(readTextFile(fileName), riprapAtAbutmentMode, text);
+    readingFile(fileName, [&] { ImportProjectContent(readTextFile(fileName), riprapAtAbutmentMode, text); });
 }
 
 } // namespace scour

@@ -24,7 +24,8 @@ namespace scour {
 void ImportProjectContent(const std::string& content, bool riprapAtAbutmentMode, AbutRipText& text);
 
 // ImportProjectContent on the file FileName; throws "Can not open file " +
-// FileName when it cannot be read.
+// FileName + ": " + the reason when it cannot be read, and the content's
+// errors after FileName + ": ".
 void ImportProjectValues(const std::string& fileName, bool riprapAtAbutmentMode, AbutRipText& text);
 
 } // namespace scour

@@ -81,7 +81,7 @@ RockScourText ParseRockScourFile(const std::string& content)
 
 RockScourText ReadRockScourFile(const std::string& path)
 {
-    return ParseRockScourFile(readTextFile(path));
+    return readingFile(path, [&] { return ParseRockScourFile(readTextFile(path)); });
 }
 
 void WriteRockScourFile(const std::string& path, const RockScourText& text)

@@ -27,8 +27,8 @@ std::string RockScourFileText(const RockScourText& text);
 // 4) that is not an integer throws "Invalid numeric input".
 RockScourText ParseRockScourFile(const std::string& content);
 
-// Reads the file PATH; throws "Can not open file " + PATH when it cannot be
-// read.
+// Reads the file PATH; throws "Can not open file " + PATH + ": " + the reason
+// when it cannot be read, and the content's errors after PATH + ": ".
 RockScourText ReadRockScourFile(const std::string& path);
 
 // Parses TEXT and writes it to PATH through a temporary file beside it that

@@ -15,6 +15,8 @@
 #include <random>
 #include <sstream>
 
+#include <sys/stat.h>
+
 using namespace scour;
 using namespace scour::test;
 
@@ -200,14 +202,43 @@ TEST_F(Dxf, TextValuesAndLayerNames)
     EXPECT_EQ(DxfLayerName(7, 1), "7");
 }
 
-TEST_F(Dxf, UnwritableFileIsReported)
+// Every export that cannot be written says why, after the program's text,
+// and leaves what was there.
+TEST_F(Dxf, UnwritableFileIsReportedWithTheReason)
 {
-    const std::string name = "/nonexistent-folder/x.dxf";
+    const scour_test::ScratchFolder folder("scour_dxf_unwritable");
+    const std::string fifo = folder.file("pipe.dxf");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string blocked = folder.file("blocked.dxf");
+    std::filesystem::create_directories(std::filesystem::path(blocked) / "inside");
+    struct Case {
+        std::string name;
+        std::string reason;
+    };
+    const Case cases[] = {
+        { "/nonexistent-folder/x.dxf", "No such file or directory" },
+        { fifo, "not a regular file" },
+        { blocked, "Is a directory" },
+    };
+    for (const Case& c : cases) {
+        try {
+            WriteDxfFile(TDrawing(), state, c.name);
+            ADD_FAILURE() << c.name << " was written";
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot create file " + c.name + ": " + c.reason);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(blocked) / "inside"));
+
+    // A folder no one may write in, not even the administrator.
     try {
-        WriteDxfFile(TDrawing(), state, name);
-        FAIL() << "no error";
+        WriteDxfFile(TDrawing(), state, "/sys/x.dxf");
+        ADD_FAILURE() << "/sys/x.dxf was written";
     } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), "Cannot create file /nonexistent-folder/x.dxf");
+        const std::string message = e.what();
+        EXPECT_EQ(message.rfind("Cannot create file /sys/x.dxf: ", 0), 0u) << message;
+        EXPECT_GT(message.size(), std::string("Cannot create file /sys/x.dxf: ").size()) << message;
     }
 }
 
@@ -217,14 +248,9 @@ TEST_F(Dxf, ExportOnAFullDiskKeepsTheOldFile)
     const std::string name = folder.file("picture.dxf");
     scour_test::writeBytes(name, "old");
     EXPECT_EQ(scour_test::messageOfSaveOnFullDisk([&] { WriteDxfFile(TDrawing(), state, name); }),
-        "Cannot create file " + name);
+        "Cannot create file " + name + ": File too large");
     EXPECT_EQ(scour_test::fileBytes(name), "old");
     EXPECT_EQ(scour_test::folderEntries(folder.path()), std::vector<std::string> { "picture.dxf" });
-    // A folder in the file's place.
-    const std::string blocked = folder.file("blocked.dxf");
-    std::filesystem::create_directories(std::filesystem::path(blocked) / "inside");
-    EXPECT_THROW(WriteDxfFile(TDrawing(), state, blocked), Error);
-    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(blocked) / "inside"));
 }
 
 class UnwritableObject : public TGObject {

@@ -2,12 +2,16 @@
 
 #include "../support/ExpectError.h"
 #include "../support/WriteFailure.h"
+#include "support/Error.h"
 #include "support/TextFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace scour;
 namespace fs = std::filesystem;
@@ -95,12 +99,34 @@ TEST_F(HistoryListTest, ReadsLineFeedFilesAndSkipsBlankLines)
     EXPECT_EQ(h.entries(), (Names { "/p/a.scf", "/p/b.scf" }));
 }
 
+// A fifo in the list's place is not waited for: the program starts with an
+// empty list. (A writer that never writes is held; the load runs in a child
+// with a time limit, so that a load that waits fails instead of hanging.)
+TEST_F(HistoryListTest, AFifoInPlaceOfTheListIsNotRead)
+{
+    fs::create_directories(m_dir);
+    const std::string fifo = (m_dir / "HISTORY.HST").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    EXPECT_EQ(scour_test::messageInChildWithin(
+                  [&] {
+                      HistoryList h(m_dir.string(), "HISTORY.HST");
+                      h.load();
+                      if (!h.entries().empty())
+                          RaiseError("entries read");
+                  },
+                  10),
+        "no error");
+    ::close(writer);
+}
+
 TEST_F(HistoryListTest, FailedWriteIsReported)
 {
     fs::create_directories(m_dir / "HISTORY.HST" / "x"); // a folder in the file's place
     HistoryList h(m_dir.string(), "HISTORY.HST");
     h.insertTop("/p/a.scf");
-    expectError([&] { h.save(); }, "Could not save history list");
+    expectError([&] { h.save(); }, "Could not save history list: Is a directory");
 }
 
 TEST_F(HistoryListTest, SaveOnAFullDiskKeepsTheOldList)
@@ -110,7 +136,7 @@ TEST_F(HistoryListTest, SaveOnAFullDiskKeepsTheOldList)
     HistoryList h(m_dir.string(), "HISTORY.HST");
     h.load();
     h.insertTop("/p/a-much-longer-name-than-the-disk-allows.scf");
-    EXPECT_EQ(scour_test::messageOfSaveOnFullDisk([&] { h.save(); }), "Could not save history list");
+    EXPECT_EQ(scour_test::messageOfSaveOnFullDisk([&] { h.save(); }), "Could not save history list: File too large");
     EXPECT_EQ(readTextFile((m_dir / "HISTORY.HST").string()), "/p/a.scf\r\n");
     EXPECT_EQ(scour_test::folderEntries(m_dir), std::vector<std::string> { "HISTORY.HST" });
 }

@@ -6,13 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace scour;
 using namespace scour_test;
+namespace fs = std::filesystem;
 
 TEST(TextFile, FailedReplacementKeepsTheOldFileAndLeavesNoTemporary)
 {
@@ -63,7 +70,6 @@ TEST(TextFile, LinesEndedEitherWayAndCounted)
 // never into a device or a fifo, and the file keeps its permissions.
 TEST(TextFile, ReplacementFollowsLinksKeepsModesAndRefusesSpecialFiles)
 {
-    namespace fs = std::filesystem;
     const ScratchFolder folder("scour_textfile_links");
     fs::create_directories(folder.path() / "real");
     const std::string target = folder.file("real/bridge.scf");
@@ -127,6 +133,114 @@ TEST(TextFile, ReadErrorsSayWhy)
             EXPECT_EQ(e.what(), c.message);
         }
     }
+}
+
+// A fifo is refused before it is opened: with a writer that never writes
+// the reading would wait for ever, with one that never stops it would fill
+// the memory. (The test holds a writer that never writes; the reading runs
+// in a child with a time limit, so that a reader that waits fails the test
+// instead of hanging it.)
+TEST(TextFile, AFifoIsRefusedBeforeItIsRead)
+{
+    const ScratchFolder folder("scour_textfile_fifo");
+    const std::string fifo = folder.file("bridge.scf");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    const std::string refused = "Can not open file " + fifo + ": not a regular file";
+    EXPECT_EQ(messageInChildWithin([&] { readTextFile(fifo); }, 10), refused);
+    EXPECT_EQ(messageInChildWithin([&] { ::close(openRegularFile(fifo)); }, 10), refused);
+    EXPECT_EQ(messageInChildWithin([&] { requireRegularFile(fifo); }, 10), refused);
+    ::close(writer);
+}
+
+// Any name the folder takes can be saved: the temporary name does not grow
+// with the file's (names of 243 to 255 bytes were refused as too long).
+TEST(TextFile, ReplacementTakesTheLongestNames)
+{
+    const ScratchFolder folder("scour_textfile_long");
+    for (const size_t length : { size_t { 200 }, size_t { 243 }, size_t { 255 } }) {
+        const std::string name = folder.file(std::string(length - 4, 'n') + ".scf");
+        writeFileReplacing(name, "first");
+        writeFileReplacing(name, "second");
+        EXPECT_EQ(readTextFile(name), "second") << length;
+        EXPECT_EQ(folderEntries(folder.path()).size(), 1u) << length;
+        std::filesystem::remove(name);
+    }
+}
+
+// The file that replaces a private one is private from its creation: a
+// watcher that looks at every file made in the folder never finds the new
+// contents readable by others. (The contents are large, so that the
+// temporary file lives long enough to be looked at.)
+TEST(TextFile, AReplacementIsNeverMoreOpenThanTheFileItReplaces)
+{
+    const ScratchFolder folder("scour_textfile_private");
+    const std::string name = folder.file("private.scf");
+    writeBytes(name, "old");
+    ASSERT_EQ(::chmod(name.c_str(), 0600), 0);
+    const mode_t oldMask = ::umask(022);
+
+    std::optional<mode_t> seen;
+    for (int attempt = 0; attempt < 5 && !seen; ++attempt) {
+        const int watch = ::inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(::inotify_add_watch(watch, folder.path().c_str(), IN_CREATE), 0);
+        std::thread watcher([&] {
+            alignas(inotify_event) char buffer[4096];
+            const ssize_t got = ::read(watch, buffer, sizeof buffer);
+            if (got < static_cast<ssize_t>(sizeof(inotify_event)))
+                return;
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer);
+            struct stat info { };
+            if (event->len > 0 && ::stat((folder.path() / event->name).c_str(), &info) == 0)
+                seen = info.st_mode & 07777;
+        });
+        writeFileReplacing(name, std::string(size_t { 64 } << 20, 'x'));
+        watcher.join();
+        ::close(watch);
+    }
+    ::umask(oldMask);
+    ASSERT_TRUE(seen) << "the temporary file was never seen";
+    EXPECT_EQ(*seen, 0600u);
+    EXPECT_EQ(fs::status(name).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// The new file keeps the old one's owner and group where the system allows
+// (the owner for the administrator, one of the user's groups for anyone),
+// and exactly its permission bits whatever the umask.
+TEST(TextFile, AReplacementKeepsTheOwnerWherePermitted)
+{
+    const ScratchFolder folder("scour_textfile_owner");
+    const std::string name = folder.file("shared.scf");
+    writeBytes(name, "old");
+    uid_t owner = ::geteuid();
+    gid_t group = ::getegid();
+    if (owner == 0) {
+        owner = 65534;
+        group = 65534;
+    } else {
+        std::vector<gid_t> groups(static_cast<size_t>(std::max(::getgroups(0, nullptr), 0)));
+        ::getgroups(static_cast<int>(groups.size()), groups.data());
+        for (const gid_t g : groups)
+            if (g != group) {
+                group = g;
+                break;
+            }
+    }
+    if ((owner == ::geteuid() && group == ::getegid()) || ::chown(name.c_str(), owner, group) != 0)
+        GTEST_SKIP() << "no other owner or group to give the file";
+    ASSERT_EQ(::chmod(name.c_str(), 0664), 0);
+
+    const mode_t oldMask = ::umask(077);
+    writeFileReplacing(name, "new");
+    ::umask(oldMask);
+    struct stat info { };
+    ASSERT_EQ(::stat(name.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, owner);
+    EXPECT_EQ(info.st_gid, group);
+    EXPECT_EQ(info.st_mode & 07777, 0664u);
+    EXPECT_EQ(fileBytes(name), "new");
 }
 
 // A file far larger than the memory the reader may have ends in words, not

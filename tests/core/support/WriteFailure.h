@@ -21,10 +21,11 @@
 
 namespace scour_test {
 
-// Runs Work in a child process under the limit Resource = LimitBytes (files
-// no larger, or no more address space). Returns the what() of the exception
-// Work threw, or "no error"; "child failed" when the child did not finish.
-inline std::string messageInChildUnderLimit(const std::function<void()>& work, int resource, rlim_t limitBytes)
+// Runs Work in a child process after Prepare. Returns the what() of the
+// exception Work threw, or "no error"; "child failed" when the child did not
+// finish (it is ended after a minute, so that a reader that waits for ever
+// fails the test instead of hanging it).
+inline std::string messageInChild(const std::function<void()>& work, const std::function<void()>& prepare)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -32,9 +33,9 @@ inline std::string messageInChildUnderLimit(const std::function<void()>& work, i
     const pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
-        std::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead
-        const rlimit limit { limitBytes, limitBytes };
-        setrlimit(resource, &limit);
+        alarm(60);
+        std::signal(SIGXFSZ, SIG_IGN); // a write beyond the file-size limit fails with EFBIG instead
+        prepare();
         std::string message = "no error";
         try {
             work();
@@ -57,6 +58,23 @@ inline std::string messageInChildUnderLimit(const std::function<void()>& work, i
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return "child failed";
     return message;
+}
+
+// Runs Work in a child process under the limit Resource = LimitBytes (files
+// no larger, or no more address space); as messageInChild.
+inline std::string messageInChildUnderLimit(const std::function<void()>& work, int resource, rlim_t limitBytes)
+{
+    return messageInChild(work, [&] {
+        const rlimit limit { limitBytes, limitBytes };
+        setrlimit(resource, &limit);
+    });
+}
+
+// Runs Work in a child process that is ended after Seconds; as
+// messageInChild ("child failed" when it did not finish in time).
+inline std::string messageInChildWithin(const std::function<void()>& work, unsigned seconds)
+{
+    return messageInChild(work, [&] { alarm(seconds); });
 }
 
 // Runs Save in a child process whose files may not grow beyond LimitBytes.
