@@ -374,6 +374,32 @@ BridgeApproachTexts importBridgeAndApproach(
     return texts;
 }
 
+ActualSection actualSectionOf(const HecRasSection& section)
+{
+    ActualSection a;
+    for (const TVertix& p : section.Points.Vertices()) {
+        a.Station.push_back(p.X);
+        a.Elevation.push_back(p.Y);
+    }
+    a.LeftBankSta = section.LeftBankSta;
+    a.RightBankSta = section.RightBankSta;
+    a.nLeft = section.nLeft;
+    a.nChannel = section.nChannel;
+    a.nRight = section.nRight;
+    return a;
+}
+
+DeckProfile deckProfileOf(const HecRasBridge& bridge)
+{
+    DeckProfile d;
+    for (int k = 0; k < bridge.HighChord.Count(); ++k) {
+        d.Station.push_back(bridge.HighChord.Vertex(k).X);
+        d.HighChord.push_back(bridge.HighChord.Vertex(k).Y);
+        d.LowChord.push_back(bridge.LowChord.Vertex(k).Y);
+    }
+    return d;
+}
+
 HecRasSource geometrySource(const THECRasGeometry& geometry, int bridgeNumber, int approachIndex)
 {
     HecRasSource source;

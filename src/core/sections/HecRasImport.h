@@ -18,6 +18,7 @@
 // FormatNumberTrim(12, 4). No unit conversion: the model's numbers are
 // written as they are.
 
+#include "scour/ActualSection.h"
 #include "scour/ScourProjectText.h"
 #include "scour/ZoneValues.h"
 #include "sections/HECRasGeometry.h"
@@ -172,6 +173,11 @@ struct BridgeApproachTexts {
 // texts.
 BridgeApproachTexts importBridgeAndApproach(
     const THECRasGeometry& geometry, int bridgeNumber, int approachIndex, bool withPiers);
+// A section and a deck side of the model as the section tools measure them
+// (in the model's units, not converted).
+ActualSection actualSectionOf(const HecRasSection& section);
+DeckProfile deckProfileOf(const HecRasBridge& bridge);
+
 // Where the bridge and approach import read from: the project file, the
 // plan (the extension of the plan file the geometry was found by), the
 // bridge's river, reach, station and name as the file writes them, and the

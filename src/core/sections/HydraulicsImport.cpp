@@ -2,6 +2,7 @@
 
 #include "scour/ProjectFields.h"
 #include "sections/HECRasGeometry.h"
+#include "sections/HecRasImport.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
 #include "support/Units.h"
@@ -407,32 +408,6 @@ double finiteValue(const PlanResults& results, const SectionResults& section, do
     return value;
 }
 
-ActualSection sectionOf(const HecRasSection& s)
-{
-    ActualSection a;
-    for (const TVertix& p : s.Points.Vertices()) {
-        a.Station.push_back(p.X);
-        a.Elevation.push_back(p.Y);
-    }
-    a.LeftBankSta = s.LeftBankSta;
-    a.RightBankSta = s.RightBankSta;
-    a.nLeft = s.nLeft;
-    a.nChannel = s.nChannel;
-    a.nRight = s.nRight;
-    return a;
-}
-
-DeckProfile deckOf(const HecRasBridge& b)
-{
-    DeckProfile d;
-    for (int k = 0; k < b.HighChord.Count(); ++k) {
-        d.Station.push_back(b.HighChord.Vertex(k).X);
-        d.HighChord.push_back(b.HighChord.Vertex(k).Y);
-        d.LowChord.push_back(b.LowChord.Vertex(k).Y);
-    }
-    return d;
-}
-
 bool hasOpening(const BridgeOpening& o)
 {
     return o.openingLength.left() > 0.0 || o.openingLength.channel() > 0.0 || o.openingLength.right() > 0.0;
@@ -492,9 +467,9 @@ CrossingHydraulics crossingHydraulics(const PlanHydraulics& plan, const BridgeSe
         c.openingDischarge = std::max(0.0, c.totalDischarge - c.weirDischarge);
     }
 
-    const ActualSection underBridge = sectionOf(downstream.Section);
+    const ActualSection underBridge = actualSectionOf(downstream.Section);
     c.n = ZoneValues { { underBridge.nLeft, underBridge.nChannel, underBridge.nRight } };
-    c.upstream = bridgeOpening(sectionOf(upstream.Section), deckOf(upstream), {}, c.upstreamWS);
+    c.upstream = bridgeOpening(actualSectionOf(upstream.Section), deckProfileOf(upstream), {}, c.upstreamWS);
     c.lowestLowChordUS = c.upstream.lowestLowChord;
     c.pressureFlow = !std::isnan(c.lowestLowChordUS) && c.upstreamWS > c.lowestLowChordUS;
     if (!c.bridge)
@@ -512,7 +487,7 @@ CrossingHydraulics crossingHydraulics(const PlanHydraulics& plan, const BridgeSe
         const double top = std::min(c.downstreamWS, downstream.LowChord.GetYAtX(1, side.Station));
         c.piers.push_back({ side.Station, PierWidthAt(side, top) });
     }
-    c.downstream = bridgeOpening(underBridge, deckOf(downstream), c.piers, c.downstreamWS);
+    c.downstream = bridgeOpening(underBridge, deckProfileOf(downstream), c.piers, c.downstreamWS);
     if (!hasOpening(c.downstream))
         RaiseError("Bridge " + bridge.structure.station
             + ": the deck's low chord is nowhere above the ground of river "

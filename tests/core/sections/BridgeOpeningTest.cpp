@@ -8,6 +8,7 @@
 #include "sections/BridgeOpening.h"
 
 #include "sections/HECRasGeometry.h"
+#include "sections/HecRasImport.h"
 #include "sections/SectionTools.h"
 
 #include <gtest/gtest.h>
@@ -129,32 +130,6 @@ void expectNear(double got, double want, const std::string& what)
     EXPECT_NEAR(got, want, 1e-3 * std::max(1.0, std::fabs(want))) << what;
 }
 
-ActualSection sectionOf(const HecRasSection& h)
-{
-    ActualSection s;
-    for (const TVertix& p : h.Points.Vertices()) {
-        s.Station.push_back(p.X);
-        s.Elevation.push_back(p.Y);
-    }
-    s.LeftBankSta = h.LeftBankSta;
-    s.RightBankSta = h.RightBankSta;
-    s.nLeft = h.nLeft;
-    s.nChannel = h.nChannel;
-    s.nRight = h.nRight;
-    return s;
-}
-
-DeckProfile deckOf(const HecRasBridge& b)
-{
-    DeckProfile d;
-    for (int k = 0; k < b.LowChord.Count(); ++k) {
-        d.Station.push_back(b.LowChord.Vertex(k).X);
-        d.HighChord.push_back(b.HighChord.Vertex(k).Y);
-        d.LowChord.push_back(b.LowChord.Vertex(k).Y);
-    }
-    return d;
-}
-
 struct Case {
     std::string name;
     ActualSection section;
@@ -174,9 +149,10 @@ std::vector<Case> cases()
     std::vector<OpeningPier> piers;
     for (const HecRasPier& p : model.ReadPiers(1))
         piers.push_back({ p.Downstream.Station, 3.0 });
+    list.push_back({ "channel opening, pressed against the low chord", actualSectionOf(bridge.Section),
+        deckProfileOf(bridge), piers, 216.1 });
     list.push_back(
-        { "channel opening, pressed against the low chord", sectionOf(bridge.Section), deckOf(bridge), piers, 216.1 });
-    list.push_back({ "channel opening, free surface", sectionOf(bridge.Section), deckOf(bridge), piers, 211.5 });
+        { "channel opening, free surface", actualSectionOf(bridge.Section), deckProfileOf(bridge), piers, 211.5 });
 
     // A deck reaching past both ends of the surveyed section: the ends are
     // walls.

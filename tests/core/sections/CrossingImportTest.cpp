@@ -13,6 +13,7 @@
 #include "scour/ProjectFile.h"
 #include "scour/ProjectReader.h"
 #include "sections/HECRasGeometry.h"
+#include "sections/HecRasImport.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
 
@@ -219,19 +220,8 @@ TEST(CrossingImport, BaxterCountyRoadMatchesTheFlowGeometryTool)
     const CrossingHydraulics h = crossingHydraulics(plan, *county, profile, sections);
     const THECRasGeometry geometry = THECRasGeometry::ForGeometryFile(plan.geometryPath);
     const HecRasBridge bridge = geometry.ReadDownstreamBridge(county->structure.number);
-    ActualSection s;
-    for (const TVertix& p : bridge.Section.Points.Vertices()) {
-        s.Station.push_back(p.X);
-        s.Elevation.push_back(p.Y);
-    }
-    s.LeftBankSta = bridge.Section.LeftBankSta;
-    s.RightBankSta = bridge.Section.RightBankSta;
-    DeckProfile d;
-    for (int k = 0; k < bridge.LowChord.Count(); ++k) {
-        d.Station.push_back(bridge.LowChord.Vertex(k).X);
-        d.HighChord.push_back(bridge.HighChord.Vertex(k).Y);
-        d.LowChord.push_back(bridge.LowChord.Vertex(k).Y);
-    }
+    const ActualSection s = actualSectionOf(bridge.Section);
+    const DeckProfile d = deckProfileOf(bridge);
     const BridgeFlowGeometry tool = bridgeFlowGeometry(s, d, h.downstreamWS);
     for (int z = 1; z <= 3; ++z) {
         EXPECT_NEAR(h.downstream.grossTopWidth[z], tool.topWidth[z], 1e-9) << z;
