@@ -19,10 +19,13 @@
 //   WLEd WCEd WREd, the zone hydraulic depths d1LEd d1CEd d1REd, the water
 //   surface WSELAEd and the energy slope SEd ("EG Slope");
 // - from the upstream face (3): the water surface WSELUEd;
-// - from the downstream face (2): the water surface WSELEd, the HEC-RAS
-//   discharges under the bridge Q2hLEd Q2hCEd Q2hREd, the top widths under
-//   the bridge WBLEd WBCEd WBREd and the waterway areas ALEd AcEd ArEd (so
-//   that the program's hydraulic depth y0 = A/T is the section's).
+// - from the downstream face (2): the water surface WSELEd.
+// hydraulicFieldTexts gives these and, from section 2, its discharges, top
+// widths and flow areas (Q2hLEd.., WBLEd.., ALEd..). importCrossing, what
+// the dialog and `scour hecras ... project` take, fills those three rows
+// from the bridge opening instead (section 2's values kept beside them for
+// comparison), and the low chords HdLEd.. and HcLEd.. and the embankment
+// angles SkewLEd SkewREd from the model's deck (see crossingHydraulics).
 // HEC-RAS's left and right overbanks are those seen looking downstream; a
 // project whose sections look upstream gets HEC-RAS's right overbank in its
 // left overbank column and the left in its right. A zone without flow (NaN
