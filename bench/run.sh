@@ -43,6 +43,7 @@ run() { # name command...
     fi
 }
 run batch "$build/bench/scour_batch_bench" "${SCOUR_BATCH_COUNT:-10000}"
+run batchmem bash "$here/batch_memory.sh" "$build/src/cli/scour"
 run hecras bash "$here/hecras_scan.sh" "$build/src/cli/scour" "${SCOUR_HECRAS_MB:-110}"
 run graphics "$build/bench/bench_graphics"
 [ -x "$build/bench/bench_graphics_panel" ] && run panel "$build/bench/bench_graphics_panel"
@@ -55,7 +56,7 @@ echo "Machine: $(nproc) processors, $(grep -m1 'model name' /proc/cpuinfo | cut 
      "load average $(cut -d' ' -f1-3 /proc/loadavg); $(date -u '+%Y-%m-%d %H:%M UTC')"
 printf '%-10s | %-52s | %s\n' "benchmark" "measure" "value"
 printf '%s\n' "-----------+------------------------------------------------------+-------------------------------------"
-for name in batch hecras graphics panel startup; do
+for name in batch batchmem hecras graphics panel startup; do
     [ -f "$out/$name.txt" ] || continue
     awk -v name="$name" '
         NF == 0 { next }

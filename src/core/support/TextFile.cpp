@@ -167,6 +167,11 @@ bool TextLines::next(std::string_view& line)
 
 void writeFileReplacing(const std::string& fileName, const std::string& content)
 {
+    writeFileReplacing(fileName, [&content](const WritePiece& write) { write(content); });
+}
+
+void writeFileReplacing(const std::string& fileName, const std::function<void(const WritePiece& write)>& produce)
+{
     auto fail = [&](const std::string& reason) { RaiseError("Could not save file " + fileName + ": " + reason); };
 
     int linkError = 0;
@@ -199,7 +204,17 @@ void writeFileReplacing(const std::string& fileName, const std::string& content)
         fail(reasonOf(EEXIST));
     FileDescriptor file(fd);
 
-    int error = writeAll(file.get(), content);
+    int error = 0;
+    try {
+        produce([&](std::string_view piece) {
+            if (!error)
+                error = writeAll(file.get(), piece);
+        });
+    } catch (...) {
+        file.close();
+        ::unlink(temp.c_str());
+        throw;
+    }
     if (!error && exists && ::fchmod(file.get(), old.st_mode & 07777) != 0)
         error = errno;
     if (!error && ::fsync(file.get()) != 0)

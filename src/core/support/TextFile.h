@@ -3,6 +3,7 @@
 // replacement of a file on disk.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -51,5 +52,15 @@ private:
 // Throws "Could not save file " + FileName + ": " and the reason (the
 // system's words, e.g. "No space left on device"); no temporary file is left.
 void writeFileReplacing(const std::string& fileName, const std::string& content);
+
+// The function that takes each piece of a file written piece by piece.
+using WritePiece = std::function<void(std::string_view piece)>;
+// writeFileReplacing with the content made piece by piece, so that a long
+// output (the summary of a batch of many projects) is never held whole:
+// Produce is called once and hands each piece, in order, to the function it
+// is given. Once a write fails the later pieces are dropped and the failure
+// is reported when Produce returns, as above; an exception from Produce
+// leaves the old file as it was and no temporary file, and goes on.
+void writeFileReplacing(const std::string& fileName, const std::function<void(const WritePiece& write)>& produce);
 
 } // namespace scour
