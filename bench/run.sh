@@ -4,7 +4,8 @@
 # asserts a time; on a shared machine compare the processor-time figures.
 #
 # Usage: bench/run.sh [--no-app]
-#   --no-app   skip the desktop benchmarks (panel redraw, start-up), which
+#   --no-app   skip the desktop benchmarks (panel redraw, start-up, the
+#              memory of many Open, Run, New cycles), which
 #              need Qt 6 and build the whole desktop program.
 # Environment: SCOUR_BENCH_BUILD (build folder, default build/bench),
 #              SCOUR_BATCH_COUNT (projects of the batch benchmark, 10000),
@@ -24,7 +25,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSCOUR_BUILD_B
     -DSCOUR_BUILD_APP="$app" > /dev/null
 targets=(scour scour_batch_bench bench_graphics)
 if [ "$app" = ON ]; then
-    for t in bench_graphics_panel bench_startup; do
+    for t in bench_graphics_panel bench_startup bench_window_cycles; do
         grep -q "^build bench/$t:" "$build/build.ninja" 2>/dev/null && targets+=("$t")
     done
 fi
@@ -43,10 +44,12 @@ run() { # name command...
     fi
 }
 run batch "$build/bench/scour_batch_bench" "${SCOUR_BATCH_COUNT:-10000}"
+run batchmem bash "$here/batch_memory.sh" "$build/src/cli/scour"
 run hecras bash "$here/hecras_scan.sh" "$build/src/cli/scour" "${SCOUR_HECRAS_MB:-110}"
 run graphics "$build/bench/bench_graphics"
 [ -x "$build/bench/bench_graphics_panel" ] && run panel "$build/bench/bench_graphics_panel"
 [ -x "$build/bench/bench_startup" ] && run startup "$build/bench/bench_startup"
+[ -x "$build/bench/bench_window_cycles" ] && run cycles "$build/bench/bench_window_cycles" 200
 
 # One table: every figure line of every benchmark, "measure: value" split at
 # the first colon (or at a run of two blanks).
@@ -55,7 +58,7 @@ echo "Machine: $(nproc) processors, $(grep -m1 'model name' /proc/cpuinfo | cut 
      "load average $(cut -d' ' -f1-3 /proc/loadavg); $(date -u '+%Y-%m-%d %H:%M UTC')"
 printf '%-10s | %-52s | %s\n' "benchmark" "measure" "value"
 printf '%s\n' "-----------+------------------------------------------------------+-------------------------------------"
-for name in batch hecras graphics panel startup; do
+for name in batch batchmem hecras graphics panel startup cycles; do
     [ -f "$out/$name.txt" ] || continue
     awk -v name="$name" '
         NF == 0 { next }

@@ -1,6 +1,7 @@
 // Start-up of the desktop program: the application object, the launcher and
 // the message loop. Closing the launcher ends the program.
 
+#include "shell/FileNames.h"
 #include "shell/HelpSystem.h"
 #include "shell/ScourApplication.h"
 #include "shell/ScourForm.h"
@@ -32,8 +33,8 @@ int main(int argc, char** argv)
     TScourForm launcher;
     launcher.show();
     // Project files named on the command line (or by a file manager) open in
-    // their windows once the launcher is up.
-    const QStringList files = QApplication::arguments().mid(1);
+    // their windows once the launcher is up, by the bytes of their names.
+    const QStringList files = FileNames::commandLine(argc, argv);
     if (!files.isEmpty())
         QTimer::singleShot(0, &launcher, [&launcher, files] { launcher.openFiles(files); });
     return app.exec();

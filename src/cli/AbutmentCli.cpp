@@ -110,6 +110,9 @@ void scourBatchRow(const ScourRun& run, BatchRow& row)
         = [&](int z) { return r.floodReachesAbutment[z] ? length(r.controlScourElevation[z]) : std::string("N/A"); };
     row.values.emplace_back("abutment_scour_elevation_left", abutment(1));
     row.values.emplace_back("abutment_scour_elevation_right", abutment(3));
+    // A depth no river can have is no "ok": the row names the first.
+    if (!r.unphysical.empty())
+        row.status = "warning: beyond any physical meaning: " + unphysicalScourDepthText(r.unphysical.front(), unit);
 }
 
 } // namespace

@@ -75,68 +75,88 @@ int runResults(const Words& words, std::ostream& out)
     return 0;
 }
 
+namespace {
+
+// The summary row of one project, its CSV line with its line end; Failed
+// counts the rows that are neither "ok" nor a warning.
+std::string batchRow(const std::string& path, int& failed)
+{
+    BatchRow row;
+    row.file = path;
+    const ProjectKind* kind = findProjectKind(path);
+    if (!kind) {
+        row.status = "unknown project file type";
+    } else {
+        row.kind = kind->name;
+        try {
+            kind->batch(path, row);
+        } catch (const Error& e) {
+            row.status = e.what();
+            row.values.clear();
+        } catch (const UsageError& e) {
+            row.status = e.what();
+            row.values.clear();
+        } catch (const std::exception& e) {
+            row.status = describeFailure(e, "read " + path);
+            row.values.clear();
+        }
+    }
+    // A result that is not a number is no "ok": the row says which.
+    if (row.status == "ok") {
+        std::string notNumbers;
+        for (const auto& [name, text] : row.values) {
+            const std::string value = Trim(text);
+            if (value == "INF" || value == "-INF" || value == "NAN")
+                notNumbers += (notNumbers.empty() ? "" : ", ") + name;
+        }
+        if (!notNumbers.empty())
+            row.status = "warning: not a number: " + notNumbers;
+    }
+    if (row.status != "ok" && row.status.rfind("warning: ", 0) != 0)
+        ++failed;
+    std::string line = csvField(row.file) + "," + csvField(row.kind) + "," + csvField(row.status);
+    for (const auto& c : kBatchColumns) {
+        std::string v;
+        for (const auto& [name, text] : row.values)
+            if (name == c)
+                v = text;
+        line += "," + csvField(v);
+    }
+    return line + "\r\n";
+}
+
+} // namespace
+
 int runBatch(const Words& words, std::ostream& out)
 {
     Args args = parseArgs(words, { "--csv" }, {});
     if (args.positional.empty())
         throw UsageError("batch takes one or more project files");
 
-    std::string csv = "file,kind,status";
-    for (const auto& c : kBatchColumns)
-        csv += "," + c;
-    csv += "\r\n";
+    // The rows go out as they are made, a few at a time: memory stays the
+    // same however many projects the batch runs.
     int failed = 0;
-    for (const auto& path : args.positional) {
-        BatchRow row;
-        row.file = path;
-        const ProjectKind* kind = findProjectKind(path);
-        if (!kind) {
-            row.status = "unknown project file type";
-        } else {
-            row.kind = kind->name;
-            try {
-                kind->batch(path, row);
-            } catch (const Error& e) {
-                row.status = e.what();
-                row.values.clear();
-            } catch (const UsageError& e) {
-                row.status = e.what();
-                row.values.clear();
-            } catch (const std::exception& e) {
-                row.status = describeFailure(e, "read " + path);
-                row.values.clear();
+    const auto rows = [&](const WritePiece& write) {
+        std::string pending = "file,kind,status";
+        for (const auto& c : kBatchColumns)
+            pending += "," + c;
+        pending += "\r\n";
+        for (const auto& path : args.positional) {
+            pending += batchRow(path, failed);
+            if (pending.size() >= 1 << 16) {
+                write(pending);
+                pending.clear();
             }
         }
-        // A result that is not a number is no "ok": the row says which.
-        if (row.status == "ok") {
-            std::string notNumbers;
-            for (const auto& [name, text] : row.values) {
-                const std::string value = Trim(text);
-                if (value == "INF" || value == "-INF" || value == "NAN")
-                    notNumbers += (notNumbers.empty() ? "" : ", ") + name;
-            }
-            if (!notNumbers.empty())
-                row.status = "warning: not a number: " + notNumbers;
-        }
-        if (row.status != "ok" && row.status.rfind("warning: ", 0) != 0)
-            ++failed;
-        csv += csvField(row.file) + "," + csvField(row.kind) + "," + csvField(row.status);
-        for (const auto& c : kBatchColumns) {
-            std::string v;
-            for (const auto& [name, text] : row.values)
-                if (name == c)
-                    v = text;
-            csv += "," + csvField(v);
-        }
-        csv += "\r\n";
-    }
+        write(pending);
+    };
 
     if (auto target = args.value("--csv")) {
         // A failed write never leaves a half-written summary in place of an older one.
-        writeFileReplacing(*target, csv);
+        writeFileReplacing(*target, rows);
         out << args.positional.size() << " projects, " << failed << " failed; summary in " << *target << "\n";
     } else {
-        out << csv;
+        rows([&out](std::string_view piece) { out << piece; });
     }
     return failed == 0 ? 0 : 1;
 }

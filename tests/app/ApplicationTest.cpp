@@ -8,6 +8,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
 #include <new>
@@ -41,6 +42,26 @@ private slots:
                 "Error Message: The command failed: vector::_M_range_check" }));
         QVERIFY(window.isVisible());
         QCOMPARE(field->text(), QString("typed data"));
+    }
+
+    // Every file dialog and message box asks the style for its standard
+    // icons; the program's style hands out the same icon each time, so that
+    // their pixmaps are drawn once instead of filling the pixmap cache with
+    // copies (bench_window_cycles prints the memory of many File > Open).
+    void standardIconsAreMadeOnce()
+    {
+        QWidget window;
+        QStyle* style = QApplication::style();
+        for (const auto pixmap : { QStyle::SP_FileDialogBack, QStyle::SP_DirIcon, QStyle::SP_MessageBoxWarning })
+            QCOMPARE(style->standardIcon(pixmap, nullptr, &window).cacheKey(),
+                style->standardIcon(pixmap, nullptr, &window).cacheKey());
+        QVERIFY(
+            style->standardIcon(QStyle::SP_DirIcon).cacheKey() != style->standardIcon(QStyle::SP_FileIcon).cacheKey());
+        // A right-to-left window gets its own arrows.
+        QWidget mirrored;
+        mirrored.setLayoutDirection(Qt::RightToLeft);
+        QVERIFY(style->standardIcon(QStyle::SP_ArrowBack, nullptr, &mirrored).cacheKey()
+            != style->standardIcon(QStyle::SP_ArrowBack, nullptr, &window).cacheKey());
     }
 };
 

@@ -9,6 +9,7 @@
 #include "scour/CulvertMainForm.h"
 #include "scour/ProjectFile.h"
 #include "scour/ScourMainForm.h"
+#include "shell/FileNames.h"
 #include "shell/ScourForm.h"
 #include "utilities/RockMainForm.h"
 
@@ -22,6 +23,8 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTextEdit>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -625,6 +628,40 @@ private slots:
         QCOMPARE(static_cast<TRockMainForm*>(launcher.existingWindow(ModuleWindow::RockScour))->fileName(),
             kExamples + "rock_scour_abutment.rsf");
         launcher.close();
+    }
+
+    // A name that is not UTF-8 (a Latin-1 "é") opens by its bytes, as the
+    // command line opens it, and Save writes that file, not another.
+    void startUpFileNamesThatAreNotUtf8()
+    {
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString();
+        const std::string latin1 = "caf\xe9.rsf";
+        std::filesystem::copy_file((kExamples + "rock_scour_abutment.rsf").toStdString(), folder + "/" + latin1);
+        const QString here = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        std::string program = "quenmark-scour", word = latin1;
+        char* argv[] = { program.data(), word.data() };
+        TScourForm launcher;
+        launcher.show();
+        DialogDriver::recorded().clear();
+        QCOMPARE(launcher.openFiles(FileNames::commandLine(2, argv)), 1);
+        QDir::setCurrent(here);
+        QCOMPARE(DialogDriver::recorded(), QStringList());
+        auto& rock = *static_cast<TRockMainForm*>(launcher.existingWindow(ModuleWindow::RockScour));
+        QCOMPARE(FileNames::bytes(rock.fileName()), folder + "/" + latin1);
+        type(rock, "ProjectEd", "Renamed");
+        trigger(rock, "Save1");
+        std::ifstream saved(folder + "/" + latin1, std::ios::binary);
+        std::string firstLine;
+        std::getline(saved, firstLine);
+        QCOMPARE(QString::fromStdString(firstLine), QString("Renamed\r"));
+        // No second file (counted by bytes: Qt's own listing skips the name).
+        const auto files
+            = std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+        QCOMPARE(files, 1);
+        launcher.close();
+        std::filesystem::remove_all(folder);
     }
 };
 

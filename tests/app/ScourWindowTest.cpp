@@ -119,6 +119,27 @@ private slots:
         QVERIFY(window.reportText().isEmpty());
     }
 
+    // A scour depth no river can have: Run reports it and warns, Draw > Scour
+    // Results says why it draws nothing.
+    void scourBeyondPhysicalMeaningIsWarnedAndNotDrawn()
+    {
+        TScourMainForm window;
+        DialogDriver::setNextFileName(SCOUR_TEST_DATA "/engine/absurd-live-bed.scf");
+        window.findChild<QAction*>("Open1")->trigger();
+        DialogDriver::recorded().clear();
+        window.findChild<QAction*>("Run1")->trigger();
+        QCOMPARE(DialogDriver::recorded(),
+            QStringList(
+                "Warning: Scour deeper than 1000 ft or 100 times the flow depth is beyond any physical meaning: "
+                "check the input.\ncontraction scour depth of the channel 3407.14 ft (flow depth 9 ft)"));
+        QVERIFY(window.reportText().trimmed().endsWith(
+            "contraction scour depth of the channel 3407.14 ft (flow depth 9 ft)"));
+        window.findChild<QAction*>("ScourResults1")->trigger();
+        QCOMPARE(DialogDriver::recorded().last(),
+            QString("Error Message: The drawing can not be made: the contraction scour depth of the channel 3407.14 ft "
+                    "(flow depth 9 ft) is beyond any physical meaning"));
+    }
+
     void saveAndReopenKeepsEveryTextAndByte()
     {
         QTemporaryDir dir;

@@ -127,8 +127,8 @@ private slots:
         type(window, "yEd", "-2");
         compute(window);
         QCOMPARE(DialogDriver::recorded(),
-            QStringList(
-                { "Error Message: Input error!", "Error Message: Error in x^y with x negative and y not an integer" }));
+            QStringList({ "Error Message: Input error!\nMedian particle size D50",
+                "Error Message: Input error!\nFlow depth (-2 ft: it must be above 0 and at most 1000 ft)" }));
         QCOMPARE(text(window, "VCEd"), shown);
     }
 
@@ -318,6 +318,14 @@ private slots:
         window.findChild<QRadioButton*>("CircularRB")->setChecked(true);
         window.Run1Click();
         QVERIFY(window.outputText().contains("Structure type: Pier\nShape: Circular"));
+
+        // A joint alteration number outside its table stops the run with the field and the reason.
+        DialogDriver::recorded().clear();
+        type(window, "JaEd", "-1");
+        window.findChild<QAction*>("Run1")->trigger();
+        QCOMPARE(DialogDriver::recorded(),
+            QStringList("Error Message: Input Error: Rock alternation number (-1: it must be from 0.75 to 18)"));
+        QVERIFY(window.outputText().isEmpty());
     }
 
     void rockScourPickers()

@@ -94,7 +94,7 @@ TEST(DrawCommand, GivenScalesReplaceTheSuggestions)
 TEST(DrawCommand, Errors)
 {
     struct Case {
-        const char* file; // an example, or a test data file when it starts with "graphics/"
+        const char* file; // an example, or a test data file when it starts with "graphics/" or "engine/"
         const char* options;
         int status;
         const char* message;
@@ -106,6 +106,10 @@ TEST(DrawCommand, Errors)
         { "abutment-english.scf", "--picture bridge-section", 1, "The bridge section has no points to draw\n" },
         { "graphics/bad-dsws.scf", "--picture approach", 1,
             "Error in input: Water surface elevation at downstream side of the bridge\n" },
+        // A scour depth no river can have would stretch the picture far beyond the bridge: said in words.
+        { "engine/absurd-live-bed.scf", "--picture scour", 1,
+            "The drawing can not be made: the contraction scour depth of the channel 3407.14 ft (flow depth 9 ft) is "
+            "beyond any physical meaning\n" },
         { "missing.scf", "--picture approach", 1, "" },
         { "abutment-english.scf", "--picture deck", 2, "" },
         { "pier-wide.psf", "--picture approach", 2, "" },
@@ -113,8 +117,9 @@ TEST(DrawCommand, Errors)
     const std::string out = tempFile("cli_error.dxf");
     for (const Case& c : cases) {
         const std::string name = c.file;
-        const std::string file
-            = name.starts_with("graphics/") ? std::string(SCOUR_TEST_DATA) + "/" + name : example(name);
+        const std::string file = name.starts_with("graphics/") || name.starts_with("engine/")
+            ? std::string(SCOUR_TEST_DATA) + "/" + name
+            : example(name);
         std::filesystem::remove(out);
         const ScourRun run = runScour(drawCommand(file, c.options, out), true);
         EXPECT_EQ(run.status, c.status) << name << " " << c.options << "\n" << run.out;

@@ -130,6 +130,35 @@ TEST_F(ScourCli, BatchWritesOneRowPerProjectAndGoesOnAfterAnError)
         std::string::npos);
 }
 
+// The rows go out as they are made, in pieces: many projects give the same
+// summary on standard output and in the file, every row once and in order.
+TEST_F(ScourCli, ALongBatchWritesEveryRowOnceInOrder)
+{
+    const std::string csv = (m_dir / "long.csv").string();
+    std::string files;
+    for (int i = 0; i < 700; ++i) // about 90 KB of rows: more than one piece
+        files += (i % 2 ? " " SCOUR_SOURCE_DIR "/examples/abutment-english.scf"
+                        : " " SCOUR_SOURCE_DIR "/examples/culvert-arched.csf");
+    const ScourRun out = runScour("batch" + files);
+    EXPECT_EQ(out.status, 0);
+    const ScourRun saved = runScour("batch" + files + " --csv " + csv);
+    EXPECT_EQ(saved.out, "700 projects, 0 failed; summary in " + csv + "\n");
+    const std::string summary = readFile(csv);
+    EXPECT_EQ(summary, out.out);
+    EXPECT_GT(summary.size(), size_t { 1 } << 16);
+    std::istringstream rows(summary);
+    std::string row;
+    std::getline(rows, row);
+    EXPECT_EQ(row.rfind("file,kind,status,", 0), 0u);
+    for (int i = 0; i < 700; ++i) {
+        ASSERT_TRUE(std::getline(rows, row)) << i;
+        EXPECT_NE(
+            row.find(i % 2 ? "abutment-english.scf,abutment,ok," : "culvert-arched.csf,culvert,ok,"), std::string::npos)
+            << i;
+    }
+    EXPECT_FALSE(std::getline(rows, row));
+}
+
 } // namespace
 
 // A zone declared live bed while the program computes k2 from a zero energy

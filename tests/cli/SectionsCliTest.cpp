@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -89,6 +91,16 @@ TEST(SectionsCli, HecrasErrors)
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "Can not find the project file: /nonexistent/X.prj\n");
     EXPECT_EQ(runScour("hecras '" + Data + "scour/SCOUR.PRJ' bridge 1 --side left").status, 2);
+
+    // A geometry file of NUL bytes is no empty model listed with status 0.
+    const std::filesystem::path dir = testing::TempDir() + "/nul-model";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "M.prj", std::ios::binary) << "Proj Title=t\nCurrent Plan=p01\n";
+    std::ofstream(dir / "M.p01", std::ios::binary) << "Geom File=g01\n";
+    std::ofstream(dir / "M.g01", std::ios::binary) << std::string(1 << 19, '\0');
+    const ScourRun nul = runScour("hecras '" + (dir / "M.prj").string() + "' list", true);
+    EXPECT_EQ(nul.status, 1);
+    EXPECT_EQ(nul.out, (dir / "M.g01").string() + " is not a HEC-RAS geometry file\n");
 }
 
 TEST(SectionsCli, Tools)

@@ -16,7 +16,7 @@ TEST(UtilitiesCli, CriticalVelocity)
     EXPECT_EQ(runScour("vc --depth 1 --d50 0.05 --si").out, "Critical velocity (fps/mps): 2.340\n");
     const ScourRun bad = runScour("vc --depth '' --d50 0.05", true);
     EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(bad.out, "Input error!\n");
+    EXPECT_EQ(bad.out, "Input error!\nFlow depth\n");
     EXPECT_EQ(runScour("vc --depth 4").status, 2);
 }
 
@@ -47,8 +47,9 @@ TEST(UtilitiesCli, Riprap)
     EXPECT_EQ(square.out, "Input data error!\nPier nose shape\n");
     const ScourRun noDepth
         = runScour("riprap abutment --left-depth 0 --left-q 1 --left-width 1 --left-setback 0", true);
-    EXPECT_EQ(
-        noDepth.out, "Error in input data!\nLeft overbank average flow depth at the downstream face of the bridge\n");
+    EXPECT_EQ(noDepth.out,
+        "Error in input data!\nLeft overbank average flow depth at the downstream face of the bridge (0 ft: "
+        "it must be above 0 and at most 1000 ft)\n");
 
     // Import: the culvert's overbanks without width are absent, and its channel computes.
     const ScourRun imported
@@ -88,4 +89,44 @@ TEST(UtilitiesCli, RockReportResultsAndBatch)
     const ScourRun error = runScour("report '" + bad + "'", true);
     EXPECT_EQ(error.status, 1);
     EXPECT_EQ(error.out, "Input Error: Enegergy slope\n");
+}
+
+// Values outside what their tables and pickers allow, or outside physical
+// meaning, stop with the window's message naming the field, never a result.
+TEST(UtilitiesCli, ValuesOutsideTheirRangesAreInputErrors)
+{
+    const std::string dir = testing::TempDir();
+    // The rock scour example with Ja = -1 (line 14).
+    std::string rock = readFile(SCOUR_SOURCE_DIR "/examples/rock_scour_abutment.rsf");
+    const size_t ja = rock.find("\r\n4.00\r\n");
+    ASSERT_NE(ja, std::string::npos);
+    rock.replace(ja + 2, 4, "-1");
+    std::ofstream(dir + "/ja.rsf", std::ios::binary) << rock;
+    // An abutment project whose pier count no grid takes.
+    std::string piers = readFile(SCOUR_TEST_DATA "/utilities/import_current.scf");
+    ASSERT_TRUE(piers.ends_with("\r\n0\r\n"));
+    piers.replace(piers.size() - 3, 1, "2147483647");
+    std::ofstream(dir + "/piers.scf", std::ios::binary) << piers;
+
+    const std::pair<std::string, std::string> cases[] = {
+        { "vc --depth 4 --d50 1e308",
+            "Input error!\nMedian particle size D50 (1E308 ft: it must be above 0 and at most 10 ft)\n" },
+        { "riprap pier --velocity -1",
+            "Input data error!\nFlow velocity at the pier (-1 fps: it must be above 0 and at "
+            "most 100 fps)\n" },
+        { "report '" + dir + "/ja.rsf'", "Input Error: Rock alternation number (-1: it must be from 0.75 to 18)\n" },
+        { "results '" + dir + "/ja.rsf'", "Input Error: Rock alternation number (-1: it must be from 0.75 to 18)\n" },
+        { "riprap abutment --import '" + dir + "/piers.scf'",
+            "The file holds 2147483647 piers; a grid takes at most 100000\n" },
+    };
+    for (const auto& [arguments, message] : cases) {
+        const ScourRun run = runScour(arguments, true);
+        EXPECT_EQ(run.status, 1) << arguments;
+        EXPECT_EQ(run.out, message) << arguments;
+    }
+    const ScourRun batch = runScour("batch '" + dir + "/ja.rsf'");
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_NE(batch.out.find(",rock,Input Error: Rock alternation number (-1: it must be from 0.75 to 18),"),
+        std::string::npos)
+        << batch.out;
 }

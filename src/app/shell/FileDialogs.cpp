@@ -1,6 +1,7 @@
 #include "shell/FileDialogs.h"
 
 #include "scour/ProjectFile.h"
+#include "shell/FileNames.h"
 #include "shell/MessageBox.h"
 #include "support/NumberText.h"
 
@@ -90,9 +91,9 @@ QString qtFilter(const QString& programFilter)
 
 QString withExtension(const QString& name, const QString& extension)
 {
-    std::string text = name.toStdString();
+    std::string text = FileNames::bytes(name);
     scour::EnsureExtension(text, extension.toStdString());
-    return QString::fromStdString(text);
+    return FileNames::text(text);
 }
 
 QString lastFolder(const FileKind& kind)

@@ -2,6 +2,7 @@
 
 #include "scour/HistoryList.h"
 #include "scour/ProjectFile.h"
+#include "shell/FileNames.h"
 #include "shell/MessageBox.h"
 #include "shell/RecentFilesMenu.h"
 #include "shell/WindowParts.h"
@@ -36,7 +37,7 @@ ProjectDocument::~ProjectDocument()
     // The list is written at the end as well, with the open project on top.
     // The window is going: the warning has no parent.
     try {
-        m_history->closeWith(m_fileName.toStdString());
+        m_history->closeWith(FileNames::bytes(m_fileName));
     } catch (const scour::Error& e) {
         Messages::showWarning(nullptr, QString::fromStdString(e.what()));
     }
@@ -86,7 +87,7 @@ void ProjectDocument::writeHistory()
     // Written as the window would write it when it closes (the open project
     // on top), so that a crash loses nothing.
     scour::HistoryList onDisk = *m_history;
-    onDisk.insertTop(m_fileName.toStdString());
+    onDisk.insertTop(FileNames::bytes(m_fileName));
     try {
         onDisk.cutToMenuSize();
         onDisk.save();
@@ -124,7 +125,7 @@ bool ProjectDocument::newProject()
         m_ops.clear();
     const bool hadName = hasName();
     if (m_history && hadName)
-        m_history->insertTop(m_fileName.toStdString());
+        m_history->insertTop(FileNames::bytes(m_fileName));
     setFileName(kNoName);
     markUnchanged();
     if (hadName)
@@ -147,7 +148,7 @@ bool ProjectDocument::openRecent(int index)
     if (!m_history || index < 0 || index >= static_cast<int>(m_history->entries().size()))
         return false;
     // Taken before the question: saving may reorder the list.
-    const QString name = QString::fromStdString(m_history->entries()[static_cast<size_t>(index)]);
+    const QString name = FileNames::text(m_history->entries()[static_cast<size_t>(index)]);
     if (!askToSaveChanges())
         return false;
     return openFile(name);
@@ -157,13 +158,14 @@ bool ProjectDocument::openFile(const QString& chosen)
 {
     const QString name = FileDialogs::withExtension(chosen, m_kind.file.extension);
     try {
-        scour::requireExistingFile(name.toStdString());
+        scour::requireExistingFile(FileNames::bytes(name));
         Messages::BusyCursor busy;
-        m_ops.read(name.toStdString());
+        m_ops.read(FileNames::bytes(name));
     } catch (const std::exception& e) {
         // The window keeps what it held: the project is read in full before
         // anything is shown.
-        Messages::showError(m_window, QString::fromStdString(scour::describeFailure(e, "read " + name.toStdString())));
+        Messages::showError(
+            m_window, QString::fromStdString(scour::describeFailure(e, "read " + FileNames::bytes(name))));
         return false;
     }
     FileDialogs::rememberFolder(m_kind.file, name);
@@ -174,7 +176,7 @@ bool ProjectDocument::openFile(const QString& chosen)
 void ProjectDocument::takeName(const QString& name)
 {
     if (m_history)
-        m_history->switchTo(m_fileName.toStdString(), name.toStdString());
+        m_history->switchTo(FileNames::bytes(m_fileName), FileNames::bytes(name));
     setFileName(name);
     markUnchanged();
     writeHistory();
@@ -183,9 +185,10 @@ void ProjectDocument::takeName(const QString& name)
 bool ProjectDocument::writeTo(const QString& name)
 {
     try {
-        m_ops.write(name.toStdString());
+        m_ops.write(FileNames::bytes(name));
     } catch (const std::exception& e) {
-        Messages::showError(m_window, QString::fromStdString(scour::describeFailure(e, "save " + name.toStdString())));
+        Messages::showError(
+            m_window, QString::fromStdString(scour::describeFailure(e, "save " + FileNames::bytes(name))));
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "sections/UpstreamForm.h"
 #include "shell/AboutBox.h"
 #include "shell/BigButton.h"
+#include "shell/FileNames.h"
 #include "shell/HelpSystem.h"
 #include "shell/MessageBox.h"
 #include "shell/Resources.h"
@@ -200,7 +201,7 @@ int TScourForm::openFiles(const QStringList& files)
 {
     int opened = 0;
     for (const QString& file : files) {
-        const QString name = QFileInfo(file).absoluteFilePath();
+        const QString name = FileNames::absolute(file);
         const QString extension = QFileInfo(file).suffix().toLower();
         bool ok = false;
         if (extension == "scf")

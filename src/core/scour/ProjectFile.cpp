@@ -91,17 +91,20 @@ private:
     TextLines m_lines;
 };
 
-// A count of grid rows from the file: a negative one is refused with the
-// name of what it counts; one that the rest of the file cannot hold ends the
-// reading at once; the grids take at most MaxGridRows rows.
+// A count of grid rows from the file: a negative one, or one beyond the
+// MaxGridRows rows a grid takes, is refused with the name of what it counts
+// (whether or not the rest of the file could hold them: no project has so
+// many, and a reader that takes a file cut short, the riprap import, must
+// not take such a count for one); one that the rest of the file cannot hold
+// ends the reading at once.
 int rowCount(const LineReader& in, int value, const std::string& what)
 {
     if (value < 0)
         RaiseError("Invalid number of " + what + ": " + std::to_string(value));
-    in.requireLines(value);
     if (value > MaxGridRows)
         RaiseError("The file holds " + std::to_string(value) + " " + what + "; a grid takes at most "
             + std::to_string(MaxGridRows));
+    in.requireLines(value);
     return value;
 }
 

@@ -568,6 +568,17 @@ const KeyFinder& nodeNameKey()
     return key;
 }
 
+// Whether the first bytes of a file are HEC-RAS's first line of a geometry
+// file, "Geom Title=" (in any case, after a byte order mark if any).
+bool startsWithGeometryTitle(std::string_view text)
+{
+    static const KeyFinder key("GEOM TITLE=", 0);
+    const std::string_view bom = "\xEF\xBB\xBF";
+    if (text.substr(0, bom.size()) == bom)
+        text.remove_prefix(bom.size());
+    return key.matchesAt(text, 0);
+}
+
 } // namespace
 
 // ---- Finding the files ----------------------------------------------------------
@@ -667,6 +678,7 @@ void THECRasGeometry::scan()
     size_t kept = 0; // bytes of an unfinished line carried to the next piece
     std::size_t base = 0; // file offset of buffer[0]
     ScanState state;
+    bool titled = false; // the file starts with HEC-RAS's "Geom Title=" line
     for (;;) {
         if (kept == buffer.size() && !(sizeKnown && base + kept >= fileSize)) {
             // A line longer than the buffer.
@@ -679,10 +691,17 @@ void THECRasGeometry::scan()
         }
         const size_t got = std::fread(buffer.data() + kept, 1, buffer.size() - kept, f);
         const size_t length = kept + got;
+        if (base == 0 && kept == 0)
+            titled = startsWithGeometryTitle(std::string_view(buffer.data(), got));
+        const bool holdsNul = std::memchr(buffer.data() + kept, '\0', got) != nullptr;
         // The carried bytes hold no line end: only the new ones are searched.
         const size_t lastEnd = std::string_view(buffer.data() + kept, got).rfind('\n');
         const size_t usable = got == 0 ? length : (lastEnd == std::string_view::npos ? 0 : kept + lastEnd + 1);
         scanPiece(std::string_view(buffer.data(), usable), base, state);
+        // HEC-RAS writes text: a NUL byte met before any record is a file of
+        // another kind, refused before the rest of it is read.
+        if (holdsNul && m_sections.empty() && m_bridges.empty() && m_reaches.empty())
+            RaiseError(m_geometryFileName + " is not a HEC-RAS geometry file");
         if (usable > 0)
             std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(usable),
                 buffer.begin() + static_cast<std::ptrdiff_t>(length), buffer.begin());
@@ -695,6 +714,10 @@ void THECRasGeometry::scan()
         RaiseError("Can not open file " + m_geometryFileName);
     if (state.open)
         state.open->back().end = base;
+    // A file without a single record or reach is an empty model only when it
+    // is one HEC-RAS began.
+    if (m_sections.empty() && m_bridges.empty() && m_reaches.empty() && !titled)
+        RaiseError(m_geometryFileName + " is not a HEC-RAS geometry file");
 }
 
 void THECRasGeometry::scanPiece(std::string_view text, std::size_t base, ScanState& state)

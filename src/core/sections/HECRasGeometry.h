@@ -61,6 +61,11 @@
 //   project or plan file leads outside the project's folder ("../x", "/x",
 //   "x\y": any name with a folder in it), or to a file of the folder that
 //   is a link to a file elsewhere;
+// - FILE + " is not a HEC-RAS geometry file": a NUL byte comes before the
+//   first record or reach line (HEC-RAS writes text; the scan reads pieces of
+//   256 KB, a NUL in the piece that holds the first record is after it), or
+//   the file has no record and no reach and does not begin with "Geom
+//   Title=";
 // - "Can not find the section at river station: " + station, "Can not find
 //   the bridge/culvert data in : " + FILE, "Can not find the downstream
 //   section", "Index -1 out of bound" (no cross section before a bridge);

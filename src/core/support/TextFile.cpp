@@ -206,6 +206,17 @@ void writeFileReplacing(const std::string& fileName, const std::string& content)
 
 void writeFileReplacing(const std::string& fileName, const std::string& content, const std::string& failureText)
 {
+    writeFileReplacing(fileName, [&content](const WritePiece& write) { write(content); }, failureText);
+}
+
+void writeFileReplacing(const std::string& fileName, const std::function<void(const WritePiece& write)>& produce)
+{
+    writeFileReplacing(fileName, produce, "Could not save file " + fileName);
+}
+
+void writeFileReplacing(const std::string& fileName, const std::function<void(const WritePiece& write)>& produce,
+    const std::string& failureText)
+{
     auto fail = [&](const std::string& reason) { RaiseError(failureText + ": " + reason); };
 
     int linkError = 0;
@@ -261,8 +272,16 @@ void writeFileReplacing(const std::string& fileName, const std::string& content,
         if (::fchmod(file.get(), old.st_mode & 07777) != 0)
             error = errno;
     }
-    if (!error)
-        error = writeAll(file.get(), content);
+    try {
+        produce([&](std::string_view piece) {
+            if (!error)
+                error = writeAll(file.get(), piece);
+        });
+    } catch (...) {
+        file.close();
+        ::unlink(temp.c_str());
+        throw;
+    }
     if (!error && ::fsync(file.get()) != 0)
         error = errno;
     if (const int closeError = file.close(); !error)

@@ -3,6 +3,7 @@
 // replacement of a file on disk.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -71,5 +72,18 @@ private:
 void writeFileReplacing(const std::string& fileName, const std::string& content);
 // The same; a failure throws FailureText + ": " + the reason.
 void writeFileReplacing(const std::string& fileName, const std::string& content, const std::string& failureText);
+
+// The function that takes each piece of a file written piece by piece.
+using WritePiece = std::function<void(std::string_view piece)>;
+// writeFileReplacing with the content made piece by piece, so that a long
+// output (the summary of a batch of many projects) is never held whole:
+// Produce is called once and hands each piece, in order, to the function it
+// is given. Once a write fails the later pieces are dropped and the failure
+// is reported when Produce returns, as above; an exception from Produce
+// leaves the old file as it was and no temporary file, and goes on.
+void writeFileReplacing(const std::string& fileName, const std::function<void(const WritePiece& write)>& produce);
+// The same; a failure throws FailureText + ": " + the reason.
+void writeFileReplacing(const std::string& fileName, const std::function<void(const WritePiece& write)>& produce,
+    const std::string& failureText);
 
 } // namespace scour

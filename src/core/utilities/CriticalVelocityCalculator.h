@@ -3,6 +3,7 @@
 // particle size, the velocity at which the bed material starts to move
 // (Neill's curves, see scour/engine/CriticalVelocity.h).
 
+#include "support/AllowedRange.h"
 #include "support/Units.h"
 
 #include <string>
@@ -21,9 +22,16 @@ struct VcResult {
     std::string VCEd; // what the result field shows, in the window's units
 };
 
-// Parses both fields (either not a number: "Input error!"), converts them to
-// ft and computes Neill's critical velocity. A negative depth throws the
-// negative-base error of `Power`.
+// The depths and sizes the calculator takes, ft: a flow depth above 0 and at
+// most 1,000 ft; a median size above 0 and at most 10 ft (the largest
+// boulders; Neill's curves were fitted from sand to cobbles).
+extern const AllowedRange kVcDepthRange;
+extern const AllowedRange kVcD50Range;
+
+// Parses both fields, converts them to ft and computes Neill's critical
+// velocity. A field that is not a number throws "Input error!" + "\n" + the
+// field's name ("Flow depth", "Median particle size D50"); one outside its
+// range the same, followed by the reason.
 VcResult ComputeCriticalVelocity(const VcInputText& input);
 
 } // namespace scour

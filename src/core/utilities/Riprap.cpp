@@ -13,6 +13,13 @@ namespace scour {
 const std::vector<std::string> kAbutmentTypeItems = { "Vertical", "Spill-through" };
 const std::vector<std::string> kPierNoseItems = { "Round-nose", "Rectangular" };
 
+const AllowedRange kRiprapDepthRange { 0.0, 1000.0, true, UnitKind::Length };
+const AllowedRange kRiprapDischargeRange { 0.0, 1.0e7, false, UnitKind::Discharge };
+const AllowedRange kRiprapWidthRange { 0.0, 1.0e5, true, UnitKind::Length };
+const AllowedRange kRiprapSetbackRange { -1.0e5, 1.0e5, false, UnitKind::Length };
+const AllowedRange kRiprapVelocityRange { 0.0, 100.0, true, UnitKind::Velocity };
+const AllowedRange kRiprapSpecificGravityRange { 1.0, 5.0, true, UnitKind::None };
+
 namespace {
 
 constexpr double kGravity = 32.2; // ft/s^2
@@ -28,12 +35,18 @@ const char* kPierRipError = "Input data error!";
     RaiseError(std::string(message) + "\n" + field);
 }
 
-double readNumber(const std::string& text, double factor, const char* message, const std::string& field)
+// The field's value in internal units; a text that is not a number, or a
+// value outside Range, stops with the window's message and the field.
+double readNumber(
+    const std::string& text, const AllowedRange& range, UnitOption units, const char* message, const std::string& field)
 {
     const auto v = ParseDouble(text);
     if (!v)
         fieldError(message, field);
-    return *v / factor;
+    const double value = *v / unitFactor(range.unit, units);
+    if (!range.holds(value))
+        fieldError(message, field + " " + range.reason(*v, units));
+    return value;
 }
 
 bool contains(const std::string& s, const char* word)
@@ -86,19 +99,13 @@ void ClearAbutRipText(AbutRipText& text)
 
 AbutRipData ParseAbutRip(const AbutRipText& text)
 {
-    const double length = unitFactor(UnitKind::Length, text.units);
-    const double discharge = unitFactor(UnitKind::Discharge, text.units);
-    const double velocity = unitFactor(UnitKind::Velocity, text.units);
-    auto number = [&](const std::string& s, double factor, const std::string& field) {
-        return readNumber(s, factor, kAbutRipError, field);
+    auto number = [&](const std::string& s, const AllowedRange& range, const std::string& field) {
+        return readNumber(s, range, text.units, kAbutRipError, field);
     };
-    const std::string gravity = "Specific gravity of the rock";
 
     const auto fields = zoneFields(text);
     AbutRipData d;
-    d.Ss = number(text.SsEd, 1.0, gravity);
-    if (!(d.Ss > 1.0))
-        fieldError(kAbutRipError, gravity);
+    d.Ss = number(text.SsEd, kRiprapSpecificGravityRange, "Specific gravity of the rock");
     for (int z : { kLeftZone, kChannelZone, kRightZone })
         d.present[z] = !IsBlank(*fields[z].depth);
     for (int z : { kLeftZone, kRightZone })
@@ -109,38 +116,31 @@ AbutRipData ParseAbutRip(const AbutRipText& text)
     auto name = [&](int z, const char* what) { return std::string(fields[z].zone) + " " + what; };
     auto readDischargeMode = [&](int z) {
         const ZoneFields& f = fields[z];
-        d.Q[z] = number(*f.Q, discharge, name(z, "HEC-RAS discharge under the bridge"));
-        d.Qo[z] = IsBlank(*f.Qo) ? d.Q[z] : number(*f.Qo, discharge, name(z, "override discharge under the bridge"));
-        d.W[z] = number(*f.W, length, name(z, "top flow width under the bridge"));
+        d.Q[z] = number(*f.Q, kRiprapDischargeRange, name(z, "HEC-RAS discharge under the bridge"));
+        d.Qo[z] = IsBlank(*f.Qo) ? d.Q[z]
+                                 : number(*f.Qo, kRiprapDischargeRange, name(z, "override discharge under the bridge"));
+        d.W[z] = number(*f.W, kRiprapWidthRange, name(z, "top flow width under the bridge"));
         if (f.setback)
-            d.setback[z] = number(*f.setback, length, name(z, "abutment setback"));
-    };
-    auto readDepth = [&](int z) {
-        const std::string field = name(z, "average flow depth at the downstream face of the bridge");
-        d.y[z] = number(*fields[z].depth, length, field);
-        if (!(d.y[z] > 0.0))
-            fieldError(kAbutRipError, field);
+            d.setback[z] = number(*f.setback, kRiprapSetbackRange, name(z, "abutment setback"));
     };
 
     for (int z : { kLeftZone, kChannelZone, kRightZone }) {
         if (!d.present[z])
             continue;
-        readDepth(z);
+        d.y[z] = number(
+            *fields[z].depth, kRiprapDepthRange, name(z, "average flow depth at the downstream face of the bridge"));
         if (z == kChannelZone) {
             if (!d.alternate[kLeftZone] && !d.alternate[kRightZone])
                 readDischargeMode(z);
             continue;
         }
         d.vertical[z] = contains(UpperCase(*fields[z].type), "VERT");
-        if (!d.alternate[z]) {
+        if (!d.alternate[z])
             readDischargeMode(z);
-            if (!(d.W[z] > 0.0))
-                fieldError(kAbutRipError, name(z, "top flow width under the bridge"));
-        }
     }
     for (int z : { kLeftZone, kRightZone })
         if (d.alternate[z])
-            d.V[z] = number(*fields[z].V, velocity, name(z, "characteristic velocity"));
+            d.V[z] = number(*fields[z].V, kRiprapVelocityRange, name(z, "characteristic velocity"));
     return d;
 }
 
@@ -274,11 +274,9 @@ void ApplyShownFields(const AbutRipResults& results, AbutRipText& text)
 PierRipResult ComputePierRiprap(const PierRipText& text)
 {
     PierRipResult r;
-    const double v
-        = readNumber(text.VEd, unitFactor(UnitKind::Velocity, text.units), kPierRipError, "Flow velocity at the pier");
-    const double ss = readNumber(text.SsEd, 1.0, kPierRipError, "Specific gravity of the rock");
-    if (!(ss > 1.0))
-        fieldError(kPierRipError, "Specific gravity of the rock");
+    const double v = readNumber(text.VEd, kRiprapVelocityRange, text.units, kPierRipError, "Flow velocity at the pier");
+    const double ss
+        = readNumber(text.SsEd, kRiprapSpecificGravityRange, text.units, kPierRipError, "Specific gravity of the rock");
     const std::string shape = UpperCase(text.ComboBox1);
     if (contains(shape, "ROUND"))
         r.K = 1.5;

@@ -9,6 +9,7 @@
 // when they are read (the unit table of scour/Units.h) and the shown texts
 // converted back.
 
+#include "support/AllowedRange.h"
 #include "support/Units.h"
 
 #include <array>
@@ -63,13 +64,25 @@ struct AbutRipData {
     std::array<double, 3> V {}; // typed velocity of an alternate-mode overbank
 };
 
-// Reads the fields that this Compute needs. Any field that does not parse,
-// and any input for which no stone size exists (a present zone with a depth
-// not above 0, a discharge-mode overbank with a width not above 0, a specific
-// gravity not above 1), throws "Error in input data!". The channel depth is
-// read whenever the channel is present (an overbank's depth adjustment needs
-// it); the channel's discharges and width only when neither overbank is in
-// the alternate mode.
+// The values the riprap windows take, in ft, cfs and fps: beyond them no
+// stone size has a meaning. Depths above 0 and at most 1,000 ft; discharges
+// from 0 to 10,000,000 cfs; top widths above 0 and at most 100,000 ft;
+// setbacks from -100,000 to 100,000 ft; velocities above 0 and at most
+// 100 fps; the specific gravity of the rock above 1 and at most 5.
+extern const AllowedRange kRiprapDepthRange;
+extern const AllowedRange kRiprapDischargeRange;
+extern const AllowedRange kRiprapWidthRange;
+extern const AllowedRange kRiprapSetbackRange;
+extern const AllowedRange kRiprapVelocityRange;
+extern const AllowedRange kRiprapSpecificGravityRange;
+
+// Reads the fields that this Compute needs. A field that does not parse
+// throws "Error in input data!" + "\n" + the field ("Left overbank top flow
+// width under the bridge"); a value outside its range the same, followed by
+// the reason ("(0 ft: it must be above 0 and at most 100000 ft)"). The
+// channel depth is read whenever the channel is present (an overbank's depth
+// adjustment needs it); the channel's discharges and width only when neither
+// overbank is in the alternate mode.
 AbutRipData ParseAbutRip(const AbutRipText& text);
 
 // The flow depth at the abutment adjusted toward the channel depth YC for an
@@ -129,8 +142,8 @@ struct PierRipResult {
 
 // Round nose (text containing "ROUND" in any case) K = 1.5, rectangular
 // ("RECTANG") K = 1.7; D50 = 0.692 (K V)^2 / (Ss - 1) / 2g. A bad number, a
-// shape with neither word or a specific gravity not above 1 throws "Input
-// data error!".
+// value outside its range or a shape with neither word throws "Input data
+// error!" + "\n" + the field (and the reason for a value out of range).
 PierRipResult ComputePierRiprap(const PierRipText& text);
 
 // Items of the type boxes.

@@ -3,6 +3,9 @@
 #include "support/Error.h"
 #include "support/MathU.h"
 #include "support/NumberText.h"
+#include "utilities/RockTables.h"
+
+#include <algorithm>
 
 #include <cmath>
 #include <limits>
@@ -11,9 +14,9 @@ namespace scour {
 
 namespace {
 
-[[noreturn]] void inputError(const char* name)
+[[noreturn]] void inputError(const std::string& name)
 {
-    RaiseError(std::string("Input Error: ") + name);
+    RaiseError("Input Error: " + name);
 }
 
 double number(const std::string& text, const char* name)
@@ -34,6 +37,40 @@ double leadingNumber(std::string text, const char* name)
     } catch (const Error&) {
         inputError(name);
     }
+}
+
+// Value, as typed in the units of Option, within Range; else the input error
+// of the field with the reason.
+double within(double value, const AllowedRange& range, UnitOption option, const char* name)
+{
+    const double english = value / unitFactor(range.unit, option);
+    if (!range.holds(english))
+        inputError(std::string(name) + " " + range.reason(value, option));
+    return value;
+}
+
+// From the smallest to the largest leading number of a pick list's items.
+AllowedRange listRange(const std::vector<std::string>& items)
+{
+    AllowedRange range { leadingNumber(items.front(), ""), leadingNumber(items.front(), "") };
+    for (const std::string& item : items) {
+        const double v = leadingNumber(item, "");
+        range.low = std::min(range.low, v);
+        range.high = std::max(range.high, v);
+    }
+    return range;
+}
+
+// From the smallest to the largest value of a picker's table.
+template <std::size_t Rows, std::size_t Columns> AllowedRange tableRange(const double (&table)[Rows][Columns])
+{
+    AllowedRange range { table[0][0], table[0][0] };
+    for (const auto& row : table)
+        for (double v : row) {
+            range.low = std::min(range.low, v);
+            range.high = std::max(range.high, v);
+        }
+    return range;
 }
 
 std::string fixed(double x, int digits)
@@ -57,24 +94,51 @@ void ClearRockScourText(RockScourText& text)
     text = cleared;
 }
 
+const RockScourRanges& rockScourRanges()
+{
+    static const RockScourRanges ranges {
+        listRange(kSkewItems),
+        { 0.0, 1.0, true, UnitKind::None },
+        { 0.0, 1000.0, true, UnitKind::Length },
+        { 0.0, 100.0, true, UnitKind::Velocity },
+        { 0.0, 1000.0, true, UnitKind::Length },
+        { 0.0, 100.0, true, UnitKind::None },
+        listRange(kMsItems),
+        { 0.0, 100.0, false, UnitKind::None },
+        listRange(kJnItems),
+        listRange(kJrItems),
+        tableRange(kJaTable),
+        tableRange(kJsTable),
+    };
+    return ranges;
+}
+
 RockScourInput ParseRockScourInput(const RockScourText& text)
 {
     RockScourInput in;
     in.structure = text.structure == 1 ? 1 : 2;
     in.shape = in.structure == 1 || (text.shape != 1 && text.shape != 2) ? 3 : text.shape;
     in.unitOption = text.unitOption == 1 ? 1 : 2;
-    in.skew = leadingNumber(text.SkewCB, "Skew angle");
-    in.S = number(text.SEd, "Enegergy slope");
-    in.R = number(text.REd, "Hydraulic radius");
-    in.V = number(text.VEd, "Flow velocity");
-    in.ymax = number(text.YMaxEd, "Sand bed scour depth");
-    in.SF = number(text.SFEd, "Safety factor");
-    in.Ms = leadingNumber(text.MsCB, "Rock mass stength number");
-    in.RQD = number(text.RQDEd, "Rock RQD");
-    in.Jn = leadingNumber(text.JnCB, "Rock joint set number");
-    in.Jr = leadingNumber(text.JrCB, "Rock joint roghness number");
-    in.Ja = number(text.JaEd, "Rock alternation number");
-    in.Js = number(text.JsEd, "Relative ground structure number");
+    const UnitOption u = in.unitOption == 1 ? UnitOption::English : UnitOption::Metric;
+    const RockScourRanges& r = rockScourRanges();
+    auto typed = [&](const std::string& field, const AllowedRange& range, const char* name) {
+        return within(number(field, name), range, u, name);
+    };
+    auto picked = [&](const std::string& box, const AllowedRange& range, const char* name) {
+        return within(leadingNumber(box, name), range, u, name);
+    };
+    in.skew = picked(text.SkewCB, r.skew, "Skew angle");
+    in.S = typed(text.SEd, r.S, "Enegergy slope");
+    in.R = typed(text.REd, r.R, "Hydraulic radius");
+    in.V = typed(text.VEd, r.V, "Flow velocity");
+    in.ymax = typed(text.YMaxEd, r.ymax, "Sand bed scour depth");
+    in.SF = typed(text.SFEd, r.SF, "Safety factor");
+    in.Ms = picked(text.MsCB, r.Ms, "Rock mass stength number");
+    in.RQD = typed(text.RQDEd, r.RQD, "Rock RQD");
+    in.Jn = picked(text.JnCB, r.Jn, "Rock joint set number");
+    in.Jr = picked(text.JrCB, r.Jr, "Rock joint roghness number");
+    in.Ja = typed(text.JaEd, r.Ja, "Rock alternation number");
+    in.Js = typed(text.JsEd, r.Js, "Relative ground structure number");
     return in;
 }
 

@@ -10,6 +10,8 @@
 // weight of water and the stream power factor (the stream power is computed
 // in kW/m^2 in both systems).
 
+#include "support/AllowedRange.h"
+
 #include <string>
 #include <vector>
 
@@ -60,10 +62,25 @@ struct RockScourInput {
     double Js = 0.0;
 };
 
+// The values the method takes, in English units (the rock scour window's
+// lengths and velocities are checked in ft and fps, whatever the option):
+// the rock numbers from the smallest to the largest of their pick lists and
+// tables (skew 0 to 30 degrees, Ms 0.87 to 280, Jn 1 to 5, Jr 0.5 to 4, Ja
+// 0.75 to 18, Js 0.40 to 1.91), RQD 0 to 100 per cent; the slope above 0 and
+// at most 1, the hydraulic radius and the sand bed scour depth above 0 and at
+// most 1,000 ft, the velocity above 0 and at most 100 fps, the safety factor
+// above 0 and at most 100.
+struct RockScourRanges {
+    AllowedRange skew, S, R, V, ymax, SF, Ms, RQD, Jn, Jr, Ja, Js;
+};
+const RockScourRanges& rockScourRanges();
+
 // Parses the fields in the window's order; the first that fails throws
-// "Input Error: " + its name ("Skew angle", "Enegergy slope", ...). The box
-// fields take their leading number (a typed number or a list item such as
-// "0.87: Very soft rock ..."; an empty box gives 0).
+// "Input Error: " + its name ("Skew angle", "Enegergy slope", ...), and one
+// outside its range the same followed by the reason ("Input Error: Rock
+// alternation number (-1: it must be from 0.75 to 18)"). The box fields take
+// their leading number (a typed number or a list item such as "0.87: Very
+// soft rock ..."; an empty box gives 0).
 RockScourInput ParseRockScourInput(const RockScourText& text);
 
 // The unit constants of the unit option.

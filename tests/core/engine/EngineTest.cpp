@@ -8,6 +8,7 @@
 #include "scour/engine/Engine.h"
 #include "support/Error.h"
 #include "support/MathU.h"
+#include "support/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -521,6 +522,56 @@ TEST(Engine, NonFiniteValuesFlowThroughTheRun)
     ScourResults r;
     EXPECT_NO_THROW(r = computeScour(d, WindowKind::Abutment));
     EXPECT_FALSE(std::isfinite(r.contractionScourElevation[C]));
+}
+
+// A scour depth no river can have is still computed, and said after the run.
+TEST(Engine, ScourBeyondPhysicalMeaningIsWarnedLast)
+{
+    const struct {
+        double depth, flowDepth;
+        bool beyond;
+    } rule[] = {
+        { 1000, 50, false },
+        { 1000.001, 50, true }, // 1,000 ft
+        { 5, 0.05, false },
+        { 5.001, 0.05, true }, // 100 flow depths
+        { 0, 0, false },
+        { INFINITY, 10, true },
+        { NAN, 10, false },
+    };
+    for (const auto& c : rule)
+        EXPECT_EQ(beyondPhysicalMeaning(c.depth, c.flowDepth), c.beyond) << c.depth << " " << c.flowDepth;
+
+    EXPECT_TRUE(computeScour(crossingData(), WindowKind::Abutment).unphysical.empty());
+
+    // The channel 0.015 ft wide under the bridge: its unit discharge and the live-bed depth explode.
+    ScourProjectData d = crossingData();
+    d.W2[C] = 0.015;
+    d.A2[C] = 0.15;
+    const ScourResults r = computeScour(d, WindowKind::Abutment);
+    ASSERT_EQ(r.unphysical.size(), 1u);
+    EXPECT_EQ(r.unphysical[0].what, "contraction scour depth of the channel");
+    EXPECT_EQ(r.unphysical[0].depth, r.ysAdj[C]);
+    EXPECT_GT(r.ysAdj[C], 1000);
+    EXPECT_EQ(r.warnings.back(),
+        (ScourWarning { "Scour deeper than 1000 ft or 100 times the flow depth is beyond any physical meaning: check "
+                        "the input.\ncontraction scour depth of the channel "
+                + FormatNumberTrim(10, 2, r.ysAdj[C]) + " ft (flow depth " + FormatNumberTrim(10, 2, r.y0adj[C])
+                + " ft)",
+            "Warning" }));
+    // A left overbank carrying 15 million cfs, in a metric culvert: the side wall's depth too, in the
+    // culvert's words.
+    ScourProjectData left = crossingData();
+    left.options.unitOption = UnitOption::Metric;
+    left.Q2[L] = 1.5e7;
+    const ScourResults culvert = computeScour(left, WindowKind::Culvert);
+    std::vector<std::string> named;
+    for (const UnphysicalScourDepth& u : culvert.unphysical)
+        named.push_back(u.what);
+    EXPECT_EQ(named,
+        (std::vector<std::string> {
+            "contraction scour depth of the left overbank", "final side wall scour depth at the left side wall" }));
+    EXPECT_EQ(culvert.warnings.back().text.substr(0, 25), "Scour deeper than 304.8 m");
 }
 
 // ---- Culvert ----------------------------------------------------------------

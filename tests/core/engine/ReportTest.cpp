@@ -286,6 +286,25 @@ TEST(ScourReport, OverbankVelocityWarningClosesTheReport)
     EXPECT_TRUE(report.red.back());
 }
 
+// A scour depth no river can have is reported as computed, and the results
+// end with a warning that names it, red like the other warnings.
+TEST(ScourReport, ScourBeyondPhysicalMeaningClosesTheResults)
+{
+    const ScourReport report = reportOf(load(SCOUR_TEST_DATA "/engine/absurd-live-bed.scf"));
+    ASSERT_GE(report.lines.size(), 3u);
+    const size_t n = report.lines.size();
+    const int last = report.lineCount;
+    EXPECT_EQ(report.lines[n - 2],
+        std::to_string(last - 1)
+            + ": WARNING: Scour deeper than 1000 ft or 100 times the flow depth is beyond any physical meaning: check "
+              "the input.");
+    EXPECT_EQ(report.lines[n - 1],
+        std::to_string(last) + ":   contraction scour depth of the channel 3407.14 ft (flow depth 9 ft)");
+    EXPECT_TRUE(report.red[n - 2] && report.red[n - 1]);
+    EXPECT_EQ(report.highlights.back(), static_cast<int>(n) - 2);
+    EXPECT_EQ(fields(lineOf(report, "Contraction scour depth (ys)"))[1], "3407.14");
+}
+
 TEST(ScourReport, NonFiniteValuesAreWrittenNotFatal)
 {
     ScourProjectText text = load(Example);

@@ -339,15 +339,19 @@ TEST(ProjectFile, BrokenFiles)
         { replaceLine(5, "1 1 1 1 1 1 1 1 1 1 7 8 3.5"), "Can not assign an interger from 3.5 " },
         { std::string("KORVALDIN:V071502\r\na\r\nb\r\nc\r\nd\r\n2 2 2 2 2 1 1 1\r\n104.6 12O 0 0 1 105.1\r\n"),
             "Can not assign a double from 12O " },
-        // Counts of grid rows: a negative one is named; one that the rest of
-        // the file cannot hold stops the reading before any row is made.
+        // Counts of grid rows: a negative one, or one beyond what a grid
+        // takes, is named; one that the rest of the file cannot hold stops
+        // the reading before any row is made.
         { replaceLine(5, "1 1 1 1 1 1 1 1 1 1 -7 8 3"), "Invalid number of approach section points: -7" },
         { replaceLine(5, "1 1 1 1 1 1 1 1 1 1 7 -2147483648 3"),
             "Invalid number of bridge section points: -2147483648" },
         { replaceLine(5, "1 1 1 1 1 1 1 1 1 1 7 8 -1"), "Invalid number of deck points: -1" },
-        { replaceLine(5, "1 1 1 1 1 1 1 1 1 1 7 8 2147483647"), "Read beyond end of file" },
+        { replaceLine(5, "1 1 1 1 1 1 1 1 1 1 7 8 2147483647"),
+            "The file holds 2147483647 deck points; a grid takes at most 100000" },
+        { replaceLine(5, "1 1 1 1 1 1 1 1 1 1 7 8 99999"), "Read beyond end of file" },
         { noPiers + "-3 \r\n", "Invalid number of piers: -3" },
-        { noPiers + "2147483647 \r\n", "Read beyond end of file" },
+        { noPiers + "2147483647 \r\n", "The file holds 2147483647 piers; a grid takes at most 100000" },
+        { noPiers + "100000 \r\n", "Read beyond end of file" },
         { noPiers + "100001 \r\n" + std::string(100001, '\n'),
             "The file holds 100001 piers; a grid takes at most 100000" },
     };

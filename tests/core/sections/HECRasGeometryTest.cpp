@@ -337,6 +337,32 @@ TEST_F(TempModel, RecordErrors)
     }
 }
 
+// A geometry file that is not text, or holds nothing HEC-RAS writes, is no
+// empty model: the listing would show nothing and say nothing.
+TEST_F(TempModel, FilesOfAnotherKindAreNotGeometryFiles)
+{
+    const std::string notGeometry = (dir / "MODEL.g01").string() + " is not a HEC-RAS geometry file";
+    const std::string nuls(300000, '\0'); // more than one piece of the scan, without a line end
+    const std::pair<std::string, std::string> cases[] = {
+        { nuls, notGeometry },
+        { "Geom Title=damaged\n" + nuls, notGeometry },
+        { "", notGeometry },
+        { "a letter, not a model\nsigned\n", notGeometry },
+        // HEC-RAS's own empty geometry, and a NUL after the records, are read.
+        { "Geom Title=nothing yet\r\nProgram Version=6.30\r\n", "" },
+        { "\xEF\xBB\xBFgeom title=with a byte order mark\n", "" },
+        { section("10") + std::string(4, '\0') + "\n", "" },
+    };
+    for (const auto& [geometry, message] : cases) {
+        SCOPED_TRACE(geometry.substr(0, 30));
+        const std::string prj = model(geometry);
+        if (message.empty())
+            EXPECT_NO_THROW(THECRasGeometry g(prj));
+        else
+            expectError([&] { THECRasGeometry g(prj); }, message);
+    }
+}
+
 // A model refused while its geometry file is scanned leaves no file open
 // (the desktop program may try many).
 TEST_F(TempModel, ARefusedModelLeavesNoFileOpen)

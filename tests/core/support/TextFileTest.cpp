@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -34,6 +35,40 @@ TEST(TextFile, FailedReplacementKeepsTheOldFileAndLeavesNoTemporary)
     writeFileReplacing(name, "new");
     EXPECT_EQ(readTextFile(name), "new");
     EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string> { "report.rtf" });
+}
+
+// A file made piece by piece: the pieces in order; a write that fails
+// drops the rest and says why; a producer that throws leaves the old file.
+TEST(TextFile, ReplacementPieceByPiece)
+{
+    const ScratchFolder folder("scour_textfile_pieces");
+    const std::string name = folder.file("summary.csv");
+    writeBytes(name, "old");
+    int pieces = 0;
+    const auto produce = [&](const WritePiece& write) {
+        for (pieces = 0; pieces < 1000; ++pieces)
+            write("row " + std::to_string(pieces) + "\r\n");
+    };
+    EXPECT_EQ(messageOfSaveOnFullDisk([&] { writeFileReplacing(name, produce); }),
+        "Could not save file " + name + ": File too large");
+    EXPECT_EQ(fileBytes(name), "old");
+    EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string> { "summary.csv" });
+
+    EXPECT_THROW(writeFileReplacing(name,
+                     [](const WritePiece& write) {
+                         write("half a summary");
+                         throw std::runtime_error("out of memory");
+                     }),
+        std::runtime_error);
+    EXPECT_EQ(fileBytes(name), "old");
+    EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string> { "summary.csv" });
+
+    writeFileReplacing(name, produce);
+    std::string expected;
+    for (int i = 0; i < 1000; ++i)
+        expected += "row " + std::to_string(i) + "\r\n";
+    EXPECT_EQ(fileBytes(name), expected);
+    EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string> { "summary.csv" });
 }
 
 TEST(TextFile, FilesWithoutASizeAreReadWhole)

@@ -68,17 +68,26 @@ TEST(CriticalVelocity, CalculatorUnitsAndDisplay)
 
 TEST(CriticalVelocity, CalculatorErrors)
 {
-    auto message = [](const std::string& y, const std::string& d) {
+    auto message = [](const std::string& y, const std::string& d, UnitOption units = UnitOption::English) {
         try {
-            ComputeCriticalVelocity({ y, d, UnitOption::English });
+            ComputeCriticalVelocity({ y, d, units });
         } catch (const Error& e) {
             return std::string(e.what());
         }
         return std::string("no error");
     };
-    EXPECT_EQ(message("", "0.01"), "Input error!");
-    EXPECT_EQ(message("4", "  "), "Input error!");
-    EXPECT_EQ(message("4 ft", "0.01"), "Input error!");
-    EXPECT_EQ(message("-4", "0.01"), "Error in x^y with x negative and y not an integer");
-    EXPECT_EQ(message("-4", "0.0005"), "Error in x^y with x negative and y not an integer");
+    // The window's message, then the field; for a value outside its range the reason too.
+    EXPECT_EQ(message("", "0.01"), "Input error!\nFlow depth");
+    EXPECT_EQ(message("4", "  "), "Input error!\nMedian particle size D50");
+    EXPECT_EQ(message("4 ft", "0.01"), "Input error!\nFlow depth");
+    EXPECT_EQ(message("-4", "0.01"), "Input error!\nFlow depth (-4 ft: it must be above 0 and at most 1000 ft)");
+    EXPECT_EQ(message("0", "0.0005"), "Input error!\nFlow depth (0 ft: it must be above 0 and at most 1000 ft)");
+    EXPECT_EQ(message("4", "1e308"),
+        "Input error!\nMedian particle size D50 (1E308 ft: it must be above 0 and at most 10 ft)");
+    // A negative size would have taken the fine sand curve, sqrt(y).
+    EXPECT_EQ(message("4", "-0.01"),
+        "Input error!\nMedian particle size D50 (-0.01 ft: it must be above 0 and at most 10 ft)");
+    EXPECT_EQ(message("4", "3.1", UnitOption::Metric),
+        "Input error!\nMedian particle size D50 (3.1 m: it must be above 0 and at most 3.048 m)");
+    EXPECT_EQ(message("1000", "10"), "no error");
 }

@@ -188,16 +188,44 @@ TEST(Riprap, InputErrors)
     };
     const Case cases[] = {
         { "specific gravity text", [](AbutRipText& t) { t.SsEd = "2,65"; }, "Specific gravity of the rock" },
-        { "specific gravity 1", [](AbutRipText& t) { t.SsEd = "1"; }, "Specific gravity of the rock" },
+        { "specific gravity 1", [](AbutRipText& t) { t.SsEd = "1"; },
+            "Specific gravity of the rock (1: it must be above 1 and at most 5)" },
+        { "specific gravity 6", [](AbutRipText& t) { t.SsEd = "6"; },
+            "Specific gravity of the rock (6: it must be above 1 and at most 5)" },
         { "discharge", [](AbutRipText& t) { t.QLEd = "1e3x"; }, "Left overbank HEC-RAS discharge under the bridge" },
         { "blank setback in the discharge mode", [](AbutRipText& t) { t.SetbackLEd = ""; },
             "Left overbank abutment setback" },
         { "override", [](AbutRipText& t) { t.QOLEd = "?"; }, "Left overbank override discharge under the bridge" },
         { "zero depth", [](AbutRipText& t) { t.d0DSLEd = "0"; },
-            "Left overbank average flow depth at the downstream face of the bridge" },
-        { "zero width", [](AbutRipText& t) { t.WBLEd = "0"; }, "Left overbank top flow width under the bridge" },
+            "Left overbank average flow depth at the downstream face of the bridge (0 ft: it must be above 0 and at "
+            "most 1000 ft)" },
+        { "depth beyond any river", [](AbutRipText& t) { t.d0DSLEd = "1e308"; },
+            "Left overbank average flow depth at the downstream face of the bridge (1E308 ft: it must be above 0 and "
+            "at most 1000 ft)" },
+        { "zero width", [](AbutRipText& t) { t.WBLEd = "0"; },
+            "Left overbank top flow width under the bridge (0 ft: it must be above 0 and at most 100000 ft)" },
         { "negative channel depth", [](AbutRipText& t) { t.d0DSCEd = "-1"; },
-            "Channel average flow depth at the downstream face of the bridge" },
+            "Channel average flow depth at the downstream face of the bridge (-1 ft: it must be above 0 and at most "
+            "1000 ft)" },
+        { "negative discharge", [](AbutRipText& t) { t.QLEd = "-1000"; },
+            "Left overbank HEC-RAS discharge under the bridge (-1000 cfs: it must be from 0 to 10000000 cfs)" },
+        { "negative override", [](AbutRipText& t) { t.QOLEd = "-1"; },
+            "Left overbank override discharge under the bridge (-1 cfs: it must be from 0 to 10000000 cfs)" },
+        { "setback beyond any bridge", [](AbutRipText& t) { t.SetbackLEd = "2147483647"; },
+            "Left overbank abutment setback (2147483647 ft: it must be from -100000 to 100000 ft)" },
+        { "negative typed velocity",
+            [](AbutRipText& t) {
+                t.QLEd = "";
+                t.VLEd = "-1";
+            },
+            "Left overbank characteristic velocity (-1 fps: it must be above 0 and at most 100 fps)" },
+        { "metric limits in metric units",
+            [](AbutRipText& t) {
+                t.units = UnitOption::Metric;
+                t.d0DSLEd = "400";
+            },
+            "Left overbank average flow depth at the downstream face of the bridge (400 m: it must be above 0 and at "
+            "most 304.8 m)" },
         { "blank velocity in the alternate mode", [](AbutRipText& t) { t.d0DSREd = "2"; },
             "Right overbank characteristic velocity" },
         { "channel discharge when no overbank is alternate",
@@ -261,7 +289,15 @@ TEST(PierRiprap, InputErrors)
         { { "", "Round-nose", "2.65", UnitOption::English }, "Flow velocity at the pier" },
         { { "10", "Square", "2.65", UnitOption::English }, "Pier nose shape" },
         { { "10", "Round-nose", "x", UnitOption::English }, "Specific gravity of the rock" },
-        { { "10", "Round-nose", "0.9", UnitOption::English }, "Specific gravity of the rock" },
+        { { "10", "Round-nose", "0.9", UnitOption::English },
+            "Specific gravity of the rock (0.9: it must be above 1 and at most 5)" },
+        // A velocity is never negative (its square would size a stone all the same), nor beyond any river.
+        { { "-1", "Round-nose", "2.65", UnitOption::English },
+            "Flow velocity at the pier (-1 fps: it must be above 0 and at most 100 fps)" },
+        { { "0", "Round-nose", "2.65", UnitOption::English },
+            "Flow velocity at the pier (0 fps: it must be above 0 and at most 100 fps)" },
+        { { "1e308", "Round-nose", "2.65", UnitOption::Metric },
+            "Flow velocity at the pier (1E308 mps: it must be above 0 and at most 30.48 mps)" },
     };
     for (const auto& [t, field] : cases)
         EXPECT_EQ(errorOf([&] { ComputePierRiprap(t); }), "Input data error!\n" + field) << t.ComboBox1 << t.SsEd;
@@ -370,4 +406,13 @@ TEST(RiprapImport, ShortAndForeignFiles)
     EXPECT_EQ(errorOf([&] { ImportProjectContent("", false, t); }), "Not a ABUTMENT/CULVERT SCOUR file");
     EXPECT_EQ(errorOf([&] { ImportProjectValues("/nonexistent.scf", true, t); }),
         "Can not open file /nonexistent.scf: No such file or directory");
+
+    // A count no grid takes is a damaged file, not one cut short: nothing is imported.
+    std::string piers = readFile(SCOUR_TEST_DATA "/utilities/import_current.scf");
+    ASSERT_TRUE(piers.ends_with("\r\n0\r\n"));
+    piers.replace(piers.size() - 3, 1, "2147483647");
+    AbutRipText imported;
+    EXPECT_EQ(errorOf([&] { ImportProjectContent(piers, true, imported); }),
+        "The file holds 2147483647 piers; a grid takes at most 100000");
+    EXPECT_EQ(importedFields(imported), importedFields(AbutRipText {}));
 }

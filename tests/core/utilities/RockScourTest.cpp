@@ -57,29 +57,36 @@ TEST(RockScour, ParseReadsLeadingNumbersAndForcesTheAbutmentShape)
     RockScourText t = squarePier();
     t.structure = 1;
     t.SkewCB = "15: 15° skew";
-    t.JnCB = ""; // an empty box reads as 0
     t.JrCB = " 1.5 "; // a typed number works as well as an item
     const RockScourInput in = ParseRockScourInput(t);
     EXPECT_EQ(in.shape, 3); // an abutment is always rectangular
     EXPECT_EQ(in.skew, 15.0);
     EXPECT_EQ(in.Ms, 3.95);
-    EXPECT_EQ(in.Jn, 0.0);
     EXPECT_EQ(in.Jr, 1.5);
+    t.SkewCB = ""; // an empty box reads as 0
+    EXPECT_EQ(ParseRockScourInput(t).skew, 0.0);
     EXPECT_EQ(in.V, 2.6); // lengths and velocities are not converted
 
-    // The leading numbers of every list item.
-    const std::vector<std::pair<const std::vector<std::string>*, std::vector<double>>> lists = {
-        { &kMsItems, { 0.87, 1.86, 3.95, 8.39, 17.7, 35.0, 70.0, 280.0 } },
-        { &kJnItems, { 1.00, 1.22, 1.50, 1.83, 2.24, 2.73, 3.34, 4.09, 5.00 } },
-        { &kJrItems, { 4.0, 3.0, 2.0, 1.5, 1.5, 1.0, 0.5, 1.0 } },
-        { &kSkewItems, { 0, 15, 30 } },
+    // The leading numbers of every list item, each in its own box.
+    struct List {
+        const std::vector<std::string>* items;
+        std::string RockScourText::*box;
+        double RockScourInput::*value;
+        std::vector<double> values;
     };
-    for (const auto& [items, values] : lists) {
-        ASSERT_EQ(items->size(), values.size());
-        for (size_t i = 0; i < values.size(); ++i) {
+    const List lists[] = {
+        { &kMsItems, &RockScourText::MsCB, &RockScourInput::Ms, { 0.87, 1.86, 3.95, 8.39, 17.7, 35.0, 70.0, 280.0 } },
+        { &kJnItems, &RockScourText::JnCB, &RockScourInput::Jn,
+            { 1.00, 1.22, 1.50, 1.83, 2.24, 2.73, 3.34, 4.09, 5.00 } },
+        { &kJrItems, &RockScourText::JrCB, &RockScourInput::Jr, { 4.0, 3.0, 2.0, 1.5, 1.5, 1.0, 0.5, 1.0 } },
+        { &kSkewItems, &RockScourText::SkewCB, &RockScourInput::skew, { 0, 15, 30 } },
+    };
+    for (const List& list : lists) {
+        ASSERT_EQ(list.items->size(), list.values.size());
+        for (size_t i = 0; i < list.values.size(); ++i) {
             RockScourText item = squarePier();
-            item.MsCB = (*items)[i];
-            EXPECT_EQ(ParseRockScourInput(item).Ms, values[i]) << (*items)[i];
+            item.*list.box = (*list.items)[i];
+            EXPECT_EQ(ParseRockScourInput(item).*list.value, list.values[i]) << (*list.items)[i];
         }
     }
 }
@@ -114,6 +121,61 @@ TEST(RockScour, InputErrorsNameTheFirstBadField)
         c.edit(t);
         EXPECT_EQ(errorOf([&] { RunRockScour(t); }), c.message);
     }
+}
+
+// A number outside what the pick lists and tables hold, or outside physical
+// meaning, would give a rock scour depth that means nothing (Ja = -1 makes
+// the rock's index negative): an input error with the reason.
+TEST(RockScour, ValuesOutsideTheTablesAreInputErrors)
+{
+    struct Case {
+        std::function<void(RockScourText&)> edit;
+        const char* message;
+    };
+    const Case cases[] = {
+        { [](RockScourText& t) { t.JaEd = "-1"; },
+            "Input Error: Rock alternation number (-1: it must be from 0.75 to 18)" },
+        { [](RockScourText& t) { t.JaEd = "2147483647"; },
+            "Input Error: Rock alternation number (2147483647: it must be from 0.75 to 18)" },
+        { [](RockScourText& t) { t.JsEd = "1.92"; },
+            "Input Error: Relative ground structure number (1.92: it must be from 0.4 to 1.91)" },
+        { [](RockScourText& t) { t.MsCB = ""; },
+            "Input Error: Rock mass stength number (0: it must be from 0.87 to 280)" },
+        { [](RockScourText& t) { t.JnCB = "6: six sets"; },
+            "Input Error: Rock joint set number (6: it must be from 1 to 5)" },
+        { [](RockScourText& t) { t.JrCB = "0.4"; },
+            "Input Error: Rock joint roghness number (0.4: it must be from 0.5 to 4)" },
+        { [](RockScourText& t) { t.RQDEd = "101"; }, "Input Error: Rock RQD (101: it must be from 0 to 100)" },
+        { [](RockScourText& t) { t.SkewCB = "-15"; }, "Input Error: Skew angle (-15: it must be from 0 to 30)" },
+        { [](RockScourText& t) { t.SEd = "-0.003"; },
+            "Input Error: Enegergy slope (-0.003: it must be above 0 and at most 1)" },
+        { [](RockScourText& t) { t.REd = "0"; },
+            "Input Error: Hydraulic radius (0 m: it must be above 0 and at most 304.8 m)" },
+        { [](RockScourText& t) { t.VEd = "31"; },
+            "Input Error: Flow velocity (31 mps: it must be above 0 and at most 30.48 mps)" },
+        { [](RockScourText& t) { t.YMaxEd = "0"; },
+            "Input Error: Sand bed scour depth (0 m: it must be above 0 and at most 304.8 m)" },
+        { [](RockScourText& t) {
+             t.unitOption = 1;
+             t.YMaxEd = "1001";
+         },
+            "Input Error: Sand bed scour depth (1001 ft: it must be above 0 and at most 1000 ft)" },
+        { [](RockScourText& t) { t.SFEd = "0"; },
+            "Input Error: Safety factor (0: it must be above 0 and at most 100)" },
+    };
+    for (const Case& c : cases) {
+        RockScourText t = squarePier();
+        c.edit(t);
+        EXPECT_EQ(errorOf([&] { RunRockScour(t); }), c.message);
+    }
+    // The ends of the tables and lists themselves are taken.
+    RockScourText ends = squarePier();
+    ends.JaEd = "18";
+    ends.JsEd = "0.40";
+    ends.MsCB = "280";
+    ends.RQDEd = "0";
+    ends.SkewCB = "30: 30° skew ";
+    EXPECT_EQ(errorOf([&] { RunRockScour(ends); }), "no error");
 }
 
 TEST(RockScour, AmplificationCurveBySkewAndShape)
@@ -185,9 +247,10 @@ TEST(RockScour, SquarePierCannotResistAtTheBed)
 
 TEST(RockScour, NegativeStreamPowerIsAPowerError)
 {
-    RockScourText t = squarePier();
-    t.SEd = "-0.003";
-    EXPECT_EQ(errorOf([&] { RunRockScour(t); }), "Error in x^y with x negative and y not an integer");
+    // The window refuses a negative slope; the computation itself, given one, stops with the power error.
+    RockScourInput in = ParseRockScourInput(squarePier());
+    in.S = -0.003;
+    EXPECT_EQ(errorOf([&] { ComputeRockScour(in); }), "Error in x^y with x negative and y not an integer");
 }
 
 TEST(RockScour, ReportUnitsAndStreamPowerLabels)

@@ -3,6 +3,7 @@
 #include "scour/engine/CriticalVelocity.h"
 #include "support/Error.h"
 #include "support/MathU.h"
+#include "support/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -432,6 +433,51 @@ void computeAbutmentScour(const ScourProjectData& d, WindowKind kind, ScourResul
         r.controlScourElevation[z] = d.dsWS - d.lowChordSubmergence[z] - r.y0adj[z] - r.ysControl[z];
 }
 
+bool beyondPhysicalMeaning(double scourDepth, double flowDepth)
+{
+    return scourDepth > MeaningfulScourDepth || scourDepth > MeaningfulScourDepthRatio * flowDepth;
+}
+
+namespace {
+
+// The contraction scour depths of the zones, then the final abutment (side
+// wall) scour depths of the sides the flood reaches, that no river can have.
+// The recommended minimum depth is not one of them: a rule, not a result.
+void findUnphysicalDepths(WindowKind kind, ScourResults& r)
+{
+    const char* zones[] = { "", "left overbank", "channel", "right overbank" };
+    for (int z = 1; z <= 3; ++z)
+        if (beyondPhysicalMeaning(r.ysAdj[z], r.y0adj[z]))
+            r.unphysical.push_back(
+                { std::string("contraction scour depth of the ") + zones[z], r.ysAdj[z], r.y0adj[z] });
+    const char* element = kind == WindowKind::Culvert ? " side wall" : " abutment";
+    for (int z : { L, R })
+        if (r.floodReachesAbutment[z] && beyondPhysicalMeaning(r.ysaFinal[z], r.y0adj[z]))
+            r.unphysical.push_back({ std::string(kind == WindowKind::Culvert ? "final side wall" : "final abutment")
+                    + " scour depth at the " + (z == L ? "left" : "right") + element,
+                r.ysaFinal[z], r.y0adj[z] });
+}
+
+std::string length(double feet, UnitOption option)
+{
+    return FormatNumberTrim(10, 2, feet * unitFactor(UnitKind::Length, option)) + " "
+        + unitLabel(UnitKind::Length, option);
+}
+
+} // namespace
+
+std::string unphysicalScourDepthText(const UnphysicalScourDepth& depth, UnitOption option)
+{
+    return depth.what + " " + length(depth.depth, option) + " (flow depth " + length(depth.flowDepth, option) + ")";
+}
+
+std::string unphysicalScourHeading(UnitOption option)
+{
+    return "Scour deeper than " + length(MeaningfulScourDepth, option) + " or "
+        + FormatNumberTrim(10, 0, MeaningfulScourDepthRatio)
+        + " times the flow depth is beyond any physical meaning: check the input.";
+}
+
 ScourResults computeScour(const ScourProjectData& data, WindowKind kind)
 {
     ScourResults results;
@@ -441,6 +487,14 @@ ScourResults computeScour(const ScourProjectData& data, WindowKind kind)
     computeAbutmentScour(data, kind, results);
     if (results.overbankVelocityWarning)
         results.warnings.push_back({ OverbankVelocityWarningText, "Warning" });
+    findUnphysicalDepths(kind, results);
+    if (!results.unphysical.empty()) {
+        const UnitOption option = data.options.unitOption;
+        std::string text = unphysicalScourHeading(option);
+        for (const UnphysicalScourDepth& depth : results.unphysical)
+            text += "\n" + unphysicalScourDepthText(depth, option);
+        results.warnings.push_back({ text, "Warning" });
+    }
     return results;
 }
 

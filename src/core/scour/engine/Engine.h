@@ -57,6 +57,34 @@ struct ScourWarning {
 extern const char* const OverbankVelocityWarningText; // title "Warning"
 extern const char* const LiveBedD50WarningText; // title "Warning!"
 
+// A scour depth beyond any physical meaning: deeper than 1,000 ft, or more
+// than 100 times the flow depth of its zone under the bridge. Such a depth
+// comes from input that is wrong (a width near zero, a discharge or a depth
+// off by orders of magnitude); the run goes on with what the equations give,
+// the report and the window warn, and the scour picture is not drawn.
+constexpr double MeaningfulScourDepth = 1000.0; // ft
+constexpr double MeaningfulScourDepthRatio = 100.0;
+
+// Whether a scour depth is beyond any physical meaning for a zone whose flow
+// depth is FlowDepth (both ft); a depth that is not a number is not (the
+// report shows it as such).
+bool beyondPhysicalMeaning(double scourDepth, double flowDepth);
+
+struct UnphysicalScourDepth {
+    std::string what; // "contraction scour depth of the channel", "final abutment scour depth at the left abutment"
+    double depth = 0.0; // ft
+    double flowDepth = 0.0; // ft: the zone's adjusted flow depth under the bridge
+    bool operator==(const UnphysicalScourDepth&) const = default;
+};
+
+// "contraction scour depth of the channel 3.2E17 ft (flow depth 5.3 ft)", in
+// the units of Option.
+std::string unphysicalScourDepthText(const UnphysicalScourDepth& depth, UnitOption option);
+// The first line of the warning: "Scour deeper than 1000 ft or 100 times the
+// flow depth is beyond any physical meaning: check the input." (304.8 m in
+// metric SI units).
+std::string unphysicalScourHeading(UnitOption option);
+
 struct ScourResults {
     WindowKind kind = WindowKind::Abutment;
 
@@ -89,9 +117,14 @@ struct ScourResults {
     ZoneFlags minimumApplied;
     ZoneValues ysControl, controlScourElevation;
 
+    // The contraction scour depths (ys) of the zones and the final abutment
+    // (side wall) scour depths beyond any physical meaning, in this order.
+    std::vector<UnphysicalScourDepth> unphysical;
+
     // The messages to show, in the order the run meets them: the D50 warnings
     // of the live bed depth step during the computation, then the overbank
-    // velocity warning after the report.
+    // velocity warning and the warning of unphysical scour depths (title
+    // "Warning": the heading and one line per depth) after the report.
     std::vector<ScourWarning> warnings;
 };
 

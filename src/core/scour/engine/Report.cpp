@@ -551,6 +551,15 @@ void writeResults(const ScourProjectText& t, const ScourProjectData& d, const Sc
         w.line(OverbankVelocityWarningText);
         w.highlightOff();
     }
+    if (!r.unphysical.empty()) {
+        const UnitOption unit = d.options.unitOption;
+        w.blank();
+        w.highlightOn();
+        w.line("WARNING: " + unphysicalScourHeading(unit));
+        for (const UnphysicalScourDepth& depth : r.unphysical)
+            w.line("  " + unphysicalScourDepthText(depth, unit));
+        w.highlightOff();
+    }
     refs.lnLast = w.current();
 }
 

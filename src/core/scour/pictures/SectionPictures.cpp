@@ -768,8 +768,9 @@ double bridgeTop(const ScourProjectData& p)
 
 // A picture drawn from a result that is not a number would have lines at
 // infinity: a blank or black page, a DXF file CAD programs refuse. Stops with
-// the result named instead.
-void requireFiniteResults(PictureKind picture, const ScourResults* results)
+// the result named instead, as it does for a scour depth beyond any physical
+// meaning (named in the units of UnitOption).
+void requireFiniteResults(PictureKind picture, const ScourResults* results, UnitOption unitOption)
 {
     if (picture != PictureKind::ScourResults || results == nullptr)
         return;
@@ -785,6 +786,12 @@ void requireFiniteResults(PictureKind picture, const ScourResults* results)
         if (!std::isfinite(value))
             RaiseError(std::string("The drawing can not be made: the ") + name + " is not a number ("
                 + FormatNumber(10, 2, value) + ")");
+    // A scour hole thousands of feet deep, or a hundred flow depths, would
+    // stretch its sides across a picture far wider than the bridge, with
+    // every text a dot in it: the picture says why instead.
+    if (!r.unphysical.empty())
+        RaiseError("The drawing can not be made: the " + unphysicalScourDepthText(r.unphysical.front(), unitOption)
+            + " is beyond any physical meaning");
 }
 
 Span pictureSpan(PictureKind picture, const ScourProjectData& p, const ScourResults* results)
@@ -888,7 +895,7 @@ bool PictureHasPoints(PictureKind picture, const ScourProjectData& data)
 PlottingScaleTexts SuggestedScales(
     PictureKind picture, const ScourProjectData& data, const ScourResults* results, const PanelGeometry& panel)
 {
-    requireFiniteResults(picture, results);
+    requireFiniteResults(picture, results, data.options.unitOption);
     const Span span = pictureSpan(picture, data, results);
     const double f = unitFactor(UnitKind::Length, data.options.unitOption);
     const double p = panel.pixelsPerInch * 13.0 / 15.0;
@@ -934,7 +941,7 @@ void BuildPicture(PictureKind picture, WindowKind kind, const ScourProjectData& 
         RaiseError(ScaleNotPositiveText);
     if (picture == PictureKind::ScourResults && results == nullptr)
         RaiseError(NoScourResultsText);
-    requireFiniteResults(picture, results);
+    requireFiniteResults(picture, results, data.options.unitOption);
     if (!PictureHasPoints(picture, data))
         RaiseError(picture == PictureKind::ApproachSection ? NoApproachPointsText : NoBridgePointsText);
 

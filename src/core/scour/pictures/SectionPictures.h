@@ -136,6 +136,10 @@ inline constexpr const char* PlotScaleNotPositiveText = "The plotting scale must
 // Results are needed by ScourResults only (NoScourResultsText when null).
 // Throws NoApproachPointsText / NoBridgePointsText for a "Draw Section"
 // picture without points and ScaleNotPositiveText for a non-positive scale.
+// The scour picture (and its suggested scales) is refused in words for a
+// result that is not a number or a scour depth beyond any physical meaning
+// ("The drawing can not be made: the contraction scour depth of the channel
+// 12000 ft (flow depth 10 ft) is beyond any physical meaning").
 void BuildPicture(PictureKind picture, WindowKind kind, const ScourProjectData& data, const ScourResults* results,
     const PlottingScale& scale, GraphicView& view);
 

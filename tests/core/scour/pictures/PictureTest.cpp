@@ -472,6 +472,37 @@ TEST_F(Pictures, ScourPictureNeedsResults)
     EXPECT_FALSE(ScourDataOverridden(culvert, WindowKind::Culvert));
 }
 
+// A scour depth no river can have (a channel 0.01 ft wide under the bridge
+// gives 3,407 ft) is refused in words, by the scales dialog and by the
+// picture, and the picture already drawn stays; the other pictures of the
+// project are drawn.
+TEST_F(Pictures, ScourBeyondPhysicalMeaningIsNotDrawn)
+{
+    Project p;
+    const ScourProjectText text
+        = loadProject(std::string(SCOUR_TEST_DATA) + "/engine/absurd-live-bed.scf", WindowKind::Abutment);
+    p.data = ReadPictureInputs(PictureKind::ScourResults, p.kind, text);
+    p.results = computeScour(p.data, p.kind);
+    const std::string refused = "The drawing can not be made: the contraction scour depth of the channel 3407.14 ft "
+                                "(flow depth 9 ft) is beyond any physical meaning";
+    build(PictureKind::Bridge, p);
+    const int drawn = drawing().Count();
+    EXPECT_GT(drawn, 0);
+    try {
+        SuggestedScales(PictureKind::ScourResults, p.data, &p.results, { 800, 600, 96 });
+        ADD_FAILURE() << "suggested scales";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.what(), refused);
+    }
+    try {
+        build(PictureKind::ScourResults, p);
+        ADD_FAILURE() << "scour picture";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.what(), refused);
+    }
+    EXPECT_EQ(drawing().Count(), drawn);
+}
+
 // ---- Surveyed section pictures -------------------------------------------------
 
 TEST_F(Pictures, ApproachSectionPictureDimensionsTheManningN)
