@@ -135,8 +135,9 @@ TEST(ScourCommand, NotEnoughMemoryNamesTheGeometryFile)
     const scour_test::ScratchFolder folder("scour_cli_memory_hecras");
     scour_test::writeBytes(folder.file("BIG.prj"), "Proj Title=Big\nCurrent Plan=p01\n");
     scour_test::writeBytes(folder.file("BIG.p01"), "Geom File=g01\n");
+    // A geometry file that starts as one and goes on for a gigabyte.
     const std::string geometry = folder.file("BIG.g01");
-    scour_test::writeBytes(geometry, "");
+    scour_test::writeBytes(geometry, "Geom Title=Big\nType RM Length L Ch R = 1 ,10 ,1,1,1\n");
     std::filesystem::resize_file(geometry, size_t { 1 } << 30);
     const ScourRun list
         = shell("ulimit -v 200000; " + std::string(SCOUR_EXE) + " hecras '" + folder.file("BIG.prj") + "' list 2>&1");

@@ -117,7 +117,7 @@ TEST(UtilitiesCli, ValuesOutsideTheirRangesAreInputErrors)
         { "report '" + dir + "/ja.rsf'", "Input Error: Rock alternation number (-1: it must be from 0.75 to 18)\n" },
         { "results '" + dir + "/ja.rsf'", "Input Error: Rock alternation number (-1: it must be from 0.75 to 18)\n" },
         { "riprap abutment --import '" + dir + "/piers.scf'",
-            "The file holds 2147483647 piers; a grid takes at most 100000\n" },
+            dir + "/piers.scf: The file holds 2147483647 piers; a grid takes at most 100000\n" },
     };
     for (const auto& [arguments, message] : cases) {
         const ScourRun run = runScour(arguments, true);
