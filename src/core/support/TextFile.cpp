@@ -206,7 +206,8 @@ void writeFileReplacing(const std::string& fileName, const std::string& content)
 
 void writeFileReplacing(const std::string& fileName, const std::string& content, const std::string& failureText)
 {
-    writeFileReplacing(fileName, [&content](const WritePiece& write) { write(content); }, failureText);
+    writeFileReplacing(
+        fileName, [&content](const WritePiece& write) { write(content); }, failureText);
 }
 
 void writeFileReplacing(const std::string& fileName, const std::function<void(const WritePiece& write)>& produce)
