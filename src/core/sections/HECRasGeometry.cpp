@@ -420,53 +420,6 @@ std::optional<std::string> keyValue(const std::string& content, std::string_view
     return std::nullopt;
 }
 
-// The model file an extension read from the project or plan file leads to:
-// Path (the project's stem and the extension), or a file of the same folder
-// whose name differs only in letter case (HEC-RAS writes extensions in either
-// case); none when there is no such file. The extensions come from the
-// model's own files, so a path that leaves the project's folder, or a file of
-// the folder that links to one elsewhere, is refused.
-std::optional<std::string> findModelFile(
-    const std::string& projectFileName, const std::string& path, const std::string& extension)
-{
-    if (extension.empty() || extension.find('\0') != std::string::npos)
-        return std::nullopt;
-    // An extension with a folder in it ("../x", "/x", "x\y") leads to
-    // another folder than the project's.
-    if (extension.find_first_of("/\\") != std::string::npos)
-        RaiseError(path + " is outside the model folder");
-    const fs::path p(path);
-
-    std::error_code ec;
-    std::optional<std::string> found;
-    if (fs::is_regular_file(p, ec)) {
-        found = path;
-    } else {
-        const fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
-        const std::string name = p.filename().string();
-        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string candidate = it->path().filename().string();
-            if (iequals(candidate, name) && it->is_regular_file(ec)) {
-                found = p.has_parent_path() ? (p.parent_path() / candidate).string() : candidate;
-                break;
-            }
-        }
-    }
-    if (!found)
-        return std::nullopt;
-    // A link is followed only when it stays in the folder.
-    if (!fs::is_symlink(*found, ec))
-        return found;
-    std::error_code targetError;
-    std::error_code folderError;
-    const fs::path target = fs::canonical(*found, targetError);
-    const fs::path projectFolder = fs::path(projectFileName).parent_path();
-    const fs::path folder = fs::canonical(projectFolder.empty() ? fs::path(".") : projectFolder, folderError);
-    if (targetError || folderError || target.parent_path() != folder)
-        RaiseError(*found + " is outside the model folder");
-    return found;
-}
-
 // "River, Reach" of a "River Reach=River,Reach" line.
 std::string reachLabel(std::string_view line)
 {
@@ -554,7 +507,74 @@ std::string ModelFileStem(const std::string& projectFileName)
 
 std::optional<std::string> FindModelFile(const std::string& projectFileName, const std::string& extension)
 {
-    return findModelFile(projectFileName, ModelFileStem(projectFileName) + extension, extension);
+    return ModelFolder(projectFileName).find(extension);
+}
+
+ModelFolder::ModelFolder(const std::string& projectFileName)
+    : m_projectFileName(projectFileName)
+    , m_stem(ModelFileStem(projectFileName))
+{
+}
+
+// The extensions come from the model's own files, so a path that leaves the
+// project's folder, or a file of the folder that links to one elsewhere, is
+// refused.
+std::optional<std::string> ModelFolder::find(const std::string& extension) const
+{
+    const std::string path = m_stem + extension;
+    if (extension.empty() || extension.find('\0') != std::string::npos)
+        return std::nullopt;
+    // An extension with a folder in it ("../x", "/x", "x\y") leads to
+    // another folder than the project's.
+    if (extension.find_first_of("/\\") != std::string::npos)
+        RaiseError(path + " is outside the model folder");
+    const fs::path p(path);
+
+    std::error_code ec;
+    std::optional<std::string> found;
+    if (fs::is_regular_file(p, ec)) {
+        found = path;
+    } else {
+        // Another letter case: the first file of the folder's listing whose
+        // name differs only in case.
+        const auto candidates = namesInFolder().find(UpperCase(p.filename().string()));
+        if (candidates != m_names.end())
+            for (const std::string& candidate : candidates->second) {
+                const fs::path candidatePath = p.has_parent_path() ? p.parent_path() / candidate : fs::path(candidate);
+                if (fs::is_regular_file(candidatePath, ec)) {
+                    found = candidatePath.string();
+                    break;
+                }
+            }
+    }
+    if (!found)
+        return std::nullopt;
+    // A link is followed only when it stays in the folder.
+    if (!fs::is_symlink(*found, ec))
+        return found;
+    std::error_code targetError;
+    std::error_code folderError;
+    const fs::path target = fs::canonical(*found, targetError);
+    const fs::path projectFolder = fs::path(m_projectFileName).parent_path();
+    const fs::path folder = fs::canonical(projectFolder.empty() ? fs::path(".") : projectFolder, folderError);
+    if (targetError || folderError || target.parent_path() != folder)
+        RaiseError(*found + " is outside the model folder");
+    return found;
+}
+
+const std::unordered_map<std::string, std::vector<std::string>>& ModelFolder::namesInFolder() const
+{
+    if (m_listed)
+        return m_names;
+    m_listed = true;
+    const fs::path stem(m_stem);
+    const fs::path folder = stem.has_parent_path() ? stem.parent_path() : fs::path(".");
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        m_names[UpperCase(name)].push_back(std::move(name));
+    }
+    return m_names;
 }
 
 THECRasGeometry::THECRasGeometry(const std::string& projectFileName)
@@ -577,7 +597,8 @@ THECRasGeometry::THECRasGeometry(const std::string& projectFileName, const std::
         = chosen.empty() ? keyValue(readTextFile(projectFileName), "CURRENT PLAN=") : std::optional(chosen);
     if (!planExtension)
         RaiseError("Can not find the current plan information in project file");
-    const auto plan = findModelFile(projectFileName, stem + *planExtension, *planExtension);
+    const ModelFolder folder(projectFileName);
+    const auto plan = folder.find(*planExtension);
     if (!plan)
         RaiseError((chosen.empty() ? "Can not find the current plan file: " : "Can not find the plan file: ") + stem
             + *planExtension);
@@ -586,7 +607,7 @@ THECRasGeometry::THECRasGeometry(const std::string& projectFileName, const std::
     const auto geometryExtension = keyValue(readTextFile(m_planFileName), "GEOM FILE=");
     if (!geometryExtension)
         RaiseError("Can not find the geom file information in plan file: " + m_planFileName);
-    const auto geometry = findModelFile(projectFileName, stem + *geometryExtension, *geometryExtension);
+    const auto geometry = folder.find(*geometryExtension);
     if (!geometry)
         RaiseError("Can not find the geometry file: " + stem + *geometryExtension);
     m_geometryFileName = *geometry;

@@ -158,6 +158,27 @@ std::string ModelFileStem(const std::string& projectFileName);
 // of the folder that links to one elsewhere.
 std::optional<std::string> FindModelFile(const std::string& projectFileName, const std::string& extension);
 
+// The model files of one project, as FindModelFile finds them, for many
+// extensions at once (every plan of a project, its results, geometry and
+// flow files): the folder is listed once, the first time a name is not there
+// in the letter case asked for, however many files are looked up.
+class ModelFolder {
+public:
+    explicit ModelFolder(const std::string& projectFileName);
+    // FindModelFile(ProjectFileName, Extension), with its errors.
+    std::optional<std::string> find(const std::string& extension) const;
+
+private:
+    // The folder's file names by their upper-case form, each list in the
+    // folder's order.
+    const std::unordered_map<std::string, std::vector<std::string>>& namesInFolder() const;
+
+    std::string m_projectFileName;
+    std::string m_stem;
+    mutable bool m_listed = false;
+    mutable std::unordered_map<std::string, std::vector<std::string>> m_names;
+};
+
 class THECRasGeometry {
 public:
     // Finds the current plan and its geometry file and scans the geometry
