@@ -19,6 +19,10 @@
 #include <string_view>
 #include <unordered_set>
 
+#if defined(__x86_64__) || defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 namespace scour {
 
 namespace fs = std::filesystem;
@@ -57,20 +61,16 @@ bool iequals(std::string_view a, std::string_view b)
         && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upperChar(x) == upperChar(y); });
 }
 
-// A key of a geometry file line, matched in any letter case. The anchor is
-// the position of a letter of the key that is rare in geometry files: a
-// search looks for that letter first.
+// A key of a geometry file line, matched in any letter case.
 class KeyFinder {
 public:
-    KeyFinder(std::string_view upperKey, size_t anchor)
+    explicit KeyFinder(std::string_view upperKey)
         : m_key(upperKey)
-        , m_anchor(anchor)
     {
     }
 
     size_t size() const { return m_key.size(); }
-    size_t anchor() const { return m_anchor; }
-    char anchorChar() const { return m_key[m_anchor]; }
+    char at(size_t i) const { return m_key[i]; }
 
     bool matchesAt(std::string_view text, size_t pos) const
     {
@@ -93,59 +93,164 @@ public:
 
 private:
     std::string m_key;
-    size_t m_anchor;
 };
 
-// The occurrences of a key in a large text, in order: the anchor letter is
-// found in either case by memchr, which runs at memory speed, and only there
-// is the key compared.
-class KeyScanner {
-public:
-    KeyScanner(std::string_view text, const KeyFinder& key)
-        : m_text(text)
-        , m_key(key)
-        , m_upper(key.anchorChar())
-        , m_lower(static_cast<char>(std::tolower(key.anchorChar())))
-        , m_upperAt(find(m_upper, 0))
-        , m_lowerAt(find(m_lower, 0))
-    {
-    }
+// The keys the scan looks for in the whole geometry file (record lines,
+// reach lines and node names), each with the two letters of it that seldom
+// follow each other in geometry files ("YP" of "TYPE", "IV" of "RIVER", "AM"
+// of "NAME"): the scan looks for the three pairs first, all at once, many
+// bytes at a time, and compares a key only where its pair stands. A geometry
+// file is scanned at about the speed it is read.
+constexpr std::size_t ScanKeyCount = 3;
+struct ScanKey {
+    const KeyFinder& key;
+    size_t pairAt; // offset of the pair in the key
+};
 
-    // The first occurrence starting at or after From; npos when none.
-    size_t next(size_t from)
-    {
-        size_t p = from + m_key.anchor();
-        for (;;) {
-            if (m_upperAt < p)
-                m_upperAt = find(m_upper, p);
-            if (m_lowerAt < p)
-                m_lowerAt = find(m_lower, p);
-            const size_t hit = std::min(m_upperAt, m_lowerAt);
-            if (hit == std::string_view::npos)
-                return hit;
-            if (m_key.matchesAt(m_text, hit - m_key.anchor()))
-                return hit - m_key.anchor();
-            p = hit + 1;
+// Letters in lower case; other bytes as they are, or moved to other bytes
+// that are not letters: (c | 0x20) is a lower-case letter only for that
+// letter in either case.
+constexpr char lowerLetterOrOther(char c)
+{
+    return static_cast<char>(c | 0x20);
+}
+
+// The pairs of the keys, in lower case.
+struct KeyPairs {
+    std::array<char, ScanKeyCount> first;
+    std::array<char, ScanKeyCount> second;
+};
+
+// The places of Pairs in a block of a text: the offsets I below Count where
+// Text[I] and Text[I + 1] in lower case are one of the pairs, in order, into
+// Places (room for Count). Text holds Count + 1 bytes. Each way of finding
+// them gives the same places.
+using PairFinder = std::size_t (*)(const char* text, std::size_t count, const KeyPairs& pairs, std::uint16_t* places);
+
+std::size_t pairPlacesFrom(
+    const char* text, std::size_t from, std::size_t count, const KeyPairs& pairs, std::uint16_t* places)
+{
+    std::size_t found = 0;
+    for (std::size_t i = from; i < count; ++i) {
+        const char a = lowerLetterOrOther(text[i]);
+        const char b = lowerLetterOrOther(text[i + 1]);
+        for (std::size_t k = 0; k < ScanKeyCount; ++k)
+            if (a == pairs.first[k] && b == pairs.second[k]) {
+                places[found++] = static_cast<std::uint16_t>(i);
+                break;
+            }
+    }
+    return found;
+}
+
+#if defined(__SSE2__)
+// Sixteen places at a time: the bytes at each place and the ones after them,
+// in lower case, compared with every pair.
+std::size_t pairPlacesSse2(const char* text, std::size_t count, const KeyPairs& pairs, std::uint16_t* places)
+{
+    constexpr std::size_t Width = 16;
+    const __m128i lower = _mm_set1_epi8(0x20);
+    __m128i first[ScanKeyCount];
+    __m128i second[ScanKeyCount];
+    for (std::size_t k = 0; k < ScanKeyCount; ++k) {
+        first[k] = _mm_set1_epi8(pairs.first[k]);
+        second[k] = _mm_set1_epi8(pairs.second[k]);
+    }
+    std::size_t found = 0;
+    std::size_t i = 0;
+    for (; i + Width <= count; i += Width) {
+        const __m128i here = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i)), lower);
+        const __m128i next = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 1)), lower);
+        __m128i hits = _mm_setzero_si128();
+        for (std::size_t k = 0; k < ScanKeyCount; ++k)
+            hits = _mm_or_si128(hits, _mm_and_si128(_mm_cmpeq_epi8(here, first[k]), _mm_cmpeq_epi8(next, second[k])));
+        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0; mask &= mask - 1)
+            places[found++] = static_cast<std::uint16_t>(i + static_cast<std::size_t>(__builtin_ctz(mask)));
+    }
+    return found + pairPlacesFrom(text, i, count, pairs, places + found);
+}
+#endif
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Thirty-two places at a time, on processors with AVX2.
+__attribute__((target("avx2"))) std::size_t pairPlacesAvx2(
+    const char* text, std::size_t count, const KeyPairs& pairs, std::uint16_t* places)
+{
+    constexpr std::size_t Width = 32;
+    const __m256i lower = _mm256_set1_epi8(0x20);
+    __m256i first[ScanKeyCount];
+    __m256i second[ScanKeyCount];
+    for (std::size_t k = 0; k < ScanKeyCount; ++k) {
+        first[k] = _mm256_set1_epi8(pairs.first[k]);
+        second[k] = _mm256_set1_epi8(pairs.second[k]);
+    }
+    std::size_t found = 0;
+    std::size_t i = 0;
+    for (; i + Width <= count; i += Width) {
+        const __m256i here = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i)), lower);
+        const __m256i next = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i + 1)), lower);
+        __m256i hits = _mm256_setzero_si256();
+        for (std::size_t k = 0; k < ScanKeyCount; ++k)
+            hits = _mm256_or_si256(
+                hits, _mm256_and_si256(_mm256_cmpeq_epi8(here, first[k]), _mm256_cmpeq_epi8(next, second[k])));
+        for (unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(hits)); mask != 0; mask &= mask - 1)
+            places[found++] = static_cast<std::uint16_t>(i + static_cast<std::size_t>(__builtin_ctz(mask)));
+    }
+    return found + pairPlacesFrom(text, i, count, pairs, places + found);
+}
+#endif
+
+[[maybe_unused]] std::size_t pairPlacesPlain(
+    const char* text, std::size_t count, const KeyPairs& pairs, std::uint16_t* places)
+{
+    return pairPlacesFrom(text, 0, count, pairs, places);
+}
+
+// The fastest way of this processor, chosen once.
+PairFinder pairFinder()
+{
+    static const PairFinder finder = [] {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+        if (__builtin_cpu_supports("avx2"))
+            return &pairPlacesAvx2;
+#endif
+#if defined(__SSE2__)
+        return &pairPlacesSse2;
+#else
+        return &pairPlacesPlain;
+#endif
+    }();
+    return finder;
+}
+
+// Calls Found(offset, key index) for every occurrence of a key of Keys in
+// Text, in the order of the places of their pairs (the order of the keys'
+// places, as whole keys never overlap).
+template <class Found> void findKeys(std::string_view text, const std::array<ScanKey, ScanKeyCount>& keys, Found found)
+{
+    KeyPairs pairs {};
+    for (std::size_t k = 0; k < ScanKeyCount; ++k) {
+        pairs.first[k] = lowerLetterOrOther(keys[k].key.at(keys[k].pairAt));
+        pairs.second[k] = lowerLetterOrOther(keys[k].key.at(keys[k].pairAt + 1));
+    }
+    const PairFinder findPairs = pairFinder();
+    // Blocks of places whose offsets fit the list of places found.
+    constexpr std::size_t Block = 4096;
+    std::array<std::uint16_t, Block> places;
+    for (std::size_t start = 0; start + 1 < text.size(); start += Block) {
+        const std::size_t count = std::min(Block, text.size() - 1 - start);
+        const std::size_t n = findPairs(text.data() + start, count, pairs, places.data());
+        for (std::size_t j = 0; j < n; ++j) {
+            const std::size_t pos = start + places[j];
+            const char a = lowerLetterOrOther(text[pos]);
+            const char b = lowerLetterOrOther(text[pos + 1]);
+            for (std::size_t k = 0; k < ScanKeyCount; ++k)
+                if (a == pairs.first[k] && b == pairs.second[k] && pos >= keys[k].pairAt
+                    && keys[k].key.matchesAt(text, pos - keys[k].pairAt))
+                    found(pos - keys[k].pairAt, k);
         }
     }
-
-private:
-    size_t find(char c, size_t from) const
-    {
-        if (from >= m_text.size())
-            return std::string_view::npos;
-        const void* hit = std::memchr(m_text.data() + from, c, m_text.size() - from);
-        return hit ? static_cast<size_t>(static_cast<const char*>(hit) - m_text.data()) : std::string_view::npos;
-    }
-
-    std::string_view m_text;
-    const KeyFinder& m_key;
-    char m_upper;
-    char m_lower;
-    // The next anchor letters, valid while not behind the search.
-    size_t m_upperAt;
-    size_t m_lowerAt;
-};
+}
 
 bool containsKey(std::string_view line, const KeyFinder& key)
 {
@@ -408,7 +513,7 @@ private:
 // case), upper-cased and trimmed; none when no line has it.
 std::optional<std::string> keyValue(const std::string& content, std::string_view key)
 {
-    const KeyFinder finder(key, 0);
+    const KeyFinder finder(key);
     LineCursor lines(content, 0, content.size());
     std::string_view line;
     while (lines.next(line)) {
@@ -476,19 +581,19 @@ std::optional<double> stationOf(std::string_view word)
 
 const KeyFinder& recordKey()
 {
-    static const KeyFinder key("TYPE RM LENGTH", 1);
+    static const KeyFinder key("TYPE RM LENGTH");
     return key;
 }
 
 const KeyFinder& reachKey()
 {
-    static const KeyFinder key("RIVER REACH=", 2);
+    static const KeyFinder key("RIVER REACH=");
     return key;
 }
 
 const KeyFinder& nodeNameKey()
 {
-    static const KeyFinder key("NODE NAME=", 7);
+    static const KeyFinder key("NODE NAME=");
     return key;
 }
 
@@ -649,7 +754,9 @@ void THECRasGeometry::scan()
         sizeKnown ? std::clamp<std::size_t>(static_cast<std::size_t>(fileSize), 1, ScanChunk) : ScanChunk);
     // Room for every record a file of this size could hold: reserved memory
     // is only touched as it fills, and nothing is copied as the lists grow.
-    m_sections.reserve(sizeKnown ? static_cast<size_t>(fileSize / 256 + 16) : 0);
+    const std::size_t room = sizeKnown ? static_cast<size_t>(fileSize / 256 + 16) : 0;
+    m_sectionBegins.reserve(room);
+    m_sectionStations.Reserve(room);
     size_t kept = 0; // bytes of an unfinished line carried to the next piece
     std::size_t base = 0; // file offset of buffer[0]
     ScanState state;
@@ -679,8 +786,7 @@ void THECRasGeometry::scan()
     }
     if (std::ferror(f) != 0)
         RaiseError("Can not open file " + m_geometryFileName);
-    if (state.open)
-        state.open->back().end = base;
+    m_fileEnd = base;
 }
 
 void THECRasGeometry::scanPiece(std::string_view text, std::size_t base, ScanState& state)
@@ -694,33 +800,34 @@ void THECRasGeometry::scanPiece(std::string_view text, std::size_t base, ScanSta
         return nl == std::string_view::npos ? text.size() : nl;
     };
 
-    KeyScanner records(text, recordKey());
-    KeyScanner reaches(text, reachKey());
-    KeyScanner names(text, nodeNameKey());
-    size_t nextRecord = records.next(0);
-    size_t nextReach = reaches.next(0);
-    size_t nextName = names.next(0);
-    while (nextRecord != std::string_view::npos || nextReach != std::string_view::npos
-        || nextName != std::string_view::npos) {
-        const bool isName = nextName < nextRecord && nextName < nextReach;
-        const bool isReach = !isName && nextReach < nextRecord;
-        const size_t hit = isName ? nextName : isReach ? nextReach : nextRecord;
+    // Record lines, reach lines and node names.
+    static const std::array<ScanKey, 3> keys { ScanKey { recordKey(), 1 }, ScanKey { reachKey(), 1 },
+        ScanKey { nodeNameKey(), 6 } };
+    constexpr std::size_t Reach = 1;
+    constexpr std::size_t Name = 2;
+    size_t taken = 0; // the end of the last line taken: no key starts again within it
+    findKeys(text, keys, [&](size_t hit, std::size_t key) {
+        if (hit < taken)
+            return;
+        const bool isName = key == Name;
+        const bool isReach = key == Reach;
         const size_t begin = lineStart(hit);
         const size_t end = lineEnd(hit);
+        taken = end;
         const std::string_view line = text.substr(begin, end - begin);
 
         if (isName) {
             // "Node Name=" starting a line of the open record names it; the
             // line ends no record.
-            if (hit == begin && state.open && state.open->back().name < 0) {
-                state.open->back().name = static_cast<int>(m_names.size());
+            if (hit == begin && state.open
+                && (m_recordNames.empty() || m_recordNames.back().begin != state.openBegin)) {
+                m_recordNames.push_back({ state.openBegin, static_cast<int>(m_names.size()) });
                 m_names.push_back(Trim(line.substr(nodeNameKey().size())));
             }
-        } else if (state.open) {
-            // Every record and reach line ends the record before it.
-            state.open->back().end = base + begin;
-            state.open = nullptr;
+            return;
         }
+        // Every record and reach line ends the record before it.
+        state.open = false;
         if (isReach) {
             // A reach is known by its name; a name seen before (a file
             // built of repeated models) is the same reach.
@@ -735,41 +842,94 @@ void THECRasGeometry::scanPiece(std::string_view text, std::size_t base, ScanSta
                 state.reachIndex.emplace(hash, state.reach);
                 m_reaches.push_back(std::move(label));
             }
-            ++state.block;
-        } else if (!isName) {
-            if (state.reach < 0) {
-                m_reaches.emplace_back();
-                state.reach = 0;
-            }
-            const RecordWords words = recordWords(line);
-            const int type = ParseInteger(words.type).value_or(0);
-            const auto station = stationOf(words.station);
-            if (!station)
-                RaiseError(m_geometryFileName + " line "
-                    + std::to_string(lineNumberAt(m_geometryFileName, base + begin)) + ": Can not assign a double from "
-                    + UpperCase(words.station) + " ");
-            if (state.firstRecordReach < 0)
-                state.firstRecordReach = state.reach;
-            m_severalReaches = m_severalReaches || state.reach != state.firstRecordReach;
-            const RecordPlace place { base + begin, base + end, state.reach, state.block, type };
-            if (type == 1) {
-                m_sections.push_back(place);
-                m_sectionStations.Add(*station);
-                state.open = &m_sections;
-            } else if (type == 2 || type == 3) {
-                m_bridges.push_back(place);
-                m_bridgeStations.Add(*station);
-                state.open = &m_bridges;
-            }
+            m_reachLines.push_back({ base + begin, state.reach });
+            return;
         }
-        // No key may start again within the line just taken.
-        if (nextRecord != std::string_view::npos && nextRecord < end)
-            nextRecord = records.next(end);
-        if (nextReach != std::string_view::npos && nextReach < end)
-            nextReach = reaches.next(end);
-        if (nextName != std::string_view::npos && nextName < end)
-            nextName = names.next(end);
-    }
+        if (state.reach < 0) {
+            // Records before any reach line: a reach without a name.
+            m_reaches.emplace_back();
+            state.reach = 0;
+        }
+        const RecordWords words = recordWords(line);
+        const int type = ParseInteger(words.type).value_or(0);
+        const auto station = stationOf(words.station);
+        if (!station)
+            RaiseError(m_geometryFileName + " line " + std::to_string(lineNumberAt(m_geometryFileName, base + begin))
+                + ": Can not assign a double from " + UpperCase(words.station) + " ");
+        if (state.firstRecordReach < 0)
+            state.firstRecordReach = state.reach;
+        m_severalReaches = m_severalReaches || state.reach != state.firstRecordReach;
+        if (type == 1) {
+            m_sectionBegins.push_back(base + begin);
+            m_sectionStations.Add(*station);
+        } else if (type == 2 || type == 3) {
+            m_bridgeBegins.push_back(base + begin);
+            m_bridgeTypes.push_back(static_cast<char>(type));
+            m_bridgeStations.Add(*station);
+        } else {
+            m_otherBegins.push_back(base + begin);
+            return;
+        }
+        state.open = true;
+        state.openBegin = base + begin;
+    });
+}
+
+// ---- Places of the records ---------------------------------------------------------
+
+namespace {
+
+// The first offset of a sorted list after Begin; none when there is none.
+template <class List, class Offset>
+std::optional<std::size_t> firstAfter(const List& list, std::size_t begin, Offset offset)
+{
+    const auto at = std::upper_bound(
+        list.begin(), list.end(), begin, [&offset](std::size_t b, const auto& item) { return b < offset(item); });
+    return at == list.end() ? std::nullopt : std::optional<std::size_t>(offset(*at));
+}
+
+} // namespace
+
+int THECRasGeometry::blockAt(std::size_t begin) const
+{
+    const auto after = std::lower_bound(m_reachLines.begin(), m_reachLines.end(), begin,
+        [](const ReachLine& line, std::size_t b) { return line.begin < b; });
+    return static_cast<int>(after - m_reachLines.begin());
+}
+
+THECRasGeometry::RecordPlace THECRasGeometry::placeAt(std::size_t begin, int type) const
+{
+    RecordPlace place;
+    place.begin = begin;
+    place.type = type;
+    // The record ends where the next record or reach line starts.
+    place.end = m_fileEnd;
+    const auto same = [](std::size_t offset) { return offset; };
+    for (const auto next : { firstAfter(m_sectionBegins, begin, same), firstAfter(m_bridgeBegins, begin, same),
+             firstAfter(m_otherBegins, begin, same),
+             firstAfter(m_reachLines, begin, [](const ReachLine& line) { return line.begin; }) })
+        if (next)
+            place.end = std::min(place.end, *next);
+    place.block = blockAt(begin);
+    // Records before the first reach line are on the reach without a name.
+    place.reach = place.block == 0 ? 0 : m_reachLines[static_cast<size_t>(place.block - 1)].reach;
+    const auto named = std::lower_bound(m_recordNames.begin(), m_recordNames.end(), begin,
+        [](const RecordName& n, std::size_t b) { return n.begin < b; });
+    if (named != m_recordNames.end() && named->begin == begin)
+        place.name = named->name;
+    return place;
+}
+
+THECRasGeometry::RecordPlace THECRasGeometry::sectionPlace(int index) const
+{
+    m_sectionStations.Get(index); // the list's range error
+    return placeAt(m_sectionBegins[static_cast<size_t>(index)], 1);
+}
+
+THECRasGeometry::RecordPlace THECRasGeometry::bridgePlace(int index) const
+{
+    m_bridgeStations.Get(index);
+    return placeAt(m_bridgeBegins[static_cast<size_t>(index)], m_bridgeTypes[static_cast<size_t>(index)]);
 }
 
 std::string_view THECRasGeometry::recordText(const RecordPlace& place) const
@@ -807,46 +967,41 @@ std::string THECRasGeometry::stationText(const RecordPlace& place) const
 
 std::string THECRasGeometry::SectionStationText(int index) const
 {
-    return stationText(m_sections.at(static_cast<size_t>(index)));
+    return stationText(sectionPlace(index));
 }
 
 std::string THECRasGeometry::BridgeStationText(int index) const
 {
-    return stationText(m_bridges.at(static_cast<size_t>(index)));
+    return stationText(bridgePlace(index));
 }
 
 const std::string& THECRasGeometry::SectionReach(int index) const
 {
-    m_sectionStations.Get(index); // the list's range error
-    return m_reaches[static_cast<size_t>(m_sections[static_cast<size_t>(index)].reach)];
+    return m_reaches[static_cast<size_t>(sectionPlace(index).reach)];
 }
 
 const std::string& THECRasGeometry::BridgeReach(int index) const
 {
-    m_bridgeStations.Get(index);
-    return m_reaches[static_cast<size_t>(m_bridges[static_cast<size_t>(index)].reach)];
+    return m_reaches[static_cast<size_t>(bridgePlace(index).reach)];
 }
 
 const std::string& THECRasGeometry::SectionName(int index) const
 {
     static const std::string none;
-    m_sectionStations.Get(index);
-    const int name = m_sections[static_cast<size_t>(index)].name;
+    const int name = sectionPlace(index).name;
     return name < 0 ? none : m_names[static_cast<size_t>(name)];
 }
 
 const std::string& THECRasGeometry::BridgeName(int index) const
 {
     static const std::string none;
-    m_bridgeStations.Get(index);
-    const int name = m_bridges[static_cast<size_t>(index)].name;
+    const int name = bridgePlace(index).name;
     return name < 0 ? none : m_names[static_cast<size_t>(name)];
 }
 
 bool THECRasGeometry::BridgeIsCulvert(int index) const
 {
-    m_bridgeStations.Get(index);
-    return m_bridges[static_cast<size_t>(index)].type == 2;
+    return bridgePlace(index).type == 2;
 }
 
 int THECRasGeometry::sectionNear(const RecordPlace& record, int step) const
@@ -856,20 +1011,19 @@ int THECRasGeometry::sectionNear(const RecordPlace& record, int step) const
     // The sections after the record in the file are downstream of it, those
     // before it upstream; only those of its reach between the same "River
     // Reach=" lines count.
-    const auto after = std::lower_bound(m_sections.begin(), m_sections.end(), record.begin,
-        [](const RecordPlace& p, std::size_t b) { return p.begin < b; });
-    const auto next = static_cast<std::ptrdiff_t>(after - m_sections.begin());
+    const auto after = std::lower_bound(m_sectionBegins.begin(), m_sectionBegins.end(), record.begin);
+    const auto next = static_cast<std::ptrdiff_t>(after - m_sectionBegins.begin());
     const std::ptrdiff_t index = step > 0 ? next + step - 1 : next + step;
-    const bool found = index >= 0 && index < static_cast<std::ptrdiff_t>(m_sections.size())
-        && m_sections[static_cast<size_t>(index)].block == record.block;
+    const bool found = index >= 0 && index < static_cast<std::ptrdiff_t>(m_sectionBegins.size())
+        && blockAt(m_sectionBegins[static_cast<size_t>(index)]) == record.block;
     return found ? static_cast<int>(index) : -1;
 }
 
 int THECRasGeometry::SectionNearBridge(int bridgeNumber, int step) const
 {
-    if (bridgeNumber < 1 || bridgeNumber > static_cast<int>(m_bridges.size()))
+    if (bridgeNumber < 1 || bridgeNumber > static_cast<int>(m_bridgeBegins.size()))
         return -1;
-    return sectionNear(m_bridges[static_cast<size_t>(bridgeNumber - 1)], step);
+    return sectionNear(bridgePlace(bridgeNumber - 1), step);
 }
 
 int THECRasGeometry::FindSection(double riverStation, const std::string& reach) const
@@ -898,15 +1052,14 @@ HecRasSection THECRasGeometry::ReadSection(double riverStation) const
 
 HecRasSection THECRasGeometry::ReadSectionAt(int index) const
 {
-    m_sectionStations.Get(index);
-    return readSectionRecord(m_sections[static_cast<size_t>(index)], m_sectionStations.Get(index));
+    return readSectionRecord(sectionPlace(index), m_sectionStations.Get(index));
 }
 
 HecRasSection THECRasGeometry::readSectionRecord(const RecordPlace& place, double station) const
 {
-    static const KeyFinder pointsKey("#STA/ELEV", 0);
-    static const KeyFinder mannKey("#MANN=", 0);
-    static const KeyFinder bankKey("BANK STA=", 0);
+    static const KeyFinder pointsKey("#STA/ELEV");
+    static const KeyFinder mannKey("#MANN=");
+    static const KeyFinder bankKey("BANK STA=");
     HecRasSection section;
     const std::string_view text = recordText(place);
     const RecordContext where(m_geometryFileName, text, place.begin, "the cross section", station);
@@ -1042,18 +1195,18 @@ HecRasBridge THECRasGeometry::ReadUpstreamBridge(int bridgeNumber) const
     return readBridge(bridgeNumber, false);
 }
 
-const THECRasGeometry::RecordPlace& THECRasGeometry::bridgeRecord(int bridgeNumber) const
+THECRasGeometry::RecordPlace THECRasGeometry::bridgeRecord(int bridgeNumber) const
 {
-    if (bridgeNumber < 1 || bridgeNumber > static_cast<int>(m_bridges.size()))
+    if (bridgeNumber < 1 || bridgeNumber > static_cast<int>(m_bridgeBegins.size()))
         RaiseError("Can not find the bridge/culvert data in : " + m_geometryFileName);
-    return m_bridges[static_cast<size_t>(bridgeNumber - 1)];
+    return bridgePlace(bridgeNumber - 1);
 }
 
 HecRasBridge THECRasGeometry::readBridge(int bridgeNumber, bool downstream) const
 {
-    static const KeyFinder bridgeKey("BRIDGE CULVERT", 0);
+    static const KeyFinder bridgeKey("BRIDGE CULVERT");
     auto notFound = [&] { RaiseError("Can not find the bridge/culvert data in : " + m_geometryFileName); };
-    const RecordPlace& record = bridgeRecord(bridgeNumber);
+    const RecordPlace record = bridgeRecord(bridgeNumber);
     const double station = m_bridgeStations.Get(bridgeNumber - 1);
     const std::string_view text = recordText(record);
     const RecordContext where(m_geometryFileName, text, record.begin,
@@ -1177,8 +1330,8 @@ double PierWidthAt(const HecRasPierSide& side, double elevation)
 
 std::vector<HecRasPier> THECRasGeometry::ReadPiers(int bridgeNumber) const
 {
-    static const KeyFinder pierKey("PIER SKEW, UPSTA & NUM, DNSTA & NUM=", 0);
-    const RecordPlace& record = bridgeRecord(bridgeNumber);
+    static const KeyFinder pierKey("PIER SKEW, UPSTA & NUM, DNSTA & NUM=");
+    const RecordPlace record = bridgeRecord(bridgeNumber);
     const double station = m_bridgeStations.Get(bridgeNumber - 1);
     const std::string_view text = recordText(record);
     LineCursor lines(text);

@@ -6,6 +6,8 @@
 #include "support/NumberText.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <optional>
 #include <tuple>
 
@@ -23,10 +25,24 @@ std::string fieldNumber(double x)
     return FormatNumberTrim(12, 4, x);
 }
 
+// A river station as the pickers show it: fieldNumber's text. A whole
+// number, as most stations are, is written directly (the same text: no
+// decimals, "0" for zero of either sign), for the lists of models of
+// hundreds of thousands of sections.
+std::string stationNumber(double x)
+{
+    if (x == std::trunc(x) && std::fabs(x) < 1e8) {
+        char text[16];
+        const auto end = std::to_chars(text, text + sizeof text, x == 0.0 ? 0LL : static_cast<long long>(x)).ptr;
+        return std::string(text, end);
+    }
+    return fieldNumber(x);
+}
+
 std::string pickerItem(const THECRasGeometry& geometry, int index, const TDoubleList& stations,
     const std::string& (THECRasGeometry::*reachOf)(int) const)
 {
-    const std::string station = fieldNumber(stations.Get(index));
+    const std::string station = stationNumber(stations.Get(index));
     if (!geometry.HasSeveralReaches())
         return station;
     const std::string& reach = (geometry.*reachOf)(index);
