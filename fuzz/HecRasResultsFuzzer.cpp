@@ -8,16 +8,18 @@
 //
 // The HDF5 library crashes on some damaged files; the program runs its
 // reader in a child process for that reason (sections/ResultsReader.h). Here
-// every input is read first in a child process too: a crash there whose
-// report places it inside the HDF5 library is the library's, contained in
-// the program by its reader process, and the input is set aside; any other
+// every input is read in a child process too: a crash there whose report
+// places it inside the HDF5 library is the library's, contained in the
+// program by its reader process, and the input is set aside; any other
 // crash (the program's own code, a sanitizer report outside the library)
-// is a finding. An input whose child ends cleanly is read again in this
-// process, where its coverage counts.
+// is a finding. The child hands the coverage of its read back to the fuzzer
+// through shared memory (the counters of the coverage instrumentation), so
+// that a clean input counts as if read here.
 //
 // Run with -rss_limit_mb=0 and a -malloc_limit_mb: libFuzzer's memory
 // thread must not run while the target forks (fuzz/run.sh does so).
 
+#include "CoverageCounters.h"
 #include "FuzzSupport.h"
 
 #include "sections/HecRasResults.h"
@@ -28,9 +30,11 @@
 #include <sanitizer/common_interface_defs.h>
 
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -140,6 +144,19 @@ void readAndCheck(const std::string& file)
 
 // ---- The child process ------------------------------------------------------------------
 
+// Memory the child and the fuzzer share, for the child's counters.
+std::uint8_t* sharedCounters()
+{
+    static std::uint8_t* const shared = [] {
+        void* p = ::mmap(
+            nullptr, scour_fuzz::coverageCounterCount(), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            scour_fuzz::fail("mmap failed");
+        return static_cast<std::uint8_t*>(p);
+    }();
+    return shared;
+}
+
 constexpr int ChildDied = 86;
 
 void childDied()
@@ -147,9 +164,31 @@ void childDied()
     _exit(ChildDied);
 }
 
+// Whether a stack frame of a sanitizer report is the sanitizer's or the C
+// library's own (an interceptor such as free or memcpy, or the C library's
+// memcpy, abort, raise): such frames say nothing of whose fault it is.
+bool runtimeFrame(const std::string& line, const std::string& function)
+{
+    static const char* const Interceptors[] = { "free", "malloc", "calloc", "realloc", "memcpy", "memmove", "memset",
+        "memcmp", "strlen", "strnlen", "strcmp", "strncmp", "strcpy", "strncpy", "strdup", "abort", "raise" };
+    for (const char* name : Interceptors)
+        if (function == name)
+            return true;
+    static const char* const Prefixes[] = { "__interceptor_", "__asan", "__sanitizer", "__ubsan" };
+    for (const char* prefix : Prefixes)
+        if (function.rfind(prefix, 0) == 0)
+            return true;
+    static const char* const CLibrary[]
+        = { "libc.so", "sysdeps/", "nptl/", "stdlib/", "signal/", "string/", "malloc/", "csu/" };
+    for (const char* place : CLibrary)
+        if (line.find(place) != std::string::npos)
+            return true;
+    return false;
+}
+
 // Whether a sanitizer report places the fault inside the HDF5 library: its
-// first stack frame outside the sanitizer's own interceptors (free, memcpy,
-// ...) is in libhdf5.
+// first stack frame that is not the sanitizer's or the C library's is in
+// libhdf5.
 bool inHdf5Library(const std::string& report)
 {
     std::istringstream lines(report);
@@ -158,16 +197,9 @@ bool inHdf5Library(const std::string& report)
         if (hash == std::string::npos || line.compare(hash, 1, "#") != 0)
             continue;
         const std::size_t in = line.find(" in ");
-        if (in == std::string::npos)
-            continue;
-        const std::string function = line.substr(in + 4, line.find(' ', in + 4) - (in + 4));
-        static const char* const Interceptors[] = { "free", "malloc", "calloc", "realloc", "memcpy", "memmove",
-            "memset", "memcmp", "strlen", "strnlen", "strcmp", "strncmp", "strcpy", "strncpy", "strdup" };
-        bool interceptor = function.rfind("__interceptor_", 0) == 0 || function.rfind("__asan", 0) == 0
-            || function.rfind("__sanitizer", 0) == 0;
-        for (const char* name : Interceptors)
-            interceptor = interceptor || function == name;
-        if (interceptor)
+        const std::string function
+            = in == std::string::npos ? std::string() : line.substr(in + 4, line.find(' ', in + 4) - (in + 4));
+        if (runtimeFrame(line, function))
             continue;
         return line.find("libhdf5") != std::string::npos || function.rfind("H5", 0) == 0;
     }
@@ -183,6 +215,10 @@ ChildEnd readInChild(const std::string& file)
     int report[2];
     if (::pipe(report) != 0)
         scour_fuzz::fail("pipe failed");
+    std::uint8_t* const own = scour_fuzz::coverageCounters();
+    const std::size_t counters = scour_fuzz::coverageCounterCount();
+    std::uint8_t* const shared = sharedCounters();
+    std::memset(shared, 0, counters);
     std::fflush(stderr);
     const pid_t pid = ::fork();
     if (pid < 0)
@@ -195,6 +231,7 @@ ChildEnd readInChild(const std::string& file)
         __sanitizer_set_death_callback(childDied);
         ::alarm(20);
         readAndCheck(file);
+        std::memcpy(shared, own, counters);
         _exit(0);
     }
     ::close(report[1]);
@@ -219,8 +256,11 @@ ChildEnd readInChild(const std::string& file)
     while (::waitpid(pid, &status, 0) < 0) { }
     if (hung || (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM))
         return ChildEnd::LibraryHang;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        for (std::size_t i = 0; i < counters; ++i)
+            own[i] = std::max(own[i], shared[i]);
         return ChildEnd::Clean;
+    }
     if (inHdf5Library(text))
         return ChildEnd::LibraryCrash;
     std::fputs(text.c_str(), stderr);
@@ -243,6 +283,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             end == ChildEnd::LibraryHang ? "hung" : "crashed");
         return -1;
     }
-    readAndCheck(path);
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <hdf5.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -116,6 +117,24 @@ std::string fixedText(const char* bytes, std::size_t size)
     return Trim(std::string_view(bytes, end ? static_cast<std::size_t>(end - bytes) : size));
 }
 
+// Reads the whole data set Data into Buffer as MemoryType. The library
+// converts through buffers of a megabyte by default, which it clears for
+// every read: a results file is read in a few dozen reads of a few
+// kilobytes, so the buffers hold 64 KB, or eight values where a value is
+// larger.
+bool readWhole(hid_t data, hid_t memoryType, void* buffer)
+{
+    const Handle fileType(H5Dget_type(data), H5Tclose);
+    const std::size_t value
+        = std::max<std::size_t>(H5Tget_size(memoryType), fileType.valid() ? H5Tget_size(fileType.get()) : 0);
+    const Handle transfer(H5Pcreate(H5P_DATASET_XFER), H5Pclose);
+    if (!transfer.valid() || value > (std::size_t { 1 } << 40)
+        || H5Pset_buffer(transfer.get(), std::max<std::size_t>(std::size_t { 1 } << 16, 8 * value), nullptr, nullptr)
+            < 0)
+        return false;
+    return H5Dread(data, memoryType, H5S_ALL, H5S_ALL, transfer.get(), buffer) >= 0;
+}
+
 // Where a text comes from: a data set or an attribute; the two read alike
 // but through different calls.
 struct TextSource {
@@ -126,9 +145,7 @@ struct TextSource {
     hid_t space() const { return attribute ? H5Aget_space(id) : H5Dget_space(id); }
     bool read(hid_t memoryType, void* buffer) const
     {
-        return (attribute ? H5Aread(id, memoryType, buffer)
-                          : H5Dread(id, memoryType, H5S_ALL, H5S_ALL, H5P_DEFAULT, buffer))
-            >= 0;
+        return attribute ? H5Aread(id, memoryType, buffer) >= 0 : readWhole(id, memoryType, buffer);
     }
 };
 
@@ -367,7 +384,7 @@ std::vector<std::string> ResultsFile::tableColumn(hid_t table, hid_t tableType, 
         || H5Tinsert(row.get(), column, 0, text.get()) < 0)
         fail(what + " can not be read (the file is damaged)");
     std::vector<char> bytes(rows * size);
-    if (H5Dread(table, row.get(), H5S_ALL, H5S_ALL, H5P_DEFAULT, bytes.data()) < 0)
+    if (!readWhole(table, row.get(), bytes.data()))
         fail(what + " can not be read (the file is damaged)");
     std::vector<std::string> values;
     values.reserve(rows);
@@ -477,7 +494,7 @@ void ResultsFile::readVariable(const std::string& group, const std::string& name
             + std::to_string(sections) + " sections");
     checkLayout(data.get(), what);
     values.resize(profiles * sections);
-    if (H5Dread(data.get(), H5T_NATIVE_DOUBLE, H5S_ALL, H5S_ALL, H5P_DEFAULT, values.data()) < 0)
+    if (!readWhole(data.get(), H5T_NATIVE_DOUBLE, values.data()))
         fail(what + " can not be read (the file is damaged)");
 }
 
