@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -57,11 +58,20 @@ fs::path makeProject(const fs::path& folder, int plans)
     return folder / "BATCH.prj";
 }
 
-template <class Work> double seconds(Work work)
+// Wall-clock and processor seconds of Work (on a shared machine the
+// processor time is the steadier figure).
+struct Seconds {
+    double wall;
+    double processor;
+};
+
+template <class Work> Seconds seconds(Work work)
 {
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t startClock = std::clock();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return { std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+        static_cast<double>(std::clock() - startClock) / CLOCKS_PER_SEC };
 }
 
 } // namespace
@@ -77,18 +87,20 @@ int main(int argc, char** argv)
     for (const int plans : sizes) {
         const std::string project = makeProject(root / std::to_string(plans), plans).string();
         std::size_t listed = 0;
-        const double list = seconds([&] { listed = scour::listPlans(project).size(); });
+        const Seconds list = seconds([&] { listed = scour::listPlans(project).size(); });
         std::string message;
-        const double import = seconds([&] {
+        const Seconds import = seconds([&] {
             try {
                 scour::readHydraulicsProject(project);
             } catch (const scour::Error& e) {
                 message = e.what();
             }
         });
-        std::printf("%d plans, listing the plans: %.3f s (%zu listed)\n", plans, list, listed);
-        std::printf("%d plans, Import HEC-RAS hydraulics to its message: %.3f s (%zu characters)\n", plans, import,
-            message.size());
+        std::printf("%d plans, listing the plans: %.3f s wall, %.3f s processor (%zu listed)\n", plans, list.wall,
+            list.processor, listed);
+        std::printf("%d plans, Import HEC-RAS hydraulics to its message: %.3f s wall, %.3f s processor (a message "
+                    "of %zu characters)\n",
+            plans, import.wall, import.processor, message.size());
     }
     std::error_code ec;
     fs::remove_all(root, ec);

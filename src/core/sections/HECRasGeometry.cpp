@@ -934,11 +934,19 @@ THECRasGeometry::RecordPlace THECRasGeometry::bridgePlace(int index) const
 
 std::string_view THECRasGeometry::recordText(const RecordPlace& place) const
 {
+    return recordStart(place, place.end - place.begin);
+}
+
+std::string_view THECRasGeometry::recordStart(const RecordPlace& place, std::size_t length) const
+{
     const InputFile file = openInput(m_geometryFileName);
     std::FILE* f = file.get();
     if (!f)
         RaiseError("Can not open file " + m_geometryFileName);
-    const std::size_t size = place.end - place.begin;
+    // The bytes go straight into the record's buffer: no buffer of the C
+    // library's between.
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    const std::size_t size = std::min(length, place.end - place.begin);
     if (m_record.size() < size)
         m_record.resize(size);
     std::size_t got = 0;
@@ -955,8 +963,16 @@ std::string_view THECRasGeometry::recordText(const RecordPlace& place) const
 
 std::string THECRasGeometry::stationText(const RecordPlace& place) const
 {
-    const std::string_view record = recordText(place);
-    const std::string_view line = record.substr(0, record.find('\n'));
+    // The record line alone: the rest of the record (thousands of points)
+    // is not read for it.
+    std::string_view line;
+    for (std::size_t length = 256;; length *= 2) {
+        const std::string_view start = recordStart(place, length);
+        const std::size_t lineEnd = start.find('\n');
+        line = start.substr(0, lineEnd);
+        if (lineEnd != std::string_view::npos || start.size() < length)
+            break;
+    }
     const std::string_view station = recordWords(line).station;
     // The word is a view into the line: the mark of an interpolated section
     // follows it.

@@ -293,6 +293,9 @@ private:
     // The text of a record, read again from the geometry file into
     // m_record: valid until the next record is read.
     std::string_view recordText(const RecordPlace& place) const;
+    // The first Length bytes of a record (all of it when shorter), read
+    // into m_record as recordText does.
+    std::string_view recordStart(const RecordPlace& place, std::size_t length) const;
     HecRasSection readSectionRecord(const RecordPlace& place, double station) const;
     HecRasBridge readBridge(int bridgeNumber, bool downstream) const;
     // The bridge record of BridgeNumber; "Can not find the bridge/culvert

@@ -484,9 +484,9 @@ TEST(HecRasResultsDamaged, MissingNotHdf5OrCutShort)
 }
 
 // Eight bytes 0xFF in the header of a local heap of EX1's results: HDF5
-// 1.10.8 crashes on them inside H5Lexists (a segmentation fault, or "free():
-// invalid size"). The results reader crashes in its own process; the program
-// says the file is damaged and goes on.
+// 1.10.8 crashes on them inside H5Lexists (a segmentation fault, or an abort
+// of the C library's allocator). The results reader crashes in its own
+// process; the program says the file is damaged and goes on.
 TEST(HecRasResultsDamaged, FilesThatCrashTheLibrary)
 {
     for (const char* name : { "EX1-heap-address.p01.hdf", "EX1-heap-size.p01.hdf" }) {
