@@ -558,6 +558,13 @@ RecordWords recordWords(std::string_view line)
     RecordWords words;
     int n = 0;
     size_t i = 0;
+    // The line as HEC-RAS writes it starts with these seven words: the
+    // count starts after them (every record line of a model passes here).
+    constexpr std::string_view Written = "Type RM Length L Ch R = ";
+    if (line.substr(0, Written.size()) == Written) {
+        n = 7;
+        i = Written.size();
+    }
     while (i < line.size() && n < 9) {
         while (i < line.size() && separator(line[i]))
             ++i;
@@ -851,7 +858,11 @@ void THECRasGeometry::scanPiece(std::string_view text, std::size_t base, ScanSta
             state.reach = 0;
         }
         const RecordWords words = recordWords(line);
-        const int type = ParseInteger(words.type).value_or(0);
+        // A type of one digit, as every type is, read without the general
+        // number reading.
+        const int type = words.type.size() == 1 && words.type[0] >= '0' && words.type[0] <= '9'
+            ? words.type[0] - '0'
+            : ParseInteger(words.type).value_or(0);
         const auto station = stationOf(words.station);
         if (!station)
             RaiseError(m_geometryFileName + " line " + std::to_string(lineNumberAt(m_geometryFileName, base + begin))
