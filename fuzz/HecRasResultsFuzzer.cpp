@@ -16,8 +16,13 @@
 // through shared memory (the counters of the coverage instrumentation), so
 // that a clean input counts as if read here.
 //
-// Run with -rss_limit_mb=0 and a -malloc_limit_mb: libFuzzer's memory
-// thread must not run while the target forks (fuzz/run.sh does so).
+// Run with -rss_limit_mb=0 (and no -malloc_limit_mb): libFuzzer's memory
+// thread must not run while the target forks, and its limit on a single
+// allocation would end the child as a finding of its own. The reader's
+// limit on its memory is AddressSanitizer's instead
+// (allocator_may_return_null=1:max_allocation_size_mb=2048): the library
+// then sees a failed allocation, as the reader's address space limit makes
+// it see one (fuzz/run.sh does so).
 
 #include "CoverageCounters.h"
 #include "FuzzSupport.h"
@@ -164,9 +169,10 @@ void childDied()
     _exit(ChildDied);
 }
 
-// Whether a stack frame of a sanitizer report is the sanitizer's or the C
-// library's own (an interceptor such as free or memcpy, or the C library's
-// memcpy, abort, raise): such frames say nothing of whose fault it is.
+// Whether a stack frame of a sanitizer report is the sanitizer's, libFuzzer's
+// or the C library's own (an interceptor such as free or memcpy, or the C
+// library's memcpy, abort, raise): such frames say nothing of whose fault it
+// is.
 bool runtimeFrame(const std::string& line, const std::string& function)
 {
     static const char* const Interceptors[] = { "free", "malloc", "calloc", "realloc", "memcpy", "memmove", "memset",
@@ -174,7 +180,7 @@ bool runtimeFrame(const std::string& line, const std::string& function)
     for (const char* name : Interceptors)
         if (function == name)
             return true;
-    static const char* const Prefixes[] = { "__interceptor_", "__asan", "__sanitizer", "__ubsan" };
+    static const char* const Prefixes[] = { "__interceptor_", "__asan", "__sanitizer", "__ubsan", "fuzzer::" };
     for (const char* prefix : Prefixes)
         if (function.rfind(prefix, 0) == 0)
             return true;

@@ -171,11 +171,12 @@ for t in "${targets[@]}"; do
     fuzz_project_file) options+=(-dict="$here/project.dict") ;;
     fuzz_pier_file) options+=(-dict="$here/pier.dict") ;;
     fuzz_hecras_results)
-        # The target forks: no memory thread of libFuzzer's may run then (a
-        # limit on each allocation instead); a stack for every abort, so
-        # that a crash is placed in the HDF5 library or in the program.
-        options=(-timeout=60 -rss_limit_mb=0 -malloc_limit_mb=2048)
-        asan="${asan:+$asan:}handle_abort=1" ;;
+        # The target forks: no memory thread of libFuzzer's may run then;
+        # an allocation beyond 2 GB fails as it does in the reader under its
+        # memory limit; a stack for every abort, so that a crash is placed in
+        # the HDF5 library or in the program.
+        options=(-timeout=60 -rss_limit_mb=0)
+        asan="${asan:+$asan:}handle_abort=1:allocator_may_return_null=1:max_allocation_size_mb=2048" ;;
     esac
     ASAN_OPTIONS=$asan "$build/$t" "$corpus" "$work/$t/seeds" -max_total_time="$seconds" -max_len=131072 \
         -print_final_stats=1 -artifact_prefix="$findings/" "${options[@]}" > "$log" 2>&1
