@@ -23,7 +23,7 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSCOUR_BUILD_BENCH=ON -DSCOUR_BUILD_TESTS=OFF \
     -DSCOUR_BUILD_APP="$app" > /dev/null
-targets=(scour scour_batch_bench bench_graphics)
+targets=(scour scour-results-reader scour_batch_bench bench_graphics bench_hecras_plans)
 if [ "$app" = ON ]; then
     for t in bench_graphics_panel bench_startup bench_window_cycles; do
         grep -q "^build bench/$t:" "$build/build.ninja" 2>/dev/null && targets+=("$t")
@@ -46,6 +46,7 @@ run() { # name command...
 run batch "$build/bench/scour_batch_bench" "${SCOUR_BATCH_COUNT:-10000}"
 run batchmem bash "$here/batch_memory.sh" "$build/src/cli/scour"
 run hecras bash "$here/hecras_scan.sh" "$build/src/cli/scour" "${SCOUR_HECRAS_MB:-110}"
+run plans "$build/bench/bench_hecras_plans"
 run graphics "$build/bench/bench_graphics"
 [ -x "$build/bench/bench_graphics_panel" ] && run panel "$build/bench/bench_graphics_panel"
 [ -x "$build/bench/bench_startup" ] && run startup "$build/bench/bench_startup"
@@ -58,7 +59,7 @@ echo "Machine: $(nproc) processors, $(grep -m1 'model name' /proc/cpuinfo | cut 
      "load average $(cut -d' ' -f1-3 /proc/loadavg); $(date -u '+%Y-%m-%d %H:%M UTC')"
 printf '%-10s | %-52s | %s\n' "benchmark" "measure" "value"
 printf '%s\n' "-----------+------------------------------------------------------+-------------------------------------"
-for name in batch batchmem hecras graphics panel startup cycles; do
+for name in batch batchmem hecras plans graphics panel startup cycles; do
     [ -f "$out/$name.txt" ] || continue
     awk -v name="$name" '
         NF == 0 { next }

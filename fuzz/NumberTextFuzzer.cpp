@@ -1,13 +1,15 @@
 // Number and word parsers of the input fields and files. Every accepted
 // number must equal what the C library reads from the same text; the word
 // functions must agree with each other; the fast number formatting must give
-// the exact path's text for any double and format.
+// the exact path's text for any double and format; names converted to UTF-8
+// must be UTF-8.
 
 #include "FuzzSupport.h"
 
 #include "support/Error.h"
 #include "support/NumberText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
@@ -91,6 +93,18 @@ void checkFormatting(const std::uint8_t* data, std::size_t size)
     (void)CenterInStars(precision, trimmed);
 }
 
+// Names to UTF-8: what comes out is UTF-8 (it passes unchanged a second
+// time), and a text that is UTF-8 already is left as it is.
+void checkUtf8(const std::string& s)
+{
+    const std::string utf8 = Utf8Text(s);
+    if (Utf8Text(utf8) != utf8)
+        scour_fuzz::fail("Utf8Text gave what is not UTF-8 for", "'" + s + "'");
+    const bool ascii = std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if ((ascii && utf8 != s) || utf8.size() < s.size())
+        scour_fuzz::fail("Utf8Text lost or changed bytes of", "'" + s + "'");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -99,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkNumbers(s);
     checkWords(s);
     checkFormatting(data, size);
+    checkUtf8(s);
     std::string copy = s;
     RemoveSpaces(copy);
     ReplaceAll("ab", "b", copy);

@@ -7,8 +7,8 @@
 # Usage: fuzz/run.sh [SECONDS-PER-TARGET] [TARGET...]
 #   SECONDS-PER-TARGET  default 60
 #   TARGET              fuzz_project_file fuzz_pier_file fuzz_rock_file
-#                       fuzz_history_file fuzz_hecras fuzz_number_text
-#                       (default all)
+#                       fuzz_history_file fuzz_hecras fuzz_hecras_results
+#                       fuzz_number_text (default all)
 # Environment: SCOUR_FUZZ_BUILD (build folder, default build/fuzz),
 #              SCOUR_FUZZ_WORK (corpora and findings, default build/fuzz-work),
 #              SCOUR_FUZZ_INSTALL=1 installs clang and its fuzzer runtime
@@ -20,7 +20,8 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(fuzz_project_file fuzz_pier_file fuzz_rock_file fuzz_history_file fuzz_hecras fuzz_number_text)
+    targets=(fuzz_project_file fuzz_pier_file fuzz_rock_file fuzz_history_file fuzz_hecras fuzz_hecras_results
+        fuzz_number_text)
 fi
 build=${SCOUR_FUZZ_BUILD:-$root/build/fuzz}
 work=${SCOUR_FUZZ_WORK:-$root/build/fuzz-work}
@@ -135,6 +136,15 @@ seeds() { # target folder
         done
         hecras_seed "$(printf "$section" '#Sta/Elev= 3 ' '#Mann= 3 , 0 , 0 ' | head -c 130)"
         hecras_seed "$(printf "$section$deck" '#Sta/Elev= 3 ' '#Mann= 3 , 0 , 0 ' ' 2, 2' | head -c -8)" ;;
+    fuzz_hecras_results)
+        # The shared results files unchanged (first byte: 0 EX1, 1 Baxter),
+        # and EX1 with a patch (offset, length - 1, bytes) over the
+        # signature of the root group's local heap and over the rows of its
+        # table of sections.
+        printf '\0' > "$d/seed$((i++))"
+        printf '\1' > "$d/seed$((i++))"
+        printf '\0\xa8\x02\0\0\x03XXXX' > "$d/seed$((i++))"
+        printf '\0\x42\x63\x02\0\x08Butt\xe9 Cr.' > "$d/seed$((i++))" ;;
     fuzz_number_text)
         for s in "12.5" " -0.125E+02 " "1e-400" "9e999" ".5" "5." "0x1A" "inf" "  12  abc 0FF " "2147483648" \
                  "-2147483648" "Not a number" "1.23456789012345678901234567890"; do
@@ -154,14 +164,22 @@ for t in "${targets[@]}"; do
     seeds "$t" "$work/$t/seeds"
     log="$work/$t/log.txt"
     set +e
-    options=()
+    options=(-timeout=10 -rss_limit_mb=2048)
+    asan=${ASAN_OPTIONS:-}
     case $t in
-    fuzz_hecras) options=(-dict="$here/hecras.dict") ;;
-    fuzz_project_file) options=(-dict="$here/project.dict") ;;
-    fuzz_pier_file) options=(-dict="$here/pier.dict") ;;
+    fuzz_hecras) options+=(-dict="$here/hecras.dict") ;;
+    fuzz_project_file) options+=(-dict="$here/project.dict") ;;
+    fuzz_pier_file) options+=(-dict="$here/pier.dict") ;;
+    fuzz_hecras_results)
+        # The target forks: no memory thread of libFuzzer's may run then;
+        # an allocation beyond 2 GB fails as it does in the reader under its
+        # memory limit; a stack for every abort, so that a crash is placed in
+        # the HDF5 library or in the program.
+        options=(-timeout=60 -rss_limit_mb=0)
+        asan="${asan:+$asan:}handle_abort=1:allocator_may_return_null=1:max_allocation_size_mb=2048" ;;
     esac
-    "$build/$t" "$corpus" "$work/$t/seeds" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -max_len=131072 -print_final_stats=1 -artifact_prefix="$findings/" "${options[@]}" > "$log" 2>&1
+    ASAN_OPTIONS=$asan "$build/$t" "$corpus" "$work/$t/seeds" -max_total_time="$seconds" -max_len=131072 \
+        -print_final_stats=1 -artifact_prefix="$findings/" "${options[@]}" > "$log" 2>&1
     rc=$?
     set -e
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)

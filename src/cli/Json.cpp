@@ -1,5 +1,7 @@
 #include "Json.h"
 
+#include "support/NumberText.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -21,8 +23,11 @@ std::string JsonObject::formatNumberOrNull(double value)
     return std::isnan(value) ? "null" : formatNumber(value);
 }
 
-std::string JsonObject::quote(const std::string& value)
+std::string JsonObject::quote(const std::string& text)
 {
+    // JSON is UTF-8: a name written in another encoding (HEC-RAS on Windows
+    // writes Latin-1) is converted, never passed on as invalid bytes.
+    const std::string value = Utf8Text(text);
     std::string out = "\"";
     for (unsigned char c : value) {
         switch (c) {

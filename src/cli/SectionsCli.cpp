@@ -78,17 +78,24 @@ int sectionIndex(const THECRasGeometry& geometry, std::string station, std::stri
 
 int runHecrasList(const THECRasGeometry& geometry, std::ostream& out)
 {
-    // One write: a model may list a great many stations.
-    const int sections = geometry.SectionStations().Count();
-    const int bridges = geometry.BridgeStations().Count();
+    // A model may list a great many stations: they are written in pieces
+    // of one buffer, not gathered first.
+    constexpr std::size_t Piece = std::size_t { 1 } << 16;
     std::string text;
-    text.reserve(64 + 12 * static_cast<size_t>(sections + bridges));
-    text.append(SectionPickerLabel).push_back('\n');
-    for (int i = 0; i < sections; ++i)
-        text.append(sectionPickerItem(geometry, i)).push_back('\n');
-    text.append(BridgePickerLabel).push_back('\n');
-    for (int i = 0; i < bridges; ++i)
-        text.append(bridgePickerItem(geometry, i)).push_back('\n');
+    text.reserve(2 * Piece);
+    auto line = [&](const std::string& item) {
+        text.append(item).push_back('\n');
+        if (text.size() >= Piece) {
+            out << text;
+            text.clear();
+        }
+    };
+    line(SectionPickerLabel);
+    for (int i = 0; i < geometry.SectionStations().Count(); ++i)
+        line(sectionPickerItem(geometry, i));
+    line(BridgePickerLabel);
+    for (int i = 0; i < geometry.BridgeStations().Count(); ++i)
+        line(bridgePickerItem(geometry, i));
     out << text;
     return 0;
 }

@@ -389,6 +389,38 @@ private slots:
             QVERIFY(!window.projectChanged());
         }
     }
+
+    // A results file that crashes the HDF5 library (eight bytes 0xFF in a
+    // local heap): the results reader dies in its own process, the window
+    // says the file is damaged and keeps its data, a typed edit included.
+    void aResultsFileThatCrashesTheLibraryKeepsTheWindowsData()
+    {
+        const QString data = qs(SCOUR_TEST_DATA "/sections/hecras-results/");
+        QTemporaryDir model;
+        for (const char* name : { "Baxter.prj", "Baxter.p01", "Baxter.g02" })
+            QVERIFY(QFile::copy(data + "baxter/" + name, model.filePath(name)));
+        QVERIFY(QFile::copy(data + "damaged/EX1-heap-address.p01.hdf", model.filePath("Baxter.p01.hdf")));
+
+        TScourMainForm window;
+        openProject(window, kExamples + "abutment-english.scf");
+        auto* discharge = window.findChild<QLineEdit*>("QCEd");
+        QVERIFY(discharge);
+        discharge->selectAll();
+        QTest::keyClicks(discharge, "12345");
+        QVERIFY(window.projectChanged());
+
+        DialogDriver::recorded().clear();
+        DialogDriver::setNextFileName(model.filePath("Baxter.prj"));
+        trigger(window, "ImportHydraulics1");
+        QCOMPARE(DialogDriver::recorded(),
+            (QStringList { kOpenPrj,
+                "Error Message: " + model.filePath("Baxter.prj") + ": no plan with results can be imported (p01: "
+                    + model.filePath("Baxter.p01.hdf") + " can not be read (the file is damaged))" }));
+        QCOMPARE(discharge->text(), QString("12345"));
+        QVERIFY(window.projectChanged());
+        DialogDriver::setNextAnswer(QMessageBox::No);
+        window.close();
+    }
 };
 
 QTEST_MAIN(HydraulicsImportTest)

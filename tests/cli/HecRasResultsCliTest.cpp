@@ -2,6 +2,7 @@
 // (hdf5-tools), a reader independent of the program's.
 
 #include "RunScour.h"
+#include "support/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -423,9 +424,12 @@ TEST(HecRasResultsCli, DamagedResultsFile)
         fs::copy_file(Data + "ex1/" + name, dir / name);
     const std::string hdf = (dir / "EX1.p01.hdf").string();
     const std::string whole = readAll(Data + "ex1/EX1.p01.hdf");
+    // The last two crash the HDF5 library (in the results reader's process).
     const std::pair<std::string, std::string> cases[] = {
         { "Plan Title=text\n", hdf + " is not an HDF5 file\n" },
         { whole.substr(0, whole.size() / 2), hdf + " can not be read as an HDF5 file (it is damaged or cut short)\n" },
+        { readAll(Data + "damaged/EX1-heap-address.p01.hdf"), hdf + " can not be read (the file is damaged)\n" },
+        { readAll(Data + "damaged/EX1-heap-size.p01.hdf"), hdf + " can not be read (the file is damaged)\n" },
     };
     for (const auto& [content, message] : cases) {
         std::ofstream(hdf, std::ios::binary) << content;
@@ -433,6 +437,32 @@ TEST(HecRasResultsCli, DamagedResultsFile)
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, message);
     }
+    fs::remove_all(dir);
+}
+
+// A river named in Latin-1, as HEC-RAS on Windows writes names: the JSON is
+// still UTF-8 and reads back as the name.
+TEST(HecRasResultsCli, NamesThatAreNotUtf8GiveValidJson)
+{
+    char folder[] = "/tmp/scour_results_cli_XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const fs::path dir = folder;
+    for (const char* name : { "EX1.prj", "EX1.P01" })
+        fs::copy_file(Data + "ex1/" + name, dir / name);
+    std::string results = readAll(Data + "ex1/EX1.p01.hdf");
+    int renamed = 0;
+    for (std::size_t at = results.find("Butte Cr."); at != std::string::npos; at = results.find("Butte Cr.", at)) {
+        results.replace(at, 9, "Butt\xE9 Cr.");
+        ++renamed;
+    }
+    ASSERT_GT(renamed, 0);
+    std::ofstream(dir / "EX1.p01.hdf", std::ios::binary) << results;
+
+    const ScourRun r = runScour("hecras '" + (dir / "EX1.prj").string() + "' results --section 0.2");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(scour::Utf8Text(r.out), r.out) << "not UTF-8";
+    const Json json = JsonReader(r.out).document();
+    EXPECT_EQ(json["sections"][0]["river"].text, "Butt\xC3\xA9 Cr.");
     fs::remove_all(dir);
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +22,10 @@
 #include <unordered_set>
 
 #include <unistd.h>
+
+#if defined(__x86_64__) || defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 namespace scour {
 
@@ -70,20 +75,16 @@ bool iequals(std::string_view a, std::string_view b)
         && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upperChar(x) == upperChar(y); });
 }
 
-// A key of a geometry file line, matched in any letter case. The anchor is
-// the position of a letter of the key that is rare in geometry files: a
-// search looks for that letter first.
+// A key of a geometry file line, matched in any letter case.
 class KeyFinder {
 public:
-    KeyFinder(std::string_view upperKey, size_t anchor)
+    explicit KeyFinder(std::string_view upperKey)
         : m_key(upperKey)
-        , m_anchor(anchor)
     {
     }
 
     size_t size() const { return m_key.size(); }
-    size_t anchor() const { return m_anchor; }
-    char anchorChar() const { return m_key[m_anchor]; }
+    char at(size_t i) const { return m_key[i]; }
 
     bool matchesAt(std::string_view text, size_t pos) const
     {
@@ -106,59 +107,164 @@ public:
 
 private:
     std::string m_key;
-    size_t m_anchor;
 };
 
-// The occurrences of a key in a large text, in order: the anchor letter is
-// found in either case by memchr, which runs at memory speed, and only there
-// is the key compared.
-class KeyScanner {
-public:
-    KeyScanner(std::string_view text, const KeyFinder& key)
-        : m_text(text)
-        , m_key(key)
-        , m_upper(key.anchorChar())
-        , m_lower(static_cast<char>(std::tolower(key.anchorChar())))
-        , m_upperAt(find(m_upper, 0))
-        , m_lowerAt(find(m_lower, 0))
-    {
-    }
+// The keys the scan looks for in the whole geometry file (record lines,
+// reach lines and node names), each with the two letters of it that seldom
+// follow each other in geometry files ("YP" of "TYPE", "IV" of "RIVER", "AM"
+// of "NAME"): the scan looks for the three pairs first, all at once, many
+// bytes at a time, and compares a key only where its pair stands. A geometry
+// file is scanned at about the speed it is read.
+constexpr std::size_t ScanKeyCount = 3;
+struct ScanKey {
+    const KeyFinder& key;
+    size_t pairAt; // offset of the pair in the key
+};
 
-    // The first occurrence starting at or after From; npos when none.
-    size_t next(size_t from)
-    {
-        size_t p = from + m_key.anchor();
-        for (;;) {
-            if (m_upperAt < p)
-                m_upperAt = find(m_upper, p);
-            if (m_lowerAt < p)
-                m_lowerAt = find(m_lower, p);
-            const size_t hit = std::min(m_upperAt, m_lowerAt);
-            if (hit == std::string_view::npos)
-                return hit;
-            if (m_key.matchesAt(m_text, hit - m_key.anchor()))
-                return hit - m_key.anchor();
-            p = hit + 1;
+// Letters in lower case; other bytes as they are, or moved to other bytes
+// that are not letters: (c | 0x20) is a lower-case letter only for that
+// letter in either case.
+constexpr char lowerLetterOrOther(char c)
+{
+    return static_cast<char>(c | 0x20);
+}
+
+// The pairs of the keys, in lower case.
+struct KeyPairs {
+    std::array<char, ScanKeyCount> first;
+    std::array<char, ScanKeyCount> second;
+};
+
+// The places of Pairs in a block of a text: the offsets I below Count where
+// Text[I] and Text[I + 1] in lower case are one of the pairs, in order, into
+// Places (room for Count). Text holds Count + 1 bytes. Each way of finding
+// them gives the same places.
+using PairFinder = std::size_t (*)(const char* text, std::size_t count, const KeyPairs& pairs, std::uint16_t* places);
+
+std::size_t pairPlacesFrom(
+    const char* text, std::size_t from, std::size_t count, const KeyPairs& pairs, std::uint16_t* places)
+{
+    std::size_t found = 0;
+    for (std::size_t i = from; i < count; ++i) {
+        const char a = lowerLetterOrOther(text[i]);
+        const char b = lowerLetterOrOther(text[i + 1]);
+        for (std::size_t k = 0; k < ScanKeyCount; ++k)
+            if (a == pairs.first[k] && b == pairs.second[k]) {
+                places[found++] = static_cast<std::uint16_t>(i);
+                break;
+            }
+    }
+    return found;
+}
+
+#if defined(__SSE2__)
+// Sixteen places at a time: the bytes at each place and the ones after them,
+// in lower case, compared with every pair.
+std::size_t pairPlacesSse2(const char* text, std::size_t count, const KeyPairs& pairs, std::uint16_t* places)
+{
+    constexpr std::size_t Width = 16;
+    const __m128i lower = _mm_set1_epi8(0x20);
+    __m128i first[ScanKeyCount];
+    __m128i second[ScanKeyCount];
+    for (std::size_t k = 0; k < ScanKeyCount; ++k) {
+        first[k] = _mm_set1_epi8(pairs.first[k]);
+        second[k] = _mm_set1_epi8(pairs.second[k]);
+    }
+    std::size_t found = 0;
+    std::size_t i = 0;
+    for (; i + Width <= count; i += Width) {
+        const __m128i here = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i)), lower);
+        const __m128i next = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 1)), lower);
+        __m128i hits = _mm_setzero_si128();
+        for (std::size_t k = 0; k < ScanKeyCount; ++k)
+            hits = _mm_or_si128(hits, _mm_and_si128(_mm_cmpeq_epi8(here, first[k]), _mm_cmpeq_epi8(next, second[k])));
+        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0; mask &= mask - 1)
+            places[found++] = static_cast<std::uint16_t>(i + static_cast<std::size_t>(__builtin_ctz(mask)));
+    }
+    return found + pairPlacesFrom(text, i, count, pairs, places + found);
+}
+#endif
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Thirty-two places at a time, on processors with AVX2.
+__attribute__((target("avx2"))) std::size_t pairPlacesAvx2(
+    const char* text, std::size_t count, const KeyPairs& pairs, std::uint16_t* places)
+{
+    constexpr std::size_t Width = 32;
+    const __m256i lower = _mm256_set1_epi8(0x20);
+    __m256i first[ScanKeyCount];
+    __m256i second[ScanKeyCount];
+    for (std::size_t k = 0; k < ScanKeyCount; ++k) {
+        first[k] = _mm256_set1_epi8(pairs.first[k]);
+        second[k] = _mm256_set1_epi8(pairs.second[k]);
+    }
+    std::size_t found = 0;
+    std::size_t i = 0;
+    for (; i + Width <= count; i += Width) {
+        const __m256i here = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i)), lower);
+        const __m256i next = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i + 1)), lower);
+        __m256i hits = _mm256_setzero_si256();
+        for (std::size_t k = 0; k < ScanKeyCount; ++k)
+            hits = _mm256_or_si256(
+                hits, _mm256_and_si256(_mm256_cmpeq_epi8(here, first[k]), _mm256_cmpeq_epi8(next, second[k])));
+        for (unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(hits)); mask != 0; mask &= mask - 1)
+            places[found++] = static_cast<std::uint16_t>(i + static_cast<std::size_t>(__builtin_ctz(mask)));
+    }
+    return found + pairPlacesFrom(text, i, count, pairs, places + found);
+}
+#endif
+
+[[maybe_unused]] std::size_t pairPlacesPlain(
+    const char* text, std::size_t count, const KeyPairs& pairs, std::uint16_t* places)
+{
+    return pairPlacesFrom(text, 0, count, pairs, places);
+}
+
+// The fastest way of this processor, chosen once.
+PairFinder pairFinder()
+{
+    static const PairFinder finder = [] {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+        if (__builtin_cpu_supports("avx2"))
+            return &pairPlacesAvx2;
+#endif
+#if defined(__SSE2__)
+        return &pairPlacesSse2;
+#else
+        return &pairPlacesPlain;
+#endif
+    }();
+    return finder;
+}
+
+// Calls Found(offset, key index) for every occurrence of a key of Keys in
+// Text, in the order of the places of their pairs (the order of the keys'
+// places, as whole keys never overlap).
+template <class Found> void findKeys(std::string_view text, const std::array<ScanKey, ScanKeyCount>& keys, Found found)
+{
+    KeyPairs pairs {};
+    for (std::size_t k = 0; k < ScanKeyCount; ++k) {
+        pairs.first[k] = lowerLetterOrOther(keys[k].key.at(keys[k].pairAt));
+        pairs.second[k] = lowerLetterOrOther(keys[k].key.at(keys[k].pairAt + 1));
+    }
+    const PairFinder findPairs = pairFinder();
+    // Blocks of places whose offsets fit the list of places found.
+    constexpr std::size_t Block = 4096;
+    std::array<std::uint16_t, Block> places;
+    for (std::size_t start = 0; start + 1 < text.size(); start += Block) {
+        const std::size_t count = std::min(Block, text.size() - 1 - start);
+        const std::size_t n = findPairs(text.data() + start, count, pairs, places.data());
+        for (std::size_t j = 0; j < n; ++j) {
+            const std::size_t pos = start + places[j];
+            const char a = lowerLetterOrOther(text[pos]);
+            const char b = lowerLetterOrOther(text[pos + 1]);
+            for (std::size_t k = 0; k < ScanKeyCount; ++k)
+                if (a == pairs.first[k] && b == pairs.second[k] && pos >= keys[k].pairAt
+                    && keys[k].key.matchesAt(text, pos - keys[k].pairAt))
+                    found(pos - keys[k].pairAt, k);
         }
     }
-
-private:
-    size_t find(char c, size_t from) const
-    {
-        if (from >= m_text.size())
-            return std::string_view::npos;
-        const void* hit = std::memchr(m_text.data() + from, c, m_text.size() - from);
-        return hit ? static_cast<size_t>(static_cast<const char*>(hit) - m_text.data()) : std::string_view::npos;
-    }
-
-    std::string_view m_text;
-    const KeyFinder& m_key;
-    char m_upper;
-    char m_lower;
-    // The next anchor letters, valid while not behind the search.
-    size_t m_upperAt;
-    size_t m_lowerAt;
-};
+}
 
 bool containsKey(std::string_view line, const KeyFinder& key)
 {
@@ -424,7 +530,7 @@ private:
 // case), upper-cased and trimmed; none when no line has it.
 std::optional<std::string> keyValue(const std::string& content, std::string_view key)
 {
-    const KeyFinder finder(key, 0);
+    const KeyFinder finder(key);
     LineCursor lines(content, 0, content.size());
     std::string_view line;
     while (lines.next(line)) {
@@ -434,53 +540,6 @@ std::optional<std::string> keyValue(const std::string& content, std::string_view
         return Trim(std::string_view(u).substr(u.find('=') + 1));
     }
     return std::nullopt;
-}
-
-// The model file an extension read from the project or plan file leads to:
-// Path (the project's stem and the extension), or a file of the same folder
-// whose name differs only in letter case (HEC-RAS writes extensions in either
-// case); none when there is no such file. The extensions come from the
-// model's own files, so a path that leaves the project's folder, or a file of
-// the folder that links to one elsewhere, is refused.
-std::optional<std::string> findModelFile(
-    const std::string& projectFileName, const std::string& path, const std::string& extension)
-{
-    if (extension.empty() || extension.find('\0') != std::string::npos)
-        return std::nullopt;
-    // An extension with a folder in it ("../x", "/x", "x\y") leads to
-    // another folder than the project's.
-    if (extension.find_first_of("/\\") != std::string::npos)
-        RaiseError(path + " is outside the model folder");
-    const fs::path p(path);
-
-    std::error_code ec;
-    std::optional<std::string> found;
-    if (fs::is_regular_file(p, ec)) {
-        found = path;
-    } else {
-        const fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
-        const std::string name = p.filename().string();
-        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string candidate = it->path().filename().string();
-            if (iequals(candidate, name) && it->is_regular_file(ec)) {
-                found = p.has_parent_path() ? (p.parent_path() / candidate).string() : candidate;
-                break;
-            }
-        }
-    }
-    if (!found)
-        return std::nullopt;
-    // A link is followed only when it stays in the folder.
-    if (!fs::is_symlink(*found, ec))
-        return found;
-    std::error_code targetError;
-    std::error_code folderError;
-    const fs::path target = fs::canonical(*found, targetError);
-    const fs::path projectFolder = fs::path(projectFileName).parent_path();
-    const fs::path folder = fs::canonical(projectFolder.empty() ? fs::path(".") : projectFolder, folderError);
-    if (targetError || folderError || target.parent_path() != folder)
-        RaiseError(*found + " is outside the model folder");
-    return found;
 }
 
 // "River, Reach" of a "River Reach=River,Reach" line.
@@ -516,6 +575,13 @@ RecordWords recordWords(std::string_view line)
     RecordWords words;
     int n = 0;
     size_t i = 0;
+    // The line as HEC-RAS writes it starts with these seven words: the
+    // count starts after them (every record line of a model passes here).
+    constexpr std::string_view Written = "Type RM Length L Ch R = ";
+    if (line.substr(0, Written.size()) == Written) {
+        n = 7;
+        i = Written.size();
+    }
     while (i < line.size() && n < 9) {
         while (i < line.size() && separator(line[i]))
             ++i;
@@ -552,19 +618,19 @@ std::string_view writtenStation(std::string_view line, std::string_view word)
 
 const KeyFinder& recordKey()
 {
-    static const KeyFinder key("TYPE RM LENGTH", 1);
+    static const KeyFinder key("TYPE RM LENGTH");
     return key;
 }
 
 const KeyFinder& reachKey()
 {
-    static const KeyFinder key("RIVER REACH=", 2);
+    static const KeyFinder key("RIVER REACH=");
     return key;
 }
 
 const KeyFinder& nodeNameKey()
 {
-    static const KeyFinder key("NODE NAME=", 7);
+    static const KeyFinder key("NODE NAME=");
     return key;
 }
 
@@ -572,7 +638,7 @@ const KeyFinder& nodeNameKey()
 // file, "Geom Title=" (in any case, after a byte order mark if any).
 bool startsWithGeometryTitle(std::string_view text)
 {
-    static const KeyFinder key("GEOM TITLE=", 0);
+    static const KeyFinder key("GEOM TITLE=");
     const std::string_view bom = "\xEF\xBB\xBF";
     if (text.substr(0, bom.size()) == bom)
         text.remove_prefix(bom.size());
@@ -594,7 +660,74 @@ std::string ModelFileStem(const std::string& projectFileName)
 
 std::optional<std::string> FindModelFile(const std::string& projectFileName, const std::string& extension)
 {
-    return findModelFile(projectFileName, ModelFileStem(projectFileName) + extension, extension);
+    return ModelFolder(projectFileName).find(extension);
+}
+
+ModelFolder::ModelFolder(const std::string& projectFileName)
+    : m_projectFileName(projectFileName)
+    , m_stem(ModelFileStem(projectFileName))
+{
+}
+
+// The extensions come from the model's own files, so a path that leaves the
+// project's folder, or a file of the folder that links to one elsewhere, is
+// refused.
+std::optional<std::string> ModelFolder::find(const std::string& extension) const
+{
+    const std::string path = m_stem + extension;
+    if (extension.empty() || extension.find('\0') != std::string::npos)
+        return std::nullopt;
+    // An extension with a folder in it ("../x", "/x", "x\y") leads to
+    // another folder than the project's.
+    if (extension.find_first_of("/\\") != std::string::npos)
+        RaiseError(path + " is outside the model folder");
+    const fs::path p(path);
+
+    std::error_code ec;
+    std::optional<std::string> found;
+    if (fs::is_regular_file(p, ec)) {
+        found = path;
+    } else {
+        // Another letter case: the first file of the folder's listing whose
+        // name differs only in case.
+        const auto candidates = namesInFolder().find(UpperCase(p.filename().string()));
+        if (candidates != m_names.end())
+            for (const std::string& candidate : candidates->second) {
+                const fs::path candidatePath = p.has_parent_path() ? p.parent_path() / candidate : fs::path(candidate);
+                if (fs::is_regular_file(candidatePath, ec)) {
+                    found = candidatePath.string();
+                    break;
+                }
+            }
+    }
+    if (!found)
+        return std::nullopt;
+    // A link is followed only when it stays in the folder.
+    if (!fs::is_symlink(*found, ec))
+        return found;
+    std::error_code targetError;
+    std::error_code folderError;
+    const fs::path target = fs::canonical(*found, targetError);
+    const fs::path projectFolder = fs::path(m_projectFileName).parent_path();
+    const fs::path folder = fs::canonical(projectFolder.empty() ? fs::path(".") : projectFolder, folderError);
+    if (targetError || folderError || target.parent_path() != folder)
+        RaiseError(*found + " is outside the model folder");
+    return found;
+}
+
+const std::unordered_map<std::string, std::vector<std::string>>& ModelFolder::namesInFolder() const
+{
+    if (m_listed)
+        return m_names;
+    m_listed = true;
+    const fs::path stem(m_stem);
+    const fs::path folder = stem.has_parent_path() ? stem.parent_path() : fs::path(".");
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        m_names[UpperCase(name)].push_back(std::move(name));
+    }
+    return m_names;
 }
 
 THECRasGeometry::THECRasGeometry(const std::string& projectFileName)
@@ -618,7 +751,8 @@ THECRasGeometry::THECRasGeometry(const std::string& projectFileName, const std::
         = chosen.empty() ? keyValue(readTextFile(projectFileName), "CURRENT PLAN=") : std::optional(chosen);
     if (!planExtension)
         RaiseError("Can not find the current plan information in project file");
-    const auto plan = findModelFile(projectFileName, stem + *planExtension, *planExtension);
+    const ModelFolder folder(projectFileName);
+    const auto plan = folder.find(*planExtension);
     if (!plan)
         RaiseError((chosen.empty() ? "Can not find the current plan file: " : "Can not find the plan file: ") + stem
             + *planExtension);
@@ -627,7 +761,7 @@ THECRasGeometry::THECRasGeometry(const std::string& projectFileName, const std::
     const auto geometryExtension = keyValue(readTextFile(m_planFileName), "GEOM FILE=");
     if (!geometryExtension)
         RaiseError("Can not find the geom file information in plan file: " + m_planFileName);
-    const auto geometry = findModelFile(projectFileName, stem + *geometryExtension, *geometryExtension);
+    const auto geometry = folder.find(*geometryExtension);
     if (!geometry)
         RaiseError("Can not find the geometry file: " + stem + *geometryExtension);
     m_geometryFileName = *geometry;
@@ -674,7 +808,9 @@ void THECRasGeometry::scan()
         sizeKnown ? std::clamp<std::size_t>(static_cast<std::size_t>(fileSize), 1, ScanChunk) : ScanChunk);
     // Room for every record a file of this size could hold: reserved memory
     // is only touched as it fills, and nothing is copied as the lists grow.
-    m_sections.reserve(sizeKnown ? static_cast<size_t>(fileSize / 256 + 16) : 0);
+    const std::size_t room = sizeKnown ? static_cast<size_t>(fileSize / 256 + 16) : 0;
+    m_sectionBegins.reserve(room);
+    m_sectionStations.Reserve(room);
     size_t kept = 0; // bytes of an unfinished line carried to the next piece
     std::size_t base = 0; // file offset of buffer[0]
     ScanState state;
@@ -700,7 +836,7 @@ void THECRasGeometry::scan()
         scanPiece(std::string_view(buffer.data(), usable), base, state);
         // HEC-RAS writes text: a NUL byte met before any record is a file of
         // another kind, refused before the rest of it is read.
-        if (holdsNul && m_sections.empty() && m_bridges.empty() && m_reaches.empty())
+        if (holdsNul && noRecordYet())
             RaiseError(m_geometryFileName + " is not a HEC-RAS geometry file");
         if (usable > 0)
             std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(usable),
@@ -712,12 +848,16 @@ void THECRasGeometry::scan()
     }
     if (std::ferror(f) != 0)
         RaiseError("Can not open file " + m_geometryFileName);
-    if (state.open)
-        state.open->back().end = base;
+    m_fileEnd = base;
     // A file without a single record or reach is an empty model only when it
     // is one HEC-RAS began.
-    if (m_sections.empty() && m_bridges.empty() && m_reaches.empty() && !titled)
+    if (noRecordYet() && !titled)
         RaiseError(m_geometryFileName + " is not a HEC-RAS geometry file");
+}
+
+bool THECRasGeometry::noRecordYet() const
+{
+    return m_sectionBegins.empty() && m_bridgeBegins.empty() && m_otherBegins.empty() && m_reachLines.empty();
 }
 
 void THECRasGeometry::scanPiece(std::string_view text, std::size_t base, ScanState& state)
@@ -731,33 +871,34 @@ void THECRasGeometry::scanPiece(std::string_view text, std::size_t base, ScanSta
         return nl == std::string_view::npos ? text.size() : nl;
     };
 
-    KeyScanner records(text, recordKey());
-    KeyScanner reaches(text, reachKey());
-    KeyScanner names(text, nodeNameKey());
-    size_t nextRecord = records.next(0);
-    size_t nextReach = reaches.next(0);
-    size_t nextName = names.next(0);
-    while (nextRecord != std::string_view::npos || nextReach != std::string_view::npos
-        || nextName != std::string_view::npos) {
-        const bool isName = nextName < nextRecord && nextName < nextReach;
-        const bool isReach = !isName && nextReach < nextRecord;
-        const size_t hit = isName ? nextName : isReach ? nextReach : nextRecord;
+    // Record lines, reach lines and node names.
+    static const std::array<ScanKey, 3> keys { ScanKey { recordKey(), 1 }, ScanKey { reachKey(), 1 },
+        ScanKey { nodeNameKey(), 6 } };
+    constexpr std::size_t Reach = 1;
+    constexpr std::size_t Name = 2;
+    size_t taken = 0; // the end of the last line taken: no key starts again within it
+    findKeys(text, keys, [&](size_t hit, std::size_t key) {
+        if (hit < taken)
+            return;
+        const bool isName = key == Name;
+        const bool isReach = key == Reach;
         const size_t begin = lineStart(hit);
         const size_t end = lineEnd(hit);
+        taken = end;
         const std::string_view line = text.substr(begin, end - begin);
 
         if (isName) {
             // "Node Name=" starting a line of the open record names it; the
             // line ends no record.
-            if (hit == begin && state.open && state.open->back().name < 0) {
-                state.open->back().name = static_cast<int>(m_names.size());
+            if (hit == begin && state.open
+                && (m_recordNames.empty() || m_recordNames.back().begin != state.openBegin)) {
+                m_recordNames.push_back({ state.openBegin, static_cast<int>(m_names.size()) });
                 m_names.push_back(Trim(line.substr(nodeNameKey().size())));
             }
-        } else if (state.open) {
-            // Every record and reach line ends the record before it.
-            state.open->back().end = base + begin;
-            state.open = nullptr;
+            return;
         }
+        // Every record and reach line ends the record before it.
+        state.open = false;
         if (isReach) {
             // A reach is known by its name; a name seen before (a file
             // built of repeated models) is the same reach.
@@ -772,49 +913,100 @@ void THECRasGeometry::scanPiece(std::string_view text, std::size_t base, ScanSta
                 state.reachIndex.emplace(hash, state.reach);
                 m_reaches.push_back(std::move(label));
             }
-            ++state.block;
-        } else if (!isName) {
-            if (state.reach < 0) {
-                m_reaches.emplace_back();
-                state.reach = 0;
-            }
-            const RecordWords words = recordWords(line);
-            const int type = ParseInteger(words.type).value_or(0);
-            const auto station = stationOf(words.station);
-            if (!station)
-                RaiseError(m_geometryFileName + " line "
-                    + std::to_string(lineNumberAt(m_geometryFileName, base + begin)) + ": Can not assign a double from "
-                    + UpperCase(words.station) + " ");
-            if (state.firstRecordReach < 0)
-                state.firstRecordReach = state.reach;
-            m_severalReaches = m_severalReaches || state.reach != state.firstRecordReach;
-            RecordPlace place { base + begin, base + end, state.reach, state.block, type };
-            if (type >= 1 && type <= 3) {
-                const std::string_view written = writtenStation(line, words.station);
-                if (m_stationTexts.size() + written.size() > std::numeric_limits<std::uint32_t>::max())
-                    RaiseError("Can not read " + m_geometryFileName + ": too many river stations");
-                place.stationAt = static_cast<std::uint32_t>(m_stationTexts.size());
-                place.stationLength = static_cast<std::uint32_t>(written.size());
-                m_stationTexts.append(written);
-            }
-            if (type == 1) {
-                m_sections.push_back(place);
-                m_sectionStations.Add(*station);
-                state.open = &m_sections;
-            } else if (type == 2 || type == 3) {
-                m_bridges.push_back(place);
-                m_bridgeStations.Add(*station);
-                state.open = &m_bridges;
-            }
+            m_reachLines.push_back({ base + begin, state.reach });
+            return;
         }
-        // No key may start again within the line just taken.
-        if (nextRecord != std::string_view::npos && nextRecord < end)
-            nextRecord = records.next(end);
-        if (nextReach != std::string_view::npos && nextReach < end)
-            nextReach = reaches.next(end);
-        if (nextName != std::string_view::npos && nextName < end)
-            nextName = names.next(end);
-    }
+        if (state.reach < 0) {
+            // Records before any reach line: a reach without a name.
+            m_reaches.emplace_back();
+            state.reach = 0;
+        }
+        const RecordWords words = recordWords(line);
+        // A type of one digit, as every type is, read without the general
+        // number reading.
+        const int type = words.type.size() == 1 && words.type[0] >= '0' && words.type[0] <= '9'
+            ? words.type[0] - '0'
+            : ParseInteger(words.type).value_or(0);
+        const auto station = stationOf(words.station);
+        if (!station)
+            RaiseError(m_geometryFileName + " line " + std::to_string(lineNumberAt(m_geometryFileName, base + begin))
+                + ": Can not assign a double from " + UpperCase(words.station) + " ");
+        if (state.firstRecordReach < 0)
+            state.firstRecordReach = state.reach;
+        m_severalReaches = m_severalReaches || state.reach != state.firstRecordReach;
+        if (type == 1) {
+            keepWrittenStation(m_sectionWritten, m_sectionBegins.size(), line, words.station);
+            m_sectionBegins.push_back(base + begin);
+            m_sectionStations.Add(*station);
+        } else if (type == 2 || type == 3) {
+            keepWrittenStation(m_bridgeWritten, m_bridgeBegins.size(), line, words.station);
+            m_bridgeBegins.push_back(base + begin);
+            m_bridgeTypes.push_back(static_cast<char>(type));
+            m_bridgeStations.Add(*station);
+        } else {
+            m_otherBegins.push_back(base + begin);
+            return;
+        }
+        state.open = true;
+        state.openBegin = base + begin;
+    });
+}
+
+// ---- Places of the records ---------------------------------------------------------
+
+namespace {
+
+// The first offset of a sorted list after Begin; none when there is none.
+template <class List, class Offset>
+std::optional<std::size_t> firstAfter(const List& list, std::size_t begin, Offset offset)
+{
+    const auto at = std::upper_bound(
+        list.begin(), list.end(), begin, [&offset](std::size_t b, const auto& item) { return b < offset(item); });
+    return at == list.end() ? std::nullopt : std::optional<std::size_t>(offset(*at));
+}
+
+} // namespace
+
+int THECRasGeometry::blockAt(std::size_t begin) const
+{
+    const auto after = std::lower_bound(m_reachLines.begin(), m_reachLines.end(), begin,
+        [](const ReachLine& line, std::size_t b) { return line.begin < b; });
+    return static_cast<int>(after - m_reachLines.begin());
+}
+
+THECRasGeometry::RecordPlace THECRasGeometry::placeAt(std::size_t begin, int type) const
+{
+    RecordPlace place;
+    place.begin = begin;
+    place.type = type;
+    // The record ends where the next record or reach line starts.
+    place.end = m_fileEnd;
+    const auto same = [](std::size_t offset) { return offset; };
+    for (const auto next : { firstAfter(m_sectionBegins, begin, same), firstAfter(m_bridgeBegins, begin, same),
+             firstAfter(m_otherBegins, begin, same),
+             firstAfter(m_reachLines, begin, [](const ReachLine& line) { return line.begin; }) })
+        if (next)
+            place.end = std::min(place.end, *next);
+    place.block = blockAt(begin);
+    // Records before the first reach line are on the reach without a name.
+    place.reach = place.block == 0 ? 0 : m_reachLines[static_cast<size_t>(place.block - 1)].reach;
+    const auto named = std::lower_bound(m_recordNames.begin(), m_recordNames.end(), begin,
+        [](const RecordName& n, std::size_t b) { return n.begin < b; });
+    if (named != m_recordNames.end() && named->begin == begin)
+        place.name = named->name;
+    return place;
+}
+
+THECRasGeometry::RecordPlace THECRasGeometry::sectionPlace(int index) const
+{
+    m_sectionStations.Get(index); // the list's range error
+    return placeAt(m_sectionBegins[static_cast<size_t>(index)], 1);
+}
+
+THECRasGeometry::RecordPlace THECRasGeometry::bridgePlace(int index) const
+{
+    m_bridgeStations.Get(index);
+    return placeAt(m_bridgeBegins[static_cast<size_t>(index)], m_bridgeTypes[static_cast<size_t>(index)]);
 }
 
 std::string_view THECRasGeometry::recordText(const RecordPlace& place) const
@@ -823,6 +1015,9 @@ std::string_view THECRasGeometry::recordText(const RecordPlace& place) const
     std::FILE* f = file.get();
     if (!f)
         RaiseError("Can not open file " + m_geometryFileName);
+    // The bytes go straight into the record's buffer: no buffer of the C
+    // library's between.
+    std::setvbuf(f, nullptr, _IONBF, 0);
     const std::size_t size = place.end - place.begin;
     if (m_record.size() < size)
         readingFile(m_geometryFileName, [&] { m_record.resize(size); });
@@ -838,53 +1033,76 @@ std::string_view THECRasGeometry::recordText(const RecordPlace& place) const
     return std::string_view(m_record.data(), got);
 }
 
-std::string THECRasGeometry::stationText(const RecordPlace& place) const
+std::string THECRasGeometry::stationText(
+    const std::vector<WrittenStation>& written, const TDoubleList& stations, int index) const
 {
-    return m_stationTexts.substr(place.stationAt, place.stationLength);
+    const double station = stations.Get(index); // the list's range error
+    const auto at = std::lower_bound(written.begin(), written.end(), static_cast<std::uint32_t>(index),
+        [](const WrittenStation& w, std::uint32_t i) { return w.index < i; });
+    if (at != written.end() && at->index == static_cast<std::uint32_t>(index))
+        return m_stationTexts.substr(at->at, at->length);
+    // Written as the digits of a whole number.
+    char text[16];
+    const auto last = std::to_chars(text, text + sizeof text, static_cast<long long>(station)).ptr;
+    return std::string(text, last);
 }
 
 std::string THECRasGeometry::SectionStationText(int index) const
 {
-    return stationText(m_sections.at(static_cast<size_t>(index)));
+    return stationText(m_sectionWritten, m_sectionStations, index);
 }
 
 std::string THECRasGeometry::BridgeStationText(int index) const
 {
-    return stationText(m_bridges.at(static_cast<size_t>(index)));
+    return stationText(m_bridgeWritten, m_bridgeStations, index);
+}
+
+void THECRasGeometry::keepWrittenStation(
+    std::vector<WrittenStation>& written, std::size_t index, std::string_view line, std::string_view word)
+{
+    // Most stations are the digits of a whole number, which the number
+    // itself gives back; only the others ("5.49*", "5.0", "-1", "007") are
+    // kept as written.
+    const bool plainDigits = !word.empty() && word.size() <= 8 && (word[0] != '0' || word.size() == 1)
+        && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const std::string_view text = writtenStation(line, word);
+    if (plainDigits && text.size() == word.size())
+        return;
+    if (m_stationTexts.size() + text.size() > std::numeric_limits<std::uint32_t>::max()
+        || index > std::numeric_limits<std::uint32_t>::max())
+        RaiseError("Can not read " + m_geometryFileName + ": too many river stations");
+    written.push_back({ static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(m_stationTexts.size()),
+        static_cast<std::uint32_t>(text.size()) });
+    m_stationTexts.append(text);
 }
 
 const std::string& THECRasGeometry::SectionReach(int index) const
 {
-    m_sectionStations.Get(index); // the list's range error
-    return m_reaches[static_cast<size_t>(m_sections[static_cast<size_t>(index)].reach)];
+    return m_reaches[static_cast<size_t>(sectionPlace(index).reach)];
 }
 
 const std::string& THECRasGeometry::BridgeReach(int index) const
 {
-    m_bridgeStations.Get(index);
-    return m_reaches[static_cast<size_t>(m_bridges[static_cast<size_t>(index)].reach)];
+    return m_reaches[static_cast<size_t>(bridgePlace(index).reach)];
 }
 
 const std::string& THECRasGeometry::SectionName(int index) const
 {
     static const std::string none;
-    m_sectionStations.Get(index);
-    const int name = m_sections[static_cast<size_t>(index)].name;
+    const int name = sectionPlace(index).name;
     return name < 0 ? none : m_names[static_cast<size_t>(name)];
 }
 
 const std::string& THECRasGeometry::BridgeName(int index) const
 {
     static const std::string none;
-    m_bridgeStations.Get(index);
-    const int name = m_bridges[static_cast<size_t>(index)].name;
+    const int name = bridgePlace(index).name;
     return name < 0 ? none : m_names[static_cast<size_t>(name)];
 }
 
 bool THECRasGeometry::BridgeIsCulvert(int index) const
 {
-    m_bridgeStations.Get(index);
-    return m_bridges[static_cast<size_t>(index)].type == 2;
+    return bridgePlace(index).type == 2;
 }
 
 int THECRasGeometry::sectionNear(const RecordPlace& record, int step) const
@@ -894,20 +1112,19 @@ int THECRasGeometry::sectionNear(const RecordPlace& record, int step) const
     // The sections after the record in the file are downstream of it, those
     // before it upstream; only those of its reach between the same "River
     // Reach=" lines count.
-    const auto after = std::lower_bound(m_sections.begin(), m_sections.end(), record.begin,
-        [](const RecordPlace& p, std::size_t b) { return p.begin < b; });
-    const auto next = static_cast<std::ptrdiff_t>(after - m_sections.begin());
+    const auto after = std::lower_bound(m_sectionBegins.begin(), m_sectionBegins.end(), record.begin);
+    const auto next = static_cast<std::ptrdiff_t>(after - m_sectionBegins.begin());
     const std::ptrdiff_t index = step > 0 ? next + step - 1 : next + step;
-    const bool found = index >= 0 && index < static_cast<std::ptrdiff_t>(m_sections.size())
-        && m_sections[static_cast<size_t>(index)].block == record.block;
+    const bool found = index >= 0 && index < static_cast<std::ptrdiff_t>(m_sectionBegins.size())
+        && blockAt(m_sectionBegins[static_cast<size_t>(index)]) == record.block;
     return found ? static_cast<int>(index) : -1;
 }
 
 int THECRasGeometry::SectionNearBridge(int bridgeNumber, int step) const
 {
-    if (bridgeNumber < 1 || bridgeNumber > static_cast<int>(m_bridges.size()))
+    if (bridgeNumber < 1 || bridgeNumber > static_cast<int>(m_bridgeBegins.size()))
         return -1;
-    return sectionNear(m_bridges[static_cast<size_t>(bridgeNumber - 1)], step);
+    return sectionNear(bridgePlace(bridgeNumber - 1), step);
 }
 
 int THECRasGeometry::FindSection(double riverStation, const std::string& reach) const
@@ -936,15 +1153,14 @@ HecRasSection THECRasGeometry::ReadSection(double riverStation) const
 
 HecRasSection THECRasGeometry::ReadSectionAt(int index) const
 {
-    m_sectionStations.Get(index);
-    return readSectionRecord(m_sections[static_cast<size_t>(index)], m_sectionStations.Get(index));
+    return readSectionRecord(sectionPlace(index), m_sectionStations.Get(index));
 }
 
 HecRasSection THECRasGeometry::readSectionRecord(const RecordPlace& place, double station) const
 {
-    static const KeyFinder pointsKey("#STA/ELEV", 0);
-    static const KeyFinder mannKey("#MANN=", 0);
-    static const KeyFinder bankKey("BANK STA=", 0);
+    static const KeyFinder pointsKey("#STA/ELEV");
+    static const KeyFinder mannKey("#MANN=");
+    static const KeyFinder bankKey("BANK STA=");
     HecRasSection section;
     const std::string_view text = recordText(place);
     const RecordContext where(m_geometryFileName, text, place.begin, "the cross section", station);
@@ -1080,18 +1296,18 @@ HecRasBridge THECRasGeometry::ReadUpstreamBridge(int bridgeNumber) const
     return readBridge(bridgeNumber, false);
 }
 
-const THECRasGeometry::RecordPlace& THECRasGeometry::bridgeRecord(int bridgeNumber) const
+THECRasGeometry::RecordPlace THECRasGeometry::bridgeRecord(int bridgeNumber) const
 {
-    if (bridgeNumber < 1 || bridgeNumber > static_cast<int>(m_bridges.size()))
+    if (bridgeNumber < 1 || bridgeNumber > static_cast<int>(m_bridgeBegins.size()))
         RaiseError("Can not find the bridge/culvert data in : " + m_geometryFileName);
-    return m_bridges[static_cast<size_t>(bridgeNumber - 1)];
+    return bridgePlace(bridgeNumber - 1);
 }
 
 HecRasBridge THECRasGeometry::readBridge(int bridgeNumber, bool downstream) const
 {
-    static const KeyFinder bridgeKey("BRIDGE CULVERT", 0);
+    static const KeyFinder bridgeKey("BRIDGE CULVERT");
     auto notFound = [&] { RaiseError("Can not find the bridge/culvert data in : " + m_geometryFileName); };
-    const RecordPlace& record = bridgeRecord(bridgeNumber);
+    const RecordPlace record = bridgeRecord(bridgeNumber);
     const double station = m_bridgeStations.Get(bridgeNumber - 1);
     const std::string_view text = recordText(record);
     const RecordContext where(m_geometryFileName, text, record.begin,
@@ -1219,8 +1435,8 @@ double PierWidthAt(const HecRasPierSide& side, double elevation)
 
 std::vector<HecRasPier> THECRasGeometry::ReadPiers(int bridgeNumber) const
 {
-    static const KeyFinder pierKey("PIER SKEW, UPSTA & NUM, DNSTA & NUM=", 0);
-    const RecordPlace& record = bridgeRecord(bridgeNumber);
+    static const KeyFinder pierKey("PIER SKEW, UPSTA & NUM, DNSTA & NUM=");
+    const RecordPlace record = bridgeRecord(bridgeNumber);
     const double station = m_bridgeStations.Get(bridgeNumber - 1);
     const std::string_view text = recordText(record);
     LineCursor lines(text);

@@ -170,6 +170,27 @@ std::string ModelFileStem(const std::string& projectFileName);
 // of the folder that links to one elsewhere.
 std::optional<std::string> FindModelFile(const std::string& projectFileName, const std::string& extension);
 
+// The model files of one project, as FindModelFile finds them, for many
+// extensions at once (every plan of a project, its results, geometry and
+// flow files): the folder is listed once, the first time a name is not there
+// in the letter case asked for, however many files are looked up.
+class ModelFolder {
+public:
+    explicit ModelFolder(const std::string& projectFileName);
+    // FindModelFile(ProjectFileName, Extension), with its errors.
+    std::optional<std::string> find(const std::string& extension) const;
+
+private:
+    // The folder's file names by their upper-case form, each list in the
+    // folder's order.
+    const std::unordered_map<std::string, std::vector<std::string>>& namesInFolder() const;
+
+    std::string m_projectFileName;
+    std::string m_stem;
+    mutable bool m_listed = false;
+    mutable std::unordered_map<std::string, std::vector<std::string>> m_names;
+};
+
 class THECRasGeometry {
 public:
     // Finds the current plan and its geometry file and scans the geometry
@@ -236,28 +257,61 @@ public:
     std::vector<HecRasPier> ReadPiers(int bridgeNumber) const;
 
 private:
-    // Where a cross section or structure record starts and its reach.
+    // A cross section or structure record: where it is in the geometry file
+    // (from its record line to the next record or reach line, or the file's
+    // end), its reach, its block (records between two "River Reach=" lines
+    // share it), its type (1 cross section, 2 culvert, 3 bridge) and its
+    // node name (an index into m_names; -1 for a record without one). Made
+    // from what the scan keeps when a record is read or looked at.
     struct RecordPlace {
-        std::size_t begin = 0; // offset of the record line in the geometry file
-        std::size_t end = 0; // offset of the next record or reach line, or the file's end
-        int reach = 0; // index into m_reaches
-        int block = 0; // records between two "River Reach=" lines share it
-        int type = 0; // 1 cross section, 2 culvert, 3 bridge
-        int name = -1; // index into m_names; -1 for a record without a node name
-        std::uint32_t stationAt = 0; // the river station as written: its place in m_stationTexts
-        std::uint32_t stationLength = 0; // and its length
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        int reach = 0;
+        int block = 0;
+        int type = 0;
+        int name = -1;
+    };
+    // A "River Reach=" line: its offset and its reach (an index into
+    // m_reaches). The records after it, up to the next one, are its block.
+    struct ReachLine {
+        std::size_t begin = 0;
+        int reach = 0;
+    };
+    // The node name of the record at Begin.
+    struct RecordName {
+        std::size_t begin = 0;
+        int name = 0;
     };
     struct ScanState {
         int reach = -1; // current reach
-        int block = 0;
         int firstRecordReach = -1;
-        std::vector<RecordPlace>* open = nullptr; // the list whose last record has no end yet
+        // The last record kept, while no record or reach line has followed
+        // it: a node name on a line of it names it.
+        bool open = false;
+        std::size_t openBegin = 0;
         std::unordered_multimap<std::size_t, int> reachIndex; // hash of a reach name -> index into m_reaches
     };
     struct GeometryFileOnly { };
     THECRasGeometry(GeometryFileOnly, const std::string& geometryFileName);
-    std::string stationText(const RecordPlace& place) const;
+    RecordPlace sectionPlace(int index) const;
+    RecordPlace bridgePlace(int index) const;
+    RecordPlace placeAt(std::size_t begin, int type) const;
+    // Records between the start of the file and Begin, and between two reach
+    // lines, share a block.
+    int blockAt(std::size_t begin) const;
+    // A river station as the file writes it: the text kept for it ("5.49*",
+    // "5.0") when there is one, else the digits of the whole number.
+    struct WrittenStation {
+        std::uint32_t index = 0; // of the section or structure
+        std::uint32_t at = 0; // in m_stationTexts
+        std::uint32_t length = 0;
+    };
+    std::string stationText(const std::vector<WrittenStation>& written, const TDoubleList& stations, int index) const;
+    void keepWrittenStation(
+        std::vector<WrittenStation>& written, std::size_t index, std::string_view line, std::string_view word);
     void scan();
+    // Whether the scan has met no record and no reach line so far.
+    bool noRecordYet() const;
     void scanPiece(std::string_view text, std::size_t base, ScanState& state);
     // The text of a record, read again from the geometry file into
     // m_record: valid until the next record is read.
@@ -266,7 +320,7 @@ private:
     HecRasBridge readBridge(int bridgeNumber, bool downstream) const;
     // The bridge record of BridgeNumber; "Can not find the bridge/culvert
     // data in : FILE" when there is none.
-    const RecordPlace& bridgeRecord(int bridgeNumber) const;
+    RecordPlace bridgeRecord(int bridgeNumber) const;
     // Index into m_sections of the section Step places from the record (see
     // SectionNearBridge); -1 when there is none on the record's reach.
     int sectionNear(const RecordPlace& record, int step) const;
@@ -275,11 +329,24 @@ private:
     std::string m_projectFileName;
     std::string m_planFileName;
     std::string m_geometryFileName;
-    std::vector<RecordPlace> m_sections; // beside SectionStations
-    std::vector<RecordPlace> m_bridges; // beside BridgeStations
+    // What the scan keeps of every record: a cross section its offset (a
+    // model may hold hundreds of thousands of them), a structure its offset
+    // and type; the other records, reach lines and node names their
+    // offsets, which the places of the records are made from.
+    std::vector<std::size_t> m_sectionBegins; // beside SectionStations
+    std::vector<std::size_t> m_bridgeBegins; // beside BridgeStations
+    std::vector<char> m_bridgeTypes; // beside BridgeStations: 2 culvert, 3 bridge
+    std::vector<std::size_t> m_otherBegins; // records of other types (they end the record before them)
+    std::vector<ReachLine> m_reachLines;
+    std::vector<RecordName> m_recordNames; // in file order
+    std::size_t m_fileEnd = 0;
     std::vector<std::string> m_reaches;
     std::vector<std::string> m_names; // node names of the records that have one
-    std::string m_stationTexts; // the river stations as written, one after the other
+    // The river stations not written as the digits of a whole number, as
+    // written, in file order, and their texts one after the other.
+    std::vector<WrittenStation> m_sectionWritten;
+    std::vector<WrittenStation> m_bridgeWritten;
+    std::string m_stationTexts;
     bool m_severalReaches = false;
     TDoubleList m_sectionStations;
     TDoubleList m_bridgeStations;

@@ -5,8 +5,11 @@
 // (left overbank, channel, right overbank) at every cross section, for every
 // profile of the steady flow.
 //
-// HDF5 stays inside HecRasResults.cpp: this header needs no HDF5 header, and
-// only what reads results links the HDF5 library.
+// The program never reads HDF5 itself: readPlanResults runs the results
+// reader program (scour-results-reader) on the file in a child process
+// (ResultsReader.h), so that a damaged file that crashes, hangs or exhausts
+// the HDF5 library ends only the reader. Only that program links the HDF5
+// library (HecRasResultsFile.h).
 //
 // Where a results file keeps them:
 // - the root attribute "Units System" ("US Customary"; "SI Units" in SI);
@@ -32,7 +35,13 @@
 // never read in part. Errors (scour::Error), FILE being the results file:
 // - "Can not find the results file: FILE", "FILE is not an HDF5 file",
 //   "FILE can not be read as an HDF5 file (it is damaged or cut short)";
-// - "FILE holds no steady results (an unsteady plan?)";
+// - "FILE can not be read (the file is damaged)": the HDF5 library can not
+//   follow the file's groups, or the reader crashed, hung or ran out of
+//   its memory on it; "Not enough memory to read FILE";
+// - "Can not read FILE: the results reader scour-results-reader is not
+//   installed beside the program" (ResultsReader.h);
+// - "FILE holds no steady results (an unsteady plan?)": an undamaged file
+//   without the steady output;
 // - "FILE: the attribute 'Units System' is missing";
 // - "FILE: the variable 'Hydraulic Depth Channel' is missing from the steady
 //   results", "FILE: the variable 'Flow' holds 2 x 10 values, not 3 profiles
@@ -125,7 +134,7 @@ struct PlanResults {
     std::vector<SectionResults> sections; // in the file's column order
 };
 
-// The steady results in the HDF5 file HdfFile.
+// The steady results in the HDF5 file HdfFile, read in a child process.
 PlanResults readPlanResults(const std::string& hdfFile);
 // The results of the project's plan PlanId ("p01", any letter case), of its
 // current plan when PlanId is empty.

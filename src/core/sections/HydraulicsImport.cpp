@@ -134,13 +134,11 @@ UnitOption modelUnits(const PlanResults& results)
     return units->length == "m" ? UnitOption::Metric : UnitOption::English;
 }
 
-std::string joinedReasons(const std::vector<std::string>& reasons)
-{
-    std::string text;
-    for (const std::string& r : reasons)
-        text += (text.empty() ? "" : "; ") + r;
-    return text;
-}
+// The plans of a message, and why plans can not be taken: a model of
+// thousands of plans names the first ones and counts the others ("and 4980
+// more"), so that its error box fits on the screen.
+constexpr std::size_t PlansNamed = 20;
+constexpr std::size_t ReasonsNamed = 10;
 
 } // namespace
 
@@ -282,13 +280,9 @@ HydraulicsProject readHydraulicsProject(const std::string& projectFile)
         }
         project.plans.push_back(std::move(p));
     }
-    if (!anyResults) {
-        std::string list;
-        for (const std::string& id : ids)
-            list += (list.empty() ? "" : ", ") + id;
-        RaiseError(projectFile + " has no plan with steady results (its plans: " + list
+    if (!anyResults)
+        RaiseError(projectFile + " has no plan with steady results (its plans: " + ShortList(ids, PlansNamed)
             + "): compute a steady flow plan in HEC-RAS first");
-    }
 
     std::vector<std::string> reasons;
     for (std::size_t i = 0; i < project.plans.size(); ++i) {
@@ -306,7 +300,7 @@ HydraulicsProject readHydraulicsProject(const std::string& projectFile)
         }
         reasons.push_back(p.plan.id + ": " + p.unusable);
     }
-    RaiseError(projectFile + ": no plan with results can be imported (" + joinedReasons(reasons) + ")");
+    RaiseError(projectFile + ": no plan with results can be imported (" + ShortList(reasons, ReasonsNamed, "; ") + ")");
 }
 
 // ---- Field texts ---------------------------------------------------------------------

@@ -67,6 +67,8 @@ private:
 class TDoubleList {
 public:
     void Add(double value) { m_values.push_back(value); }
+    // Room for Count values: Add copies nothing until they are there.
+    void Reserve(std::size_t count) { m_values.reserve(count); }
     int Count() const { return static_cast<int>(m_values.size()); }
     // Throws "Index " + index + " out of bound" outside the list.
     double Get(int index) const;

@@ -93,4 +93,15 @@ std::string Trim(std::string_view s);
 // comparison that ignores letter case compares these.
 std::string UpperCase(std::string_view s);
 
+// Items joined by Separator for a message, at most Shown of them; the others
+// are counted: "p01, p02, p03 and 4997 more". A message naming every plan or
+// profile of a large model would not fit on the screen.
+std::string ShortList(const std::vector<std::string>& items, std::size_t shown, std::string_view separator = ", ");
+
+// Text in UTF-8: its valid UTF-8 sequences as they are, and every other byte
+// read as the Windows code page 1252 (Latin-1 with the printer's quotes,
+// dashes and the euro sign between 0x80 and 0x9F), in which HEC-RAS on
+// Windows writes names ("Rivi\xE8re" becomes "Rivière").
+std::string Utf8Text(std::string_view text);
+
 } // namespace scour

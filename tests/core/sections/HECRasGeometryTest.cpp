@@ -3,6 +3,7 @@
 #include "sections/HecRasImport.h"
 
 #include "support/Error.h"
+#include "support/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -439,6 +440,50 @@ TEST_F(TempModel, ManyReachesAreScannedInOnePass)
     EXPECT_EQ(g.Reaches().size(), size_t { reaches });
     EXPECT_EQ(g.FindSection(7.5, "Creek 7, Lower"), reaches); // a name seen before is the same reach
     EXPECT_EQ(g.SectionReach(7), "Creek 7, Lower");
+}
+
+// The scan finds its keys many bytes at a time: a key found wherever it
+// falls in the file (every offset within the scan's blocks, in any letter
+// case), and found only where it is whole.
+TEST_F(TempModel, KeysAreFoundWhereverTheyFall)
+{
+    const char* const records[] = { "Type RM Length L Ch R", "TYPE RM LENGTH L CH R", "type rm length l ch r" };
+    const char* const reachLines[] = { "River Reach=", "RIVER REACH=", "river reach=" };
+    std::string geometry;
+    for (int i = 0; i < 300; ++i) {
+        // Filler of every length, with pieces of the keys ("yp", "iv", "am")
+        // that are not keys.
+        geometry += std::string(static_cast<std::size_t>(i % 97), i % 2 ? 'y' : '.') + " Typ iv am NAM\n";
+        if (i % 50 == 0)
+            geometry += std::string(reachLines[i / 50 % 3]) + "Creek " + std::to_string(i / 50) + ",Main\n";
+        geometry += std::string(records[i % 3]) + " = 1 ," + std::to_string(i) + " ,1,1,1\n";
+        if (i % 7 == 0)
+            geometry += (i % 2 ? "NODE NAME=" : "Node Name=") + std::string("Node ") + std::to_string(i) + "\n";
+    }
+    const THECRasGeometry g(model(geometry));
+    ASSERT_EQ(g.SectionStations().Count(), 300);
+    EXPECT_EQ(g.Reaches().size(), 6u);
+    for (int i = 0; i < 300; ++i) {
+        EXPECT_EQ(g.SectionStations().Get(i), i);
+        EXPECT_EQ(g.SectionReach(i), "Creek " + std::to_string(i / 50) + ", Main");
+        EXPECT_EQ(g.SectionName(i), i % 7 == 0 ? "Node " + std::to_string(i) : "");
+    }
+}
+
+// The pickers show a station as the geometry file writes it, whether it is
+// the digits of a whole number (given back from the number) or not (kept).
+TEST_F(TempModel, PickerStationsAreAsWritten)
+{
+    const std::vector<std::string> written
+        = { "3800", "0", "99999999", "100000000", "0012", "-5", "-0", "12.50", "5.49*", "83999*", "77737.", "1e3" };
+    std::string geometry;
+    for (const std::string& s : written)
+        geometry += "Type RM Length L Ch R = 1 ," + s + " ,1,1,1\n";
+    geometry += "Type RM Length L Ch R = 3 ,5.0 ,1,1,1\n";
+    const THECRasGeometry g(model(geometry));
+    EXPECT_EQ(sectionPickerItems(g), written);
+    EXPECT_EQ(g.SectionStations().Get(3), 100000000.0);
+    EXPECT_EQ(bridgePickerItems(g), std::vector<std::string> { "5.0" });
 }
 
 TEST(HecRasImport, PickerApply)

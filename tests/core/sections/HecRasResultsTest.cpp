@@ -1,11 +1,13 @@
 #include "sections/HecRasResults.h"
 
 #include "support/Error.h"
+#include "support/NumberText.h"
 
 #include <gtest/gtest.h>
 #include <hdf5.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -171,6 +173,51 @@ TEST(HecRasPlans, ProjectsWithoutUsablePlans)
             EXPECT_EQ(error, prj + c.error);
     }
     EXPECT_EQ(errorOf([] { listPlans("/nonexistent/M.prj"); }), "Can not find the project file: /nonexistent/M.prj");
+}
+
+// A folder of batch runs: thousands of plans, their files in either letter
+// case. Every plan is found with its files, and a message naming the
+// project's plans names the first twenty and counts the others.
+TEST(HecRasPlans, ThousandsOfPlans)
+{
+    constexpr int Plans = 5000;
+    TempFolder dir;
+    auto id = [](int i) {
+        char text[8];
+        std::snprintf(text, sizeof text, "p%04d", i);
+        return std::string(text);
+    };
+    std::string project = "Proj Title=Batch runs\r\nCurrent Plan=p0002\r\n";
+    for (int i = 1; i <= Plans; ++i) {
+        project += "Plan File=" + id(i) + "\r\n";
+        // Every other plan file in capitals; every hundredth plan has results.
+        const std::string plan = "M." + (i % 2 ? id(i) : UpperCase(id(i)));
+        writeFile(dir.path() / plan, "Plan Title=Run " + std::to_string(i) + "\nGeom File=g01\nFlow File=f01\n");
+        if (i % 100 == 0)
+            writeFile(dir.path() / (plan + ".HDF"), "results");
+    }
+    const fs::path prj = dir.path() / "M.prj";
+    writeFile(prj, project);
+    writeFile(dir.path() / "M.G01", "");
+
+    const std::vector<HecRasPlan> plans = listPlans(prj.string());
+    ASSERT_EQ(plans.size(), static_cast<std::size_t>(Plans));
+    EXPECT_EQ(plans[0].id, "p0002"); // the current plan first
+    EXPECT_TRUE(plans[0].current);
+    for (int i = 1; i <= Plans; ++i) {
+        const HecRasPlan& p = plans[i == 2 ? 0 : (i == 1 ? 1 : i - 1)];
+        ASSERT_EQ(p.id, id(i));
+        EXPECT_EQ(p.title, "Run " + std::to_string(i));
+        EXPECT_EQ(p.planFile, "M." + (i % 2 ? id(i) : UpperCase(id(i))));
+        EXPECT_EQ(p.geometryFile, "M.G01");
+        EXPECT_EQ(p.flowFile, "M.f01"); // not in the folder
+        EXPECT_EQ(p.resultsFile, i % 100 == 0 ? p.planFile + ".HDF" : "");
+    }
+
+    EXPECT_EQ(errorOf([&] { readProjectResults(prj.string(), "p9999"); }),
+        prj.string()
+            + " has no plan p9999 (its plans: p0001, p0002, p0003, p0004, p0005, p0006, p0007, p0008, p0009, p0010, "
+              "p0011, p0012, p0013, p0014, p0015, p0016, p0017, p0018, p0019, p0020 and 4980 more)");
 }
 
 // ---- Results -----------------------------------------------------------------------
@@ -433,6 +480,37 @@ TEST(HecRasResultsDamaged, MissingNotHdf5OrCutShort)
             EXPECT_EQ(error, cut + " is not an HDF5 file");
         else
             EXPECT_EQ(error, cut + " can not be read as an HDF5 file (it is damaged or cut short)");
+    }
+}
+
+// Eight bytes 0xFF in the header of a local heap of EX1's results: HDF5
+// 1.10.8 crashes on them inside H5Lexists (a segmentation fault, or an abort
+// of the C library's allocator). The results reader crashes in its own
+// process; the program says the file is damaged and goes on.
+TEST(HecRasResultsDamaged, FilesThatCrashTheLibrary)
+{
+    for (const char* name : { "EX1-heap-address.p01.hdf", "EX1-heap-size.p01.hdf" }) {
+        SCOPED_TRACE(name);
+        const std::string file = Data + "damaged/" + name;
+        EXPECT_EQ(errorOf([&] { readPlanResults(file); }), file + " can not be read (the file is damaged)");
+    }
+    // The program goes on reading good files.
+    EXPECT_EQ(readPlanResults(Ex1Hdf).sections.size(), 10u);
+}
+
+// The root group's local heap damaged (its signature, its size, its free
+// list): the library can not follow the file's links, which is a damaged
+// file, not a file without steady results.
+TEST(HecRasResultsDamaged, ADamagedFileIsNotAnUnsteadyPlan)
+{
+    TempFolder dir;
+    const std::string copy = (dir.path() / "EX1.p01.hdf").string();
+    for (const std::size_t offset : { 680, 688, 696 }) {
+        SCOPED_TRACE(offset);
+        std::string data = readAll(Ex1Hdf);
+        data.replace(offset, 8, 8, '\0');
+        writeFile(copy, data);
+        EXPECT_EQ(errorOf([&] { readPlanResults(copy); }), copy + " can not be read (the file is damaged)");
     }
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -216,6 +217,45 @@ TEST(HydraulicsBridges, ModelsThatCanNotBeImported)
     const std::string hdf = (dir.path() / "Baxter.p01.hdf").string();
     EXPECT_EQ(errorOf([&] { readHydraulicsProject(prj); }),
         prj + ": no plan with results can be imported (p01: " + hdf + " is not an HDF5 file)");
+}
+
+// Messages of models of many plans name the first plans (or the first
+// reasons) and count the others, so that the error box fits on the screen.
+TEST(HydraulicsBridges, ModelsOfManyPlansAreRefusedInAShortMessage)
+{
+    auto id = [](int i, int digits) {
+        char text[16];
+        std::snprintf(text, sizeof text, "p%0*d", digits, i);
+        return std::string(text);
+    };
+    // Five thousand plans, none with results.
+    TempFolder many;
+    std::string project = "Current Plan=p0001\n";
+    for (int i = 1; i <= 5000; ++i)
+        project += "Plan File=" + id(i, 4) + "\n";
+    const std::string manyPrj = many.write("M.prj", project);
+    std::string named;
+    for (int i = 1; i <= 20; ++i)
+        named += (i > 1 ? ", " : "") + id(i, 4);
+    EXPECT_EQ(errorOf([&] { readHydraulicsProject(manyPrj); }),
+        manyPrj + " has no plan with steady results (its plans: " + named
+            + " and 4980 more): compute a steady flow plan in HEC-RAS first");
+
+    // Thirty plans of a model with bridges, whose results are not HDF5.
+    TempFolder thirty;
+    fs::copy_file(Data + "baxter/Baxter.g02", thirty.path() / "M.g01");
+    project = "Current Plan=p01\n";
+    std::string reasons;
+    for (int i = 1; i <= 30; ++i) {
+        project += "Plan File=" + id(i, 2) + "\n";
+        thirty.write("M." + id(i, 2), "Geom File=g01\n");
+        const std::string hdf = thirty.write("M." + id(i, 2) + ".hdf", "not HDF5");
+        if (i <= 10)
+            reasons += (i > 1 ? "; " : "") + id(i, 2) + ": " + hdf + " is not an HDF5 file";
+    }
+    const std::string thirtyPrj = thirty.write("M.prj", project);
+    EXPECT_EQ(errorOf([&] { readHydraulicsProject(thirtyPrj); }),
+        thirtyPrj + ": no plan with results can be imported (" + reasons + " and 20 more)");
 }
 
 // ---- Field texts ---------------------------------------------------------------------

@@ -301,3 +301,32 @@ TEST(FormatNumber, FastDigitsMatchTheExactConversion)
                     << "x=" << std::hexfloat << x << " format " << f[0] << "," << f[1];
             }
 }
+
+// Names read from HEC-RAS files, to UTF-8: valid UTF-8 as it is, every other
+// byte as Windows-1252.
+TEST(TextHelpers, Utf8TextOfWindowsAndUtf8Names)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        { "Fall River", "Fall River" },
+        { "Rivi\xE8re", "Rivi\xC3\xA8re" }, // Latin-1
+        { "Rivi\xC3\xA8re", "Rivi\xC3\xA8re" }, // already UTF-8
+        { "\x80 \x93q\x94 \x81", "\xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D \xC2\x81" }, // 1252's euro and quotes
+        { "\xF0\x9F\x8C\x8A", "\xF0\x9F\x8C\x8A" }, // four bytes
+        { "end \xC3", "end \xC3\x83" }, // a sequence cut short
+        { "\xC0\xAF", "\xC3\x80\xC2\xAF" }, // overlong
+        { "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC" }, // a surrogate
+        { "\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC" }, // beyond U+10FFFF
+        { std::string("a\0b", 3), std::string("a\0b", 3) },
+    };
+    for (const auto& [text, utf8] : cases)
+        EXPECT_EQ(Utf8Text(text), utf8) << text;
+}
+
+TEST(TextHelpers, ShortListCountsWhatItLeavesOut)
+{
+    const std::vector<std::string> three { "p01", "p02", "p03" };
+    EXPECT_EQ(ShortList({}, 2), "");
+    EXPECT_EQ(ShortList(three, 3), "p01, p02, p03");
+    EXPECT_EQ(ShortList(three, 2), "p01, p02 and 1 more");
+    EXPECT_EQ(ShortList(three, 1, "; "), "p01 and 2 more");
+}
