@@ -616,6 +616,22 @@ std::string_view writtenStation(std::string_view line, std::string_view word)
     return line.substr(begin, word.size() + (interpolated ? 1 : 0));
 }
 
+// The value of a river station written as the digits of a whole number
+// (at most eight, without a leading zero: "3800", "0"), which its digits
+// give back; none for any other text.
+std::optional<int> wholeStationOf(std::string_view word)
+{
+    if (word.empty() || word.size() > 8 || (word[0] == '0' && word.size() > 1))
+        return std::nullopt;
+    int value = 0;
+    for (const char c : word) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 const KeyFinder& recordKey()
 {
     static const KeyFinder key("TYPE RM LENGTH");
@@ -829,14 +845,14 @@ void THECRasGeometry::scan()
         const size_t length = kept + got;
         if (base == 0 && kept == 0)
             titled = startsWithGeometryTitle(std::string_view(buffer.data(), got));
-        const bool holdsNul = std::memchr(buffer.data() + kept, '\0', got) != nullptr;
         // The carried bytes hold no line end: only the new ones are searched.
         const size_t lastEnd = std::string_view(buffer.data() + kept, got).rfind('\n');
         const size_t usable = got == 0 ? length : (lastEnd == std::string_view::npos ? 0 : kept + lastEnd + 1);
         scanPiece(std::string_view(buffer.data(), usable), base, state);
         // HEC-RAS writes text: a NUL byte met before any record is a file of
-        // another kind, refused before the rest of it is read.
-        if (holdsNul && noRecordYet())
+        // another kind, refused before the rest of it is read. Only the
+        // pieces up to the first record are looked at for it.
+        if (noRecordYet() && std::memchr(buffer.data() + kept, '\0', got) != nullptr)
             RaiseError(m_geometryFileName + " is not a HEC-RAS geometry file");
         if (usable > 0)
             std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(usable),
@@ -927,7 +943,9 @@ void THECRasGeometry::scanPiece(std::string_view text, std::size_t base, ScanSta
         const int type = words.type.size() == 1 && words.type[0] >= '0' && words.type[0] <= '9'
             ? words.type[0] - '0'
             : ParseInteger(words.type).value_or(0);
-        const auto station = stationOf(words.station);
+        // Most stations are the digits of a whole number, read directly.
+        const std::optional<int> whole = wholeStationOf(words.station);
+        const auto station = whole ? std::optional<double>(*whole) : stationOf(words.station);
         if (!station)
             RaiseError(m_geometryFileName + " line " + std::to_string(lineNumberAt(m_geometryFileName, base + begin))
                 + ": Can not assign a double from " + UpperCase(words.station) + " ");
@@ -935,11 +953,11 @@ void THECRasGeometry::scanPiece(std::string_view text, std::size_t base, ScanSta
             state.firstRecordReach = state.reach;
         m_severalReaches = m_severalReaches || state.reach != state.firstRecordReach;
         if (type == 1) {
-            keepWrittenStation(m_sectionWritten, m_sectionBegins.size(), line, words.station);
+            keepWrittenStation(m_sectionWritten, m_sectionBegins.size(), line, words.station, whole.has_value());
             m_sectionBegins.push_back(base + begin);
             m_sectionStations.Add(*station);
         } else if (type == 2 || type == 3) {
-            keepWrittenStation(m_bridgeWritten, m_bridgeBegins.size(), line, words.station);
+            keepWrittenStation(m_bridgeWritten, m_bridgeBegins.size(), line, words.station, whole.has_value());
             m_bridgeBegins.push_back(base + begin);
             m_bridgeTypes.push_back(static_cast<char>(type));
             m_bridgeStations.Add(*station);
@@ -1033,18 +1051,18 @@ std::string_view THECRasGeometry::recordText(const RecordPlace& place) const
     return std::string_view(m_record.data(), got);
 }
 
-std::string THECRasGeometry::stationText(
-    const std::vector<WrittenStation>& written, const TDoubleList& stations, int index) const
+std::string THECRasGeometry::stationText(const StationsWritten& written, const TDoubleList& stations, int index) const
 {
     const double station = stations.Get(index); // the list's range error
-    const auto at = std::lower_bound(written.begin(), written.end(), static_cast<std::uint32_t>(index),
+    if (!written.kept[static_cast<std::size_t>(index)]) {
+        // Written as the digits of a whole number.
+        char text[16];
+        const auto last = std::to_chars(text, text + sizeof text, static_cast<long long>(station)).ptr;
+        return std::string(text, last);
+    }
+    const auto at = std::lower_bound(written.texts.begin(), written.texts.end(), static_cast<std::uint32_t>(index),
         [](const WrittenStation& w, std::uint32_t i) { return w.index < i; });
-    if (at != written.end() && at->index == static_cast<std::uint32_t>(index))
-        return m_stationTexts.substr(at->at, at->length);
-    // Written as the digits of a whole number.
-    char text[16];
-    const auto last = std::to_chars(text, text + sizeof text, static_cast<long long>(station)).ptr;
-    return std::string(text, last);
+    return m_stationTexts.substr(at->at, at->length);
 }
 
 std::string THECRasGeometry::SectionStationText(int index) const
@@ -1058,20 +1076,20 @@ std::string THECRasGeometry::BridgeStationText(int index) const
 }
 
 void THECRasGeometry::keepWrittenStation(
-    std::vector<WrittenStation>& written, std::size_t index, std::string_view line, std::string_view word)
+    StationsWritten& written, std::size_t index, std::string_view line, std::string_view word, bool whole)
 {
-    // Most stations are the digits of a whole number, which the number
-    // itself gives back; only the others ("5.49*", "5.0", "-1", "007") are
+    // A station written as the digits of a whole number is given back by
+    // the number itself; only the others ("5.49*", "5.0", "-1", "007") are
     // kept as written.
-    const bool plainDigits = !word.empty() && word.size() <= 8 && (word[0] != '0' || word.size() == 1)
-        && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
     const std::string_view text = writtenStation(line, word);
-    if (plainDigits && text.size() == word.size())
+    const bool keep = !whole || text.size() != word.size();
+    written.kept.push_back(keep);
+    if (!keep)
         return;
     if (m_stationTexts.size() + text.size() > std::numeric_limits<std::uint32_t>::max()
         || index > std::numeric_limits<std::uint32_t>::max())
         RaiseError("Can not read " + m_geometryFileName + ": too many river stations");
-    written.push_back({ static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(m_stationTexts.size()),
+    written.texts.push_back({ static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(m_stationTexts.size()),
         static_cast<std::uint32_t>(text.size()) });
     m_stationTexts.append(text);
 }

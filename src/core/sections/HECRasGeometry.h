@@ -306,9 +306,13 @@ private:
         std::uint32_t at = 0; // in m_stationTexts
         std::uint32_t length = 0;
     };
-    std::string stationText(const std::vector<WrittenStation>& written, const TDoubleList& stations, int index) const;
+    struct StationsWritten {
+        std::vector<bool> kept; // per section or structure: whether its text is kept
+        std::vector<WrittenStation> texts; // those kept, in file order
+    };
+    std::string stationText(const StationsWritten& written, const TDoubleList& stations, int index) const;
     void keepWrittenStation(
-        std::vector<WrittenStation>& written, std::size_t index, std::string_view line, std::string_view word);
+        StationsWritten& written, std::size_t index, std::string_view line, std::string_view word, bool whole);
     void scan();
     // Whether the scan has met no record and no reach line so far.
     bool noRecordYet() const;
@@ -344,8 +348,8 @@ private:
     std::vector<std::string> m_names; // node names of the records that have one
     // The river stations not written as the digits of a whole number, as
     // written, in file order, and their texts one after the other.
-    std::vector<WrittenStation> m_sectionWritten;
-    std::vector<WrittenStation> m_bridgeWritten;
+    StationsWritten m_sectionWritten;
+    StationsWritten m_bridgeWritten;
     std::string m_stationTexts;
     bool m_severalReaches = false;
     TDoubleList m_sectionStations;
