@@ -13,6 +13,8 @@
 #include "support/Error.h"
 #include "support/NumberText.h"
 
+#include "../support/ExpectError.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,16 +35,6 @@ const std::string TwoPlans = Data + "plans/TWOPLANS.prj";
 void writeFile(const fs::path& p, const std::string& text)
 {
     std::ofstream(p, std::ios::binary) << text;
-}
-
-std::string errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "(no error)";
 }
 
 // Values in 8-character fields, as HEC-RAS writes its blocks.

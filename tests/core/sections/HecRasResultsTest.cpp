@@ -3,6 +3,8 @@
 #include "support/Error.h"
 #include "support/NumberText.h"
 
+#include "../support/ExpectError.h"
+
 #include <gtest/gtest.h>
 #include <hdf5.h>
 
@@ -27,16 +29,6 @@ const std::string Ex1Hdf = Data + "ex1/EX1.p01.hdf";
 
 const std::string CrossSections = "/Results/Steady/Output/Output Blocks/Base Output/Steady Profiles/Cross Sections";
 const std::string Additional = CrossSections + "/Additional Variables";
-
-std::string errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
 
 void writeFile(const fs::path& p, const std::string& text)
 {

@@ -8,6 +8,8 @@
 #include "scour/ProjectFile.h"
 #include "support/Error.h"
 
+#include "../support/ExpectError.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,16 +28,6 @@ namespace {
 const std::string Data = std::string(SCOUR_TEST_DATA) + "/sections/hecras-results/";
 const std::string Baxter = Data + "baxter/Baxter.prj";
 const std::string Ex1 = Data + "ex1/EX1.prj";
-
-std::string errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
 
 // A folder of its own for the files a test writes, gone after the test.
 class TempFolder {

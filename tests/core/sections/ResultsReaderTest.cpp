@@ -8,6 +8,8 @@
 
 #include "support/Error.h"
 
+#include "../support/ExpectError.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,16 +25,6 @@ using namespace scour;
 namespace {
 
 const std::string Data = std::string(SCOUR_TEST_DATA) + "/sections/hecras-results/";
-
-std::string errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
 
 bool sameBits(double a, double b)
 {
