@@ -32,24 +32,23 @@ namespace {
 
 const QString kExamples = QStringLiteral(SCOUR_SOURCE_DIR "/examples/");
 
-// One project window: how to make it, an example it opens, its extension,
-// a field on its pages and whether it asks about unsaved input.
+// One project window: how to make it, an example it opens, its extension
+// and a field on its pages.
 struct WindowCase {
     const char* name;
     std::function<QMainWindow*()> make;
     QString example;
     QString extension;
     const char* field;
-    bool asks;
 };
 
 const std::vector<WindowCase>& windowCases()
 {
     static const std::vector<WindowCase> cases = {
-        { "abutment", [] { return new TScourMainForm; }, "abutment-english.scf", "scf", "PRNameEd", true },
-        { "culvert", [] { return new TCulvertMainForm; }, "culvert-arched.csf", "csf", "PRNameEd", true },
-        { "pier", [] { return new TPierForm; }, "pier-option1.psf", "psf", "PRNameEd", true },
-        { "rock", [] { return new TRockMainForm; }, "rock_scour_abutment.rsf", "rsf", "ProjectEd", false },
+        { "abutment", [] { return new TScourMainForm; }, "abutment-english.scf", "scf", "PRNameEd" },
+        { "culvert", [] { return new TCulvertMainForm; }, "culvert-arched.csf", "csf", "PRNameEd" },
+        { "pier", [] { return new TPierForm; }, "pier-option1.psf", "psf", "PRNameEd" },
+        { "rock", [] { return new TRockMainForm; }, "rock_scour_abutment.rsf", "rsf", "ProjectEd" },
     };
     return cases;
 }
@@ -269,8 +268,6 @@ private slots:
     void unsavedInputIsNeverLostToAFailedSave()
     {
         for (const auto& c : windowCases()) {
-            if (!c.asks)
-                continue;
             DialogDriver::start();
             std::unique_ptr<QMainWindow> window(c.make());
             window->show();

@@ -15,6 +15,7 @@
 #include "utilities/WindowFields.h"
 
 #include <QtCore/QDir>
+#include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
@@ -57,7 +58,9 @@ TRockMainForm::TRockMainForm(QWidget* parent)
         m_pages->widget(i)->setObjectName(pageNames[i]);
     setCentralWidget(m_pages);
     setStatusBar(new TMyStatusBar(this));
-    // No question about unsaved input and no recent list in this window.
+    // No recent list in this window. Unsaved input is asked about as in the
+    // other project windows: the input counts as changed when its text form
+    // differs from the one last opened, saved or cleared.
     ProjectDocument::Operations file;
     file.validate = [this] {
         try {
@@ -82,11 +85,14 @@ TRockMainForm::TRockMainForm(QWidget* parent)
         m_output->clear();
         m_pages->setCurrentIndex(0);
     };
-    m_document = new ProjectDocument(this, { FileKinds::rockProject(), QString(), {}, false }, std::move(file));
+    file.changed = [this] { return !(rockText() == m_savedText); };
+    file.markUnchanged = [this] { m_savedText = rockText(); };
+    m_document = new ProjectDocument(this, { FileKinds::rockProject(), QString(), {}, true }, std::move(file));
     buildMenus();
     m_gouge = new TGougeForm(this);
     m_js = new TJsForm(this);
     showRockText(m_text);
+    m_savedText = rockText();
     resize(720, 520);
 }
 
@@ -219,6 +225,14 @@ QString TRockMainForm::outputText() const
 }
 
 // ---- commands ---------------------------------------------------------------------
+
+void TRockMainForm::closeEvent(QCloseEvent* event)
+{
+    if (m_document->confirmClose())
+        event->accept();
+    else
+        event->ignore();
+}
 
 QString TRockMainForm::fileName() const
 {

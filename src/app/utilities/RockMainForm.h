@@ -48,6 +48,10 @@ public:
     void PickJaClick();
     void PickJsClick();
 
+protected:
+    // Asks about unsaved input; Cancel keeps the window open.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QWidget* buildProjectPage();
     QWidget* buildHydraulicPage();
@@ -56,6 +60,7 @@ private:
     QWidget* field(QWidget* parent, const char* name);
 
     scour::RockScourText m_text;
+    scour::RockScourText m_savedText; // as last opened, saved or cleared
     ProjectDocument* m_document = nullptr;
     QTabWidget* m_pages = nullptr;
     std::map<std::string, QWidget*> m_fields; // by control name
