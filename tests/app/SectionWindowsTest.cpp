@@ -306,6 +306,27 @@ private slots:
             QString("Error Message: Row 2, column \"Elevation\": \"4,5\" is not a number. Nothing was pasted."));
         QCOMPARE(cell(window, "StringGrid2", 1, 1), QString("0"));
 
+        // One column with decimal commas is not split into two columns
+        // unasked: Cancel pastes nothing, Yes pastes one column of decimals.
+        const QString askComma = "Confirm: The copied numbers hold commas. Are they decimal commas (one column: "
+                                 "101,5 is 101.5)? No pastes them as two columns.";
+        QGuiApplication::clipboard()->setText("101,5\n99,25\n");
+        grid->setCurrentIndex(grid->model()->index(0, 2));
+        DialogDriver::setNextAnswer(QMessageBox::Cancel);
+        grid->findChild<QAction*>("GridPaste")->trigger();
+        QCOMPARE(DialogDriver::recorded().last(), askComma);
+        QCOMPARE(cell(window, "StringGrid2", 1, 2), QString("10.5"));
+        DialogDriver::setNextAnswer(QMessageBox::Yes);
+        grid->findChild<QAction*>("GridPaste")->trigger();
+        QCOMPARE(cell(window, "StringGrid2", 1, 2), QString("101.5"));
+        QCOMPARE(cell(window, "StringGrid2", 2, 2), QString("99.25"));
+        QCOMPARE(cell(window, "StringGrid2", 3, 2), QString("10.3"));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cell(window, "StringGrid2", 1, 2), QString("10.5"));
+
         // Ctrl+Z: the grid as it was before the paste.
         // (back in the window after the message box)
         window.activateWindow();

@@ -136,11 +136,27 @@ bool GridEditor::paste(const QString& text)
     const QModelIndex current = m_view->currentIndex();
     const int row = current.isValid() ? current.row() + 1 : 1;
     const int col = current.isValid() ? current.column() : 1;
+    std::string copied = text.toStdString();
+    // "101,5" may be 101.5 or the two numbers 101 and 5: asked, never guessed.
+    if (scour::ClipboardMayHoldDecimalCommas(copied)) {
+        switch (Messages::ask(m_view->window(),
+            "The copied numbers hold commas. Are they decimal commas (one column: 101,5 is 101.5)? "
+            "No pastes them as two columns.",
+            "Confirm", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        case QMessageBox::Yes:
+            copied = scour::DecimalCommasAsPoints(std::move(copied));
+            break;
+        case QMessageBox::No:
+            break;
+        default:
+            return false;
+        }
+    }
     const scour::TextGrid before = m_model->grid();
     int pastedRow = row;
     try {
-        pastedRow = scour::PasteIntoGrid(
-            m_model->grid(), row, col, scour::ParseClipboardTable(text.toStdString()), m_numericColumns);
+        pastedRow
+            = scour::PasteIntoGrid(m_model->grid(), row, col, scour::ParseClipboardTable(copied), m_numericColumns);
     } catch (const scour::Error& e) {
         Messages::showError(m_view->window(), QString::fromStdString(e.what()));
         return false;

@@ -199,6 +199,40 @@ std::vector<std::vector<std::string>> ParseClipboardTable(const std::string& tex
     return table;
 }
 
+namespace {
+
+// A whole number as a spreadsheet copies it: digits after an optional sign.
+bool isWholeNumber(const std::string& cell)
+{
+    const std::size_t digits = !cell.empty() && (cell[0] == '-' || cell[0] == '+') ? 1 : 0;
+    return cell.size() > digits
+        && std::all_of(cell.begin() + static_cast<std::ptrdiff_t>(digits), cell.end(),
+            [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+bool ClipboardMayHoldDecimalCommas(const std::string& text)
+{
+    if (text.find_first_of("\t.") != std::string::npos)
+        return false;
+    bool pairs = false;
+    for (const auto& cells : ParseClipboardTable(text)) {
+        if (cells.size() == 1 && (IsBlank(cells[0]) || isWholeNumber(cells[0])))
+            continue;
+        if (cells.size() != 2 || !isWholeNumber(cells[0]) || !isWholeNumber(cells[1]))
+            return false;
+        pairs = true;
+    }
+    return pairs;
+}
+
+std::string DecimalCommasAsPoints(std::string text)
+{
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
 int PasteIntoGrid(TextGrid& grid, int row, int col, const std::vector<std::vector<std::string>>& table,
     const std::vector<int>& numericColumns)
 {

@@ -85,6 +85,14 @@ bool GridHasData(const TextGrid& grid);
 // (LF or CR LF; a last empty line ends the text), cells separated by tabs,
 // or by commas when the text holds no tab. Cells are trimmed of blanks.
 std::vector<std::vector<std::string>> ParseClipboardTable(const std::string& text);
+// Whether clipboard text may be one column of numbers with a decimal comma
+// ("101,5" for 101.5) as well as two columns of whole numbers: it has no
+// tab and no point, every line that holds more than blanks is a whole
+// number or two whole numbers joined by one comma, and at least one line
+// is such a pair. Only the engineer knows which it is.
+bool ClipboardMayHoldDecimalCommas(const std::string& text);
+// Text with every comma read as a decimal point: one column of numbers.
+std::string DecimalCommasAsPoints(std::string text);
 
 // Pastes Table into Grid with its first cell at data row Row and column Col
 // (Col 0, the numbering column, counts as 1), adding rows at the end as

@@ -162,6 +162,28 @@ TEST(TextGrid, ClipboardTablesFromSpreadsheets)
         EXPECT_EQ(ParseClipboardTable(c.text), c.table) << c.text;
 }
 
+// One column of decimal-comma numbers reads as two columns of whole numbers:
+// such text is told apart so that the window asks which it is.
+TEST(TextGrid, DecimalCommasAreToldApart)
+{
+    const struct {
+        const char* text;
+        bool ambiguous;
+    } cases[] = {
+        { "101,5\n99,25\n", true }, // one column with decimal commas, or two of whole numbers
+        { "101,5\r\n\r\n-3,0\r\n100\n", true }, // blank lines, a sign, a whole number alone
+        { "0,101.5\n10,99.2\n", false }, // a point: commas separate columns
+        { "101\t5\n", false }, // tabs separate columns
+        { "1,2,3\n", false }, // three cells
+        { "100\n200\n", false }, // no comma at all
+        { "Pier 1,5\n", false }, // text
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClipboardMayHoldDecimalCommas(c.text), c.ambiguous) << c.text;
+    EXPECT_EQ(ParseClipboardTable(DecimalCommasAsPoints("101,5\n99,25\n")),
+        (std::vector<std::vector<std::string>> { { "101.5" }, { "99.25" } }));
+}
+
 TEST(TextGrid, PasteFillsFromTheCurrentCellAndAddsRows)
 {
     TextGrid grid = numberedGrid(2);
