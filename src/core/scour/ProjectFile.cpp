@@ -568,7 +568,10 @@ void parseProjectFile(const std::string& content, WindowKind kind, ScourProjectT
 
     const std::string d50BridgeLine = in.next();
     zoneWords(d50BridgeLine, p.D50bridge);
-    p.lateralMigration = WordCount(d50BridgeLine) < 4 ? std::string("No") : ExtractWord(d50BridgeLine, 4);
+    // The answer is the line's fourth word; a file without one (older
+    // generations), or with only a tab there, answers "No".
+    const std::string migration = WordCount(d50BridgeLine) < 4 ? std::string() : Trim(ExtractWord(d50BridgeLine, 4));
+    p.lateralMigration = migration.empty() ? std::string("No") : migration;
 
     if (o.unitDischargeSource == OptionSource::User)
         zoneWords(in.next(), p.q2);

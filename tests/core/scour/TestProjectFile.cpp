@@ -260,6 +260,23 @@ TEST(ProjectFile, CarriageReturnInsideALineReadsAsABlank)
     EXPECT_EQ(formatProjectFile(parse(saved, WindowKind::Abutment), WindowKind::Abutment), saved);
 }
 
+// A tab where the lateral migration answer stands is no answer: "No", as a
+// file without the word reads, and saved and reopened as it was read.
+TEST(ProjectFile, ALateralMigrationAnswerOfATabReadsAsNo)
+{
+    ScourProjectText p = englishBridge();
+    p.lateralMigration = "Yes";
+    std::string file = formatProjectFile(p, WindowKind::Abutment);
+    const std::string answer = " " + p.D50bridge.right() + " Yes\r\n";
+    const std::size_t at = file.find(answer);
+    ASSERT_NE(at, std::string::npos);
+    file.replace(at, answer.size(), " " + p.D50bridge.right() + " \t\r\n");
+    const ScourProjectText read = parse(file, WindowKind::Abutment);
+    EXPECT_EQ(read.lateralMigration, "No");
+    const std::string saved = formatProjectFile(read, WindowKind::Abutment);
+    EXPECT_EQ(formatProjectFile(parse(saved, WindowKind::Abutment), WindowKind::Abutment), saved);
+}
+
 TEST(ProjectFile, GenerationOf2002TakesDischargesUnderTheBridgeFromOvertopping)
 {
     const ScourProjectText p = parse(dataFile("generation_071502.scf"), WindowKind::Abutment);
