@@ -813,10 +813,9 @@ THECRasGeometry THECRasGeometry::ForGeometryFile(const std::string& geometryFile
 // costs about twice its size at the most.
 void THECRasGeometry::scan()
 {
-    const InputFile file = openInput(m_geometryFileName);
-    std::FILE* f = file.get();
-    if (!f)
-        RaiseError("Can not open file " + m_geometryFileName);
+    // Kept open for the records read later (recordText).
+    m_file = std::shared_ptr<std::FILE>(openInput(m_geometryFileName).release(), FileCloser {});
+    std::FILE* f = m_file.get();
     std::error_code ec;
     const auto fileSize = fs::file_size(m_geometryFileName, ec);
     const bool sizeKnown = !ec;
@@ -1029,25 +1028,26 @@ THECRasGeometry::RecordPlace THECRasGeometry::bridgePlace(int index) const
 
 std::string_view THECRasGeometry::recordText(const RecordPlace& place) const
 {
-    const InputFile file = openInput(m_geometryFileName);
-    std::FILE* f = file.get();
-    if (!f)
-        RaiseError("Can not open file " + m_geometryFileName);
-    // The bytes go straight into the record's buffer: no buffer of the C
-    // library's between.
-    std::setvbuf(f, nullptr, _IONBF, 0);
+    // The file the scan read, kept open: a record is read from the bytes
+    // whose places the scan took, without opening the file again.
+    const int fd = ::fileno(m_file.get());
     const std::size_t size = place.end - place.begin;
     if (m_record.size() < size)
         readingFile(m_geometryFileName, [&] { m_record.resize(size); });
     std::size_t got = 0;
-    bool failed = place.begin > static_cast<std::size_t>(std::numeric_limits<long>::max())
-        || std::fseek(f, static_cast<long>(place.begin), SEEK_SET) != 0;
-    if (!failed) {
-        got = std::fread(m_record.data(), 1, size, f);
-        failed = std::ferror(f) != 0;
+    while (got < size) {
+        const std::size_t at = place.begin + got;
+        if (at > static_cast<std::size_t>(std::numeric_limits<off_t>::max()))
+            RaiseError("Can not open file " + m_geometryFileName);
+        const ssize_t n = ::pread(fd, m_record.data() + got, size - got, static_cast<off_t>(at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            RaiseError("Can not open file " + m_geometryFileName + ": " + std::strerror(errno));
+        if (n == 0)
+            break; // the file is shorter than when it was scanned
+        got += static_cast<std::size_t>(n);
     }
-    if (failed)
-        RaiseError("Can not open file " + m_geometryFileName);
     return std::string_view(m_record.data(), got);
 }
 

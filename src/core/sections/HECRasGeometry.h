@@ -98,6 +98,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -357,6 +359,9 @@ private:
     // The buffer every record is read into, kept from one read to the next
     // (so one reader is not for several threads at once).
     mutable std::string m_record;
+    // The geometry file as the scan opened it, read again by place for each
+    // record; shared by the copies of a model.
+    std::shared_ptr<std::FILE> m_file;
 };
 
 } // namespace scour
