@@ -26,18 +26,35 @@ std::string HistoryList::filePath() const
     return (std::filesystem::path(m_folder) / m_fileName).string();
 }
 
+namespace {
+
+// The first MenuEntries names of the history file Path; empty when it
+// cannot be read.
+std::vector<std::string> readEntries(const std::string& path)
+{
+    std::vector<std::string> entries;
+    try {
+        const std::string content = readTextFile(path);
+        TextLines lines(content);
+        for (std::string_view line; entries.size() < static_cast<size_t>(HistoryList::MenuEntries) && lines.next(line);)
+            if (!IsBlank(std::string(line)))
+                entries.emplace_back(line);
+    } catch (const Error&) {
+        entries.clear();
+    }
+    return entries;
+}
+
+bool contains(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+} // namespace
+
 void HistoryList::load()
 {
-    m_entries.clear();
-    try {
-        const std::string content = readTextFile(filePath());
-        TextLines lines(content);
-        for (std::string_view line; m_entries.size() < static_cast<size_t>(MenuEntries) && lines.next(line);)
-            if (!IsBlank(std::string(line)))
-                m_entries.emplace_back(line);
-    } catch (const Error&) {
-        m_entries.clear();
-    }
+    m_entries = readEntries(filePath());
 }
 
 void HistoryList::save() const
@@ -55,6 +72,8 @@ void HistoryList::insertTop(const std::string& name)
     if (IsBlank(name) || name == NoName)
         return;
     m_entries.insert(m_entries.begin(), name);
+    if (!contains(m_taken, name))
+        m_taken.push_back(name);
 }
 
 bool HistoryList::remove(const std::string& name)
@@ -93,8 +112,42 @@ bool HistoryList::switchTo(const std::string& previousName, const std::string& n
     return m_entries != before;
 }
 
+void HistoryList::mergeWith(const std::vector<std::string>& others)
+{
+    std::vector<std::string> merged;
+    auto add = [&merged](const std::string& name) {
+        if (merged.size() < static_cast<size_t>(MenuEntries) && !IsBlank(name) && name != NoName
+            && !contains(merged, name))
+            merged.push_back(name);
+    };
+    for (const std::string& name : m_entries)
+        if (contains(m_taken, name))
+            add(name);
+    for (const std::string& name : others)
+        add(name);
+    for (const std::string& name : m_entries)
+        add(name);
+    m_entries = std::move(merged);
+}
+
+void HistoryList::mergeFromDisk(const std::string& currentName)
+{
+    std::vector<std::string> others = readEntries(filePath());
+    std::erase(others, currentName);
+    mergeWith(others);
+}
+
+void HistoryList::saveWithCurrent(const std::string& currentName) const
+{
+    HistoryList written = *this;
+    written.insertTop(currentName);
+    written.cutToMenuSize();
+    written.save();
+}
+
 void HistoryList::closeWith(const std::string& currentName)
 {
+    mergeFromDisk(currentName);
     insertTop(currentName);
     cutToMenuSize();
     save();

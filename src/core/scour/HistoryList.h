@@ -3,6 +3,12 @@
 // newest first, stored one per line in a history file in the per-user
 // configuration folder that the caller gives. The File menu shows the first
 // six entries.
+//
+// Several instances of the program may run at once, each with its own list
+// read at start-up. A window never simply writes its list over the file:
+// it first merges the file's list into its own (mergeFromDisk), so that the
+// files another instance used since stay in the list, behind the ones this
+// instance used.
 
 #include "scour/WindowKind.h"
 
@@ -39,8 +45,8 @@ public:
     // (the system's words) on failure.
     void save() const;
 
-    // Puts Name first (no other entry is removed). "NONAME" and blank names
-    // are not recorded.
+    // Puts Name first (no other entry is removed) and counts it as taken by
+    // this instance. "NONAME" and blank names are not recorded.
     void insertTop(const std::string& name);
     // Removes the first entry equal to Name; true when one was removed.
     bool remove(const std::string& name);
@@ -52,14 +58,33 @@ public:
     // "Save as" and "Open": the previous name (unless "NONAME") goes to the
     // top, the new current name leaves the list. True when the list changed.
     bool switchTo(const std::string& previousName, const std::string& newName);
-    // Window closing: the current name goes to the top, then the list is
-    // written (throws as save()).
+    // Merges Others (the list another instance left on disk) into this one:
+    // first this list's entries that this instance took (insertTop, in the
+    // list's order, so newest first), then Others in their order, then the
+    // rest of this list (the entries read at start-up that the other list no
+    // longer holds); each name once, at most MenuEntries.
+    void mergeWith(const std::vector<std::string>& others);
+    // Reads the history file as it is now on disk and merges it in
+    // (mergeWith), leaving out CurrentName, the project open in the window,
+    // which the menu does not show. A file that cannot be read counts as an
+    // empty list.
+    void mergeFromDisk(const std::string& currentName);
+    // Writes the list as a window leaves it with a project open: CurrentName
+    // first (unless "NONAME"), then this list, at most MenuEntries. The list
+    // itself is unchanged. Throws as save().
+    void saveWithCurrent(const std::string& currentName) const;
+    // Window closing: the list on disk is merged in (mergeFromDisk), the
+    // current name goes to the top, then the list is written (throws as
+    // save()).
     void closeWith(const std::string& currentName);
 
 private:
     std::string m_folder;
     std::string m_fileName;
     std::vector<std::string> m_entries;
+    // The names this instance put on top (opened, saved, left for another
+    // file), which a merge keeps ahead of the other instances' names.
+    std::vector<std::string> m_taken;
 };
 
 } // namespace scour

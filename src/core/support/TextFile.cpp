@@ -172,6 +172,45 @@ std::string readTextFile(const std::string& fileName)
     return content;
 }
 
+std::optional<FileFingerprint> fingerprintFile(const std::string& fileName)
+{
+    int descriptor = -1;
+    try {
+        descriptor = openRegularFile(fileName);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+    FileDescriptor fd(descriptor);
+    FileFingerprint print;
+    print.hash = 14695981039346656037ULL; // FNV-1a offset basis
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            return print;
+        for (ssize_t i = 0; i < got; ++i) {
+            print.hash ^= static_cast<unsigned char>(buffer[i]);
+            print.hash *= 1099511628211ULL; // FNV-1a prime
+        }
+        print.size += static_cast<std::uint64_t>(got);
+    }
+}
+
+DiskChange compareWithDisk(const std::string& fileName, const FileFingerprint& known)
+{
+    struct stat info { };
+    if (::stat(fileName.c_str(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? DiskChange::Gone : DiskChange::Changed;
+    if (!S_ISREG(info.st_mode) || static_cast<std::uint64_t>(info.st_size) != known.size)
+        return DiskChange::Changed;
+    const auto now = fingerprintFile(fileName);
+    return now && *now == known ? DiskChange::Unchanged : DiskChange::Changed;
+}
+
 TextLines::TextLines(std::string_view text)
     : m_text(text)
 {

@@ -3,7 +3,9 @@
 // replacement of a file on disk.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,31 @@ void requireRegularFile(const std::string& fileName);
 // reason when the file cannot be read, "Not enough memory to read " +
 // FileName when it does not fit into memory.
 std::string readTextFile(const std::string& fileName);
+
+// What a file held when the program read or wrote it: its size and a
+// 64-bit FNV-1a hash of its bytes. A file changed since (by another program
+// or another instance of this one) no longer has the same fingerprint,
+// whatever its modification time says (a copy may keep the old time, and
+// a change within the clock's step leaves it as it was).
+struct FileFingerprint {
+    std::uint64_t size = 0;
+    std::uint64_t hash = 0;
+    bool operator==(const FileFingerprint&) const = default;
+};
+// The fingerprint of the regular file FileName as it is now; nullopt when
+// there is no such file or it cannot be read.
+std::optional<FileFingerprint> fingerprintFile(const std::string& fileName);
+
+// How the file FileName stands against Known, its fingerprint when it was
+// last read or written.
+enum class DiskChange {
+    Unchanged,
+    Changed, // other bytes, or something that cannot be read stands there now
+    Gone, // no file of that name any more
+};
+// The bytes are read only when the size is still the same, so a file that
+// grew to any size is told at once.
+DiskChange compareWithDisk(const std::string& fileName, const FileFingerprint& known);
 
 // The lines of a text, one at a time, ended by CR LF or by LF alone (the line
 // end is not part of the line). A last line without an end counts; nothing

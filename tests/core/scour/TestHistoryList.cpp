@@ -140,3 +140,60 @@ TEST_F(HistoryListTest, SaveOnAFullDiskKeepsTheOldList)
     EXPECT_EQ(readTextFile((m_dir / "HISTORY.HST").string()), "/p/a.scf\r\n");
     EXPECT_EQ(scour_test::folderEntries(m_dir), std::vector<std::string> { "HISTORY.HST" });
 }
+
+// Two instances of the program: each list merges the file's list into its
+// own, the names it took itself first, then the other instance's, each once
+// and at most six.
+TEST(HistoryList, MergeKeepsThisInstancesNamesFirstThenTheOthers)
+{
+    const struct {
+        const char* what;
+        Names loaded; // read at start-up
+        Names taken; // put on top since, oldest first
+        Names others; // the file as the other instance left it
+        Names merged;
+    } cases[] = {
+        { "the other list joins behind", {}, { "/p/a" }, { "/p/x", "/p/y" }, { "/p/a", "/p/x", "/p/y" } },
+        { "names read at start-up follow the other list's order", { "/p/x", "/p/y", "/p/z" }, { "/p/a" },
+            { "/p/q", "/p/x", "/p/z" }, { "/p/a", "/p/q", "/p/x", "/p/z", "/p/y" } },
+        { "no name twice", { "/p/b" }, { "/p/a", "/p/b" }, { "/p/a", "/p/c", "/p/b" }, { "/p/b", "/p/a", "/p/c" } },
+        { "at most six", {}, { "/p/a", "/p/b" }, { "/p/1", "/p/2", "/p/3", "/p/4", "/p/5", "/p/6" },
+            { "/p/b", "/p/a", "/p/1", "/p/2", "/p/3", "/p/4" } },
+        { "blank and NONAME lines of the file are not names", {}, { "/p/a" }, { "", "NONAME", "/p/x" },
+            { "/p/a", "/p/x" } },
+    };
+    for (const auto& c : cases) {
+        HistoryList h("/nowhere", "HISTORY.HST");
+        h.mergeWith(c.loaded); // as load() reads them: not taken by this instance
+        for (const std::string& name : c.taken)
+            h.insertTop(name);
+        h.mergeWith(c.others);
+        EXPECT_EQ(h.entries(), c.merged) << c.what;
+    }
+}
+
+TEST_F(HistoryListTest, TwoInstancesSharingTheFileKeepEachOthersFiles)
+{
+    HistoryList first(m_dir.string(), "HISTORY2.HST");
+    HistoryList second(m_dir.string(), "HISTORY2.HST");
+    first.load();
+    second.load();
+    auto open = [](HistoryList& h, const std::string& previous, const std::string& name) {
+        h.switchTo(previous, name);
+        h.mergeFromDisk(name);
+        h.saveWithCurrent(name);
+    };
+    const std::string path = (m_dir / "HISTORY2.HST").string();
+    open(first, "NONAME", "/p/a.psf");
+    open(second, "NONAME", "/p/b.psf");
+    open(second, "/p/b.psf", "/p/c.psf");
+    EXPECT_EQ(readTextFile(path), "/p/c.psf\r\n/p/b.psf\r\n/p/a.psf\r\n");
+    open(first, "/p/a.psf", "/p/d.psf");
+    EXPECT_EQ(first.entries(), (Names { "/p/a.psf", "/p/c.psf", "/p/b.psf" })); // the menu, without d
+    EXPECT_EQ(readTextFile(path), "/p/d.psf\r\n/p/a.psf\r\n/p/c.psf\r\n/p/b.psf\r\n");
+
+    // Closing: neither window's list wins over the other's.
+    second.closeWith("/p/c.psf");
+    first.closeWith("/p/d.psf");
+    EXPECT_EQ(readTextFile(path), "/p/d.psf\r\n/p/a.psf\r\n/p/c.psf\r\n/p/b.psf\r\n");
+}

@@ -290,3 +290,39 @@ TEST(TextFile, AFileLargerThanMemoryIsRefusedInWords)
     EXPECT_EQ(messageInChildUnderLimit([&] { readTextFile(name); }, RLIMIT_AS, addressSpaceInUse() + (64u << 20)),
         "Not enough memory to read " + name);
 }
+
+// A file changed since it was read or written is told by its bytes, also
+// when its size stays the same; a deleted file is gone; something that is
+// not a file counts as changed.
+TEST(TextFile, FingerprintTellsAChangedFile)
+{
+    const ScratchFolder folder("scour_textfile_fingerprint");
+    const std::string name = folder.file("bridge.scf");
+    writeBytes(name, "KORVALDIN:V033004\r\nRoute 9\r\n");
+    const auto known = fingerprintFile(name);
+    ASSERT_TRUE(known);
+    EXPECT_EQ(known->size, 28u);
+    EXPECT_EQ(compareWithDisk(name, *known), DiskChange::Unchanged);
+
+    const struct {
+        const char* bytes;
+        DiskChange change;
+    } cases[] = {
+        { "KORVALDIN:V033004\r\nRoute 9\r\n", DiskChange::Unchanged }, // written again, same bytes
+        { "KORVALDIN:V033004\r\nRoute 8\r\n", DiskChange::Changed }, // same size
+        { "KORVALDIN:V033004\r\nRoute 9 bis\r\n", DiskChange::Changed },
+        { "", DiskChange::Changed },
+    };
+    for (const auto& c : cases) {
+        writeBytes(name, c.bytes);
+        EXPECT_EQ(compareWithDisk(name, *known), c.change) << c.bytes;
+    }
+
+    fs::remove(name);
+    EXPECT_EQ(compareWithDisk(name, *known), DiskChange::Gone);
+    EXPECT_FALSE(fingerprintFile(name));
+    EXPECT_EQ(compareWithDisk(folder.file("gone/bridge.scf"), *known), DiskChange::Gone);
+    fs::create_directory(name);
+    EXPECT_EQ(compareWithDisk(name, *known), DiskChange::Changed);
+    EXPECT_FALSE(fingerprintFile(name));
+}
