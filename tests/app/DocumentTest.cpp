@@ -19,6 +19,8 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTextEdit>
@@ -130,6 +132,22 @@ QString cell(QWidget& window, const char* grid, int row, int col)
 QString historyFile(const char* name)
 {
     return TScourMainForm::configFolder() + "/" + name;
+}
+
+// The recent files of a window's File menu.
+QStringList recentMenu(QWidget& window)
+{
+    QStringList items;
+    for (QAction* a : window.findChild<QMenu*>("File1")->actions())
+        if (a->objectName().startsWith("History"))
+            items << a->text();
+    return items;
+}
+
+// Replaces a file's bytes as another program does.
+void writeOutside(const QString& path, const std::string& bytes)
+{
+    std::ofstream(path.toStdString(), std::ios::binary | std::ios::trunc) << bytes;
 }
 
 } // namespace
@@ -310,6 +328,190 @@ private slots:
                     "Error Message: Could not save file " + mine + ": No such file or directory" }));
             QVERIFY2(window->windowTitle().endsWith(mine), qPrintable(window->windowTitle()));
             QCOMPARE(window->findChild<QLineEdit*>(c.field)->text(), QString("Edited"));
+        }
+    }
+
+    // Exit with unsaved input in several windows: No for one window and
+    // Cancel for a later one leaves every window shown and every edit still
+    // unsaved (asked again at the next Exit); a Yes that saved stays saved.
+    // The rock window takes part like the others.
+    void exitThatIsCancelledKeepsEveryWindowAndItsEdits()
+    {
+        QTemporaryDir dir;
+        const QString pierFile = dir.filePath("pier.psf");
+        QFile::copy(kExamples + "pier-option1.psf", pierFile);
+        TScourForm launcher;
+        launcher.show();
+        auto* abutment = static_cast<TScourMainForm*>(launcher.openModule(ModuleWindow::Abutment));
+        type(*abutment, "PRNameEd", "Typed in the abutment window");
+        auto* pier = static_cast<TPierForm*>(launcher.openModule(ModuleWindow::Pier));
+        openThroughMenu(*pier, pierFile);
+        type(*pier, "PRNameEd", "Typed in the pier window");
+        auto* rock = static_cast<TRockMainForm*>(launcher.openModule(ModuleWindow::RockScour));
+        type(*rock, "ProjectEd", "Typed in the rock window");
+        const QStringList captions { abutment->windowTitle(), pier->windowTitle(), rock->windowTitle() };
+
+        DialogDriver::recorded().clear();
+        DialogDriver::setNextAnswer(QMessageBox::No); // abutment
+        DialogDriver::setNextAnswer(QMessageBox::Yes); // pier: saved at once
+        DialogDriver::setNextAnswer(QMessageBox::Cancel); // rock: the Exit stops
+        launcher.findChild<QPushButton*>("ExitButton")->click();
+        QCOMPARE(DialogDriver::recorded(),
+            QStringList({ "Confirm: NONAME has changed, save?", "Confirm: " + pierFile + " has changed, save?",
+                "Confirm: NONAME has changed, save?" }));
+        for (QWidget* w : std::initializer_list<QWidget*> { &launcher, abutment, pier, rock })
+            QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+        QVERIFY(abutment->projectChanged());
+        QCOMPARE(abutment->findChild<QLineEdit*>("PRNameEd")->text(), QString("Typed in the abutment window"));
+        QCOMPARE(rock->findChild<QLineEdit*>("ProjectEd")->text(), QString("Typed in the rock window"));
+        QCOMPARE((QStringList { abutment->windowTitle(), pier->windowTitle(), rock->windowTitle() }), captions);
+        QVERIFY(fileBytes(pierFile).contains("Typed in the pier window"));
+        QVERIFY(!pier->inputModified());
+
+        // The next Exit asks again about the two unsaved windows; No for
+        // both closes every window without writing anything.
+        DialogDriver::recorded().clear();
+        DialogDriver::setNextAnswer(QMessageBox::No);
+        DialogDriver::setNextAnswer(QMessageBox::No);
+        launcher.findChild<QPushButton*>("ExitButton")->click();
+        QCOMPARE(DialogDriver::recorded(),
+            QStringList({ "Confirm: NONAME has changed, save?", "Confirm: NONAME has changed, save?" }));
+        for (QWidget* w : std::initializer_list<QWidget*> { &launcher, abutment, pier, rock })
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList("pier.psf"));
+    }
+
+    // Save over a file that another program changed since the window opened
+    // or saved it asks first: No writes nothing, Yes writes. A change that
+    // keeps the size counts; a file deleted since is simply written.
+    void aFileChangedOnDiskIsNotOverwrittenUnasked()
+    {
+        for (const auto& c : windowCases()) {
+            QTemporaryDir dir;
+            const QString mine = dir.filePath("mine." + c.extension);
+            QFile::copy(kExamples + c.example, mine);
+            std::unique_ptr<QMainWindow> window(c.make());
+            window->show();
+            openThroughMenu(*window, mine);
+            const QString question
+                = "Save: " + mine + " has been changed on disk since it was last opened or saved here.\nOverwrite it?";
+
+            type(*window, c.field, "Typed here");
+            writeOutside(mine, "Written by another program\r\n");
+            DialogDriver::recorded().clear();
+            DialogDriver::setNextAnswer(QMessageBox::No);
+            trigger(*window, "Save1");
+            QCOMPARE(DialogDriver::recorded(), QStringList(question));
+            QCOMPARE(fileBytes(mine), QByteArray("Written by another program\r\n"));
+            // Still unsaved: New asks, and a No to the disk question stops it.
+            DialogDriver::recorded().clear();
+            DialogDriver::setNextAnswer(QMessageBox::Yes);
+            DialogDriver::setNextAnswer(QMessageBox::No);
+            trigger(*window, "New1");
+            QCOMPARE(DialogDriver::recorded(), QStringList({ "Confirm: " + mine + " has changed, save?", question }));
+            QCOMPARE(window->findChild<QLineEdit*>(c.field)->text(), QString("Typed here"));
+
+            DialogDriver::setNextAnswer(QMessageBox::Yes);
+            trigger(*window, "Save1");
+            QVERIFY2(fileBytes(mine).contains("Typed here"), c.name);
+
+            // Written by the window itself: the next Save asks nothing.
+            DialogDriver::recorded().clear();
+            type(*window, c.field, "Typed again");
+            trigger(*window, "Save1");
+            QCOMPARE(DialogDriver::recorded(), QStringList());
+
+            // The same size, other bytes.
+            QByteArray outside = fileBytes(mine);
+            outside.replace("Typed again", "Typed AGAIN");
+            writeOutside(mine, outside.toStdString());
+            DialogDriver::setNextAnswer(QMessageBox::No);
+            trigger(*window, "Save1");
+            QCOMPARE(DialogDriver::recorded(), QStringList(question));
+            QCOMPARE(fileBytes(mine), outside);
+
+            QFile::remove(mine);
+            DialogDriver::recorded().clear();
+            trigger(*window, "Save1");
+            QCOMPARE(DialogDriver::recorded(), QStringList());
+            QVERIFY2(fileBytes(mine).contains("Typed again"), c.name);
+        }
+    }
+
+    // Two windows of the same kind sharing one history folder, as two
+    // instances of the program do: each one's files stay in the list, the
+    // window's own first, whichever writes last.
+    void recentListsOfTwoInstancesMerge()
+    {
+        QTemporaryDir dir;
+        QStringList files;
+        for (const char* name : { "a", "b", "c", "d" }) {
+            files << dir.filePath(QString(name) + ".psf");
+            QFile::copy(kExamples + "pier-option1.psf", files.last());
+        }
+        QFile::remove(historyFile("HISTORY2.HST"));
+        {
+            TPierForm first;
+            TPierForm second;
+            openThroughMenu(first, files[0]);
+            openThroughMenu(second, files[1]);
+            openThroughMenu(second, files[2]);
+            openThroughMenu(first, files[3]);
+            QCOMPARE(recentMenu(first), QStringList({ "&1 " + files[0], "&2 " + files[2], "&3 " + files[1] }));
+            QCOMPARE(fileBytes(historyFile("HISTORY2.HST")),
+                (files[3] + "\r\n" + files[0] + "\r\n" + files[2] + "\r\n" + files[1] + "\r\n").toUtf8());
+        } // both windows write their lists as they go, the first one last
+        QCOMPARE(fileBytes(historyFile("HISTORY2.HST")),
+            (files[3] + "\r\n" + files[0] + "\r\n" + files[2] + "\r\n" + files[1] + "\r\n").toUtf8());
+    }
+
+    // Save as onto a project of another kind names the kind it replaces; a
+    // project of the same kind keeps the plain question.
+    void saveAsOverAnotherKindNamesIt()
+    {
+        const struct {
+            const char* what;
+            std::function<QMainWindow*()> make;
+            QString example;
+            QString target; // the file replaced, and the example it holds
+            QString targetExample;
+            QString question;
+        } cases[] = {
+            { "pier over abutment", [] { return new TPierForm; }, "pier-option1.psf", "bridge.scf",
+                "abutment-english.scf", "is an abutment scour project. Replace it with this pier scour project?" },
+            { "culvert named .scf over abutment", [] { return new TCulvertMainForm; }, "culvert-arched.csf",
+                "bridge.scf", "abutment-english.scf",
+                "is an abutment scour project. Replace it with this bottomless culvert scour project?" },
+            { "abutment over culvert", [] { return new TScourMainForm; }, "abutment-english.scf", "box.csf",
+                "culvert-arched.csf",
+                "is a bottomless culvert scour project. Replace it with this abutment scour project?" },
+            { "rock over pier", [] { return new TRockMainForm; }, "rock_scour_abutment.rsf", "pier.psf",
+                "pier-option1.psf", "is a pier scour project. Replace it with this rock scour project?" },
+            { "abutment over rock", [] { return new TScourMainForm; }, "abutment-english.scf", "rock.rsf",
+                "rock_scour_abutment.rsf", "is a rock scour project. Replace it with this abutment scour project?" },
+            { "abutment over abutment", [] { return new TScourMainForm; }, "abutment-english.scf", "other.scf",
+                "abutment-metric.scf", "already exists.\nDo you want to replace it?" },
+        };
+        for (const auto& c : cases) {
+            QTemporaryDir dir;
+            const QString target = dir.filePath(c.target);
+            QFile::copy(kExamples + c.targetExample, target);
+            std::unique_ptr<QMainWindow> window(c.make());
+            window->show();
+            openThroughMenu(*window, kExamples + c.example);
+
+            DialogDriver::recorded().clear();
+            DialogDriver::setNextFileName(target);
+            DialogDriver::setNextAnswer(QMessageBox::No);
+            trigger(*window, "Saveas1");
+            QVERIFY2(DialogDriver::recorded().contains("Save as: " + target + " " + c.question),
+                qPrintable(DialogDriver::recorded().join("|")));
+            QCOMPARE(fileBytes(target), fileBytes(kExamples + c.targetExample));
+
+            DialogDriver::setNextFileName(target);
+            DialogDriver::setNextAnswer(QMessageBox::Yes);
+            trigger(*window, "Saveas1");
+            QVERIFY2(fileBytes(target) == fileBytes(kExamples + c.example), c.what);
         }
     }
 

@@ -15,19 +15,20 @@ namespace FileKinds {
 
 FileKind project(scour::WindowKind kind)
 {
+    const bool culvert = kind == scour::WindowKind::Culvert;
     return { QString::fromStdString(scour::projectFileFilter(kind)),
-        QString::fromStdString(scour::projectFileExtension(kind)),
-        kind == scour::WindowKind::Culvert ? "culvert" : "abutment" };
+        QString::fromStdString(scour::projectFileExtension(kind)), culvert ? "culvert" : "abutment",
+        culvert ? scour::ProjectFileKind::Culvert : scour::ProjectFileKind::Abutment };
 }
 
 FileKind pierProject()
 {
-    return { "Pier scour input file *.psf | *.psf", "psf", "pier" };
+    return { "Pier scour input file *.psf | *.psf", "psf", "pier", scour::ProjectFileKind::Pier };
 }
 
 FileKind rockProject()
 {
-    return { "Rock scour file *.rsf | *.rsf", "rsf", "rock" };
+    return { "Rock scour file *.rsf | *.rsf", "rsf", "rock", scour::ProjectFileKind::Rock };
 }
 
 FileKind dxf()
@@ -77,6 +78,22 @@ void prepare(QFileDialog& dialog, const FileKind& kind)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilter(qtFilter(kind.filter));
     dialog.setDirectory(lastFolder(kind));
+}
+
+// The question before the existing file Name is replaced by a file of Kind:
+// a project of another kind is named, so that a pier project is not put
+// over an abutment project unnoticed; any other file gets the plain
+// question.
+QString replaceQuestion(const QString& name, const FileKind& kind)
+{
+    const scour::ProjectFileKind existing = scour::projectFileKindOf(FileNames::bytes(name));
+    if (existing == scour::ProjectFileKind::Unknown || existing == kind.project)
+        return name + " already exists.\nDo you want to replace it?";
+    QString question
+        = name + " is " + QString::fromStdString(scour::projectFileKindName(existing, true)) + ". Replace it";
+    if (kind.project != scour::ProjectFileKind::Unknown)
+        question += " with this " + QString::fromStdString(scour::projectFileKindName(kind.project));
+    return question + "?";
 }
 
 } // namespace
@@ -155,8 +172,8 @@ QString saveFile(QWidget* parent, const QString& caption, const FileKind& kind, 
             continue;
         }
         if (target.exists()
-            && Messages::ask(parent, name + " already exists.\nDo you want to replace it?", caption,
-                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
+            && Messages::ask(parent, replaceQuestion(name, kind), caption, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::Warning)
                 != QMessageBox::Yes) {
             dialog.selectFile(target.fileName());
             continue;

@@ -6,7 +6,10 @@
 // - a file name typed without extension gets the kind's extension (only the
 //   file name counts: a point in a folder name is not an extension);
 // - a save replaces an existing file only after the user said so, and the
-//   question names the file that will really be written.
+//   question names the file that will really be written, and the kind of
+//   project it holds when that is another kind than the one being saved.
+
+#include "utilities/ProjectFileKind.h"
 
 #include <QtCore/QString>
 
@@ -17,6 +20,9 @@ struct FileKind {
     QString filter; // the program's form: "Scour input file *.scf | *.scf"
     QString extension; // "scf", added to a name typed without one
     QString folderKey; // the setting that remembers the folder last used
+    // The kind of project a file of this kind holds; Unknown for the
+    // drawings, reports and HEC-RAS projects.
+    scour::ProjectFileKind project = scour::ProjectFileKind::Unknown;
 };
 
 namespace scour {
@@ -57,7 +63,9 @@ QString openFile(QWidget* parent, const QString& caption, const FileKind& kind, 
 // in the kind's last folder unless it is a path of its own. Returns the file
 // to write (extension added) or an empty text when cancelled. When that file
 // exists the user is asked "NAME already exists.\nDo you want to replace
-// it?"; No returns to the dialog. The caller remembers the folder
+// it?", or, when it holds a project of another kind than Kind's, "NAME is
+// a pier scour project. Replace it with this abutment scour project?"
+// ("Replace it?" when Kind is not a project); No returns to the dialog. The caller remembers the folder
 // (rememberFolder) once the file is written, so that only a successful save
 // becomes the kind's last folder.
 QString saveFile(QWidget* parent, const QString& caption, const FileKind& kind, const QString& suggestedName = {});

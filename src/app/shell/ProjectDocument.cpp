@@ -83,14 +83,15 @@ void ProjectDocument::writeHistory()
 {
     if (!m_history)
         return;
+    // Another instance of the program may have written the list since: its
+    // files stay in the list, after this window's.
+    const std::string current = FileNames::bytes(m_fileName);
+    m_history->mergeFromDisk(current);
     rebuildRecentMenu();
     // Written as the window would write it when it closes (the open project
     // on top), so that a crash loses nothing.
-    scour::HistoryList onDisk = *m_history;
-    onDisk.insertTop(FileNames::bytes(m_fileName));
     try {
-        onDisk.cutToMenuSize();
-        onDisk.save();
+        m_history->saveWithCurrent(current);
         m_historyWarned = false;
     } catch (const scour::Error& e) {
         if (!m_historyWarned)
@@ -126,6 +127,7 @@ bool ProjectDocument::newProject()
     const bool hadName = hasName();
     if (m_history && hadName)
         m_history->insertTop(FileNames::bytes(m_fileName));
+    m_onDisk.reset();
     setFileName(kNoName);
     markUnchanged();
     if (hadName)
@@ -161,6 +163,9 @@ bool ProjectDocument::openFile(const QString& chosen)
         scour::requireExistingFile(FileNames::bytes(name));
         Messages::BusyCursor busy;
         m_ops.read(FileNames::bytes(name));
+        // Taken once the read went through: a file the window refused (too
+        // large, not a project) is never read twice.
+        m_onDisk = scour::fingerprintFile(FileNames::bytes(name));
     } catch (const std::exception& e) {
         // The window keeps what it held: the project is read in full before
         // anything is shown.
@@ -191,7 +196,18 @@ bool ProjectDocument::writeTo(const QString& name)
             m_window, QString::fromStdString(scour::describeFailure(e, "save " + FileNames::bytes(name))));
         return false;
     }
+    m_onDisk = scour::fingerprintFile(FileNames::bytes(name));
     return true;
+}
+
+bool ProjectDocument::mayOverwrite()
+{
+    if (!m_onDisk || scour::compareWithDisk(FileNames::bytes(m_fileName), *m_onDisk) != scour::DiskChange::Changed)
+        return true;
+    return Messages::ask(m_window,
+               m_fileName + " has been changed on disk since it was last opened or saved here.\nOverwrite it?", "Save",
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
+        == QMessageBox::Yes;
 }
 
 bool ProjectDocument::save()
@@ -199,7 +215,7 @@ bool ProjectDocument::save()
     WindowParts::commitGridEdits(m_window);
     if (!hasName())
         return saveAs();
-    if ((m_ops.validate && !m_ops.validate()) || !writeTo(m_fileName))
+    if ((m_ops.validate && !m_ops.validate()) || !mayOverwrite() || !writeTo(m_fileName))
         return false;
     markUnchanged();
     return true;
@@ -216,6 +232,16 @@ bool ProjectDocument::saveAs()
     FileDialogs::rememberFolder(m_kind.file, name);
     takeName(name);
     return true;
+}
+
+bool ProjectDocument::askBeforeExit()
+{
+    return askToSaveChanges();
+}
+
+void ProjectDocument::discardUnsavedInput()
+{
+    markUnchanged();
 }
 
 bool ProjectDocument::confirmClose()

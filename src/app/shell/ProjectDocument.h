@@ -10,15 +10,27 @@
 //   once it is written;
 // - when "has changed, save?" is answered Yes and the save fails or is
 //   cancelled, the New, Open or Close stops; Cancel stops it too;
-// - the recent list is written whenever it changes and when the window goes.
+// - Save over a file that changed on disk since this window last read or
+//   wrote it (another program, another instance) asks first; No writes
+//   nothing. What the window read or wrote is known by its fingerprint (size
+//   and hash of the bytes), taken right after the read or the write; a file
+//   deleted since is simply written;
+// - the recent list is written whenever it changes and when the window goes,
+//   merged with the list another instance may have written meanwhile;
+// - the launcher's Exit asks every window first (askBeforeExit) and only
+//   when none cancelled lets the No answers take effect
+//   (discardUnsavedInput): a Cancel leaves every window and its unsaved
+//   input as they were.
 
 #include "shell/FileDialogs.h"
+#include "support/TextFile.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -82,8 +94,18 @@ public:
     // "File NAME does not exists!". Does not ask about unsaved input.
     bool openFile(const QString& name);
     // Before the window closes: asks about unsaved input; false when the
-    // user chose to keep the window open.
+    // user chose to keep the window open. Answered No, the input no longer
+    // counts as unsaved.
     bool confirmClose();
+    // The launcher's Exit, first step: asks about unsaved input as
+    // confirmClose does (Yes saves at once), but a No changes nothing yet:
+    // the input still counts as unsaved until discardUnsavedInput. False
+    // when the user chose to keep the window open (Cancel, or Yes and a
+    // save that failed or was cancelled).
+    bool askBeforeExit();
+    // The launcher's Exit, once every window agreed: the input no longer
+    // counts as unsaved, so the window closes without asking again.
+    void discardUnsavedInput();
 
     // Writes the caption (prefix and name) on the window.
     void updateCaption();
@@ -95,7 +117,12 @@ private:
     // the caption, the changed marks.
     void takeName(const QString& name);
     // Writes the project to Name; false (the message shown) when it failed.
+    // Takes the written file's fingerprint.
     bool writeTo(const QString& name);
+    // Before Save writes over the project's file: true when the file is as
+    // this window last read or wrote it, is gone, or the user agreed to
+    // overwrite the other change.
+    bool mayOverwrite();
     void markUnchanged();
     void writeHistory();
     void rebuildRecentMenu();
@@ -107,4 +134,7 @@ private:
     std::unique_ptr<scour::HistoryList> m_history;
     RecentFilesMenu* m_recentMenu = nullptr;
     bool m_historyWarned = false;
+    // The project's file as this window last read or wrote it; empty while
+    // the project has no file (or it could not be read back).
+    std::optional<scour::FileFingerprint> m_onDisk;
 };

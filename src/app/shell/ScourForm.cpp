@@ -9,6 +9,7 @@
 #include "shell/FileNames.h"
 #include "shell/HelpSystem.h"
 #include "shell/MessageBox.h"
+#include "shell/ProjectDocument.h"
 #include "shell/Resources.h"
 #include "support/Version.h"
 #include "utilities/AbutRipForm.h"
@@ -27,6 +28,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include <vector>
 
 TScourForm::TScourForm(QWidget* parent)
     : QMainWindow(parent)
@@ -222,8 +225,23 @@ int TScourForm::openFiles(const QStringList& files)
 
 void TScourForm::closeEvent(QCloseEvent* event)
 {
-    // The module windows close with the launcher; each may still ask to
-    // keep unsaved work, which cancels the exit.
+    // The module windows close with the launcher. First every project
+    // window is asked about its unsaved input; a Yes saves at once, a No
+    // counts only once no window cancelled, so that a Cancel leaves every
+    // window shown and every unsaved edit still unsaved.
+    std::vector<ProjectDocument*> agreed;
+    for (auto& [which, w] : m_windows) {
+        auto* document = w ? w->findChild<ProjectDocument*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+        if (!document)
+            continue;
+        if (!document->askBeforeExit()) {
+            event->ignore();
+            return;
+        }
+        agreed.push_back(document);
+    }
+    for (ProjectDocument* document : agreed)
+        document->discardUnsavedInput();
     for (auto& [which, w] : m_windows) {
         if (w && !w->close()) {
             event->ignore();
