@@ -282,11 +282,20 @@ private slots:
                  { "SetbackLEd", want.leftSetback }, { "SetbackREd", want.rightSetback },
                  { "LeftBPtEd", want.bridge.section.leftBank }, { "LeftAPtEd", want.approach.leftBank } }) {
             QCOMPARE(text(window, name), qs(value));
-            QVERIFY2(window.findChild<QLineEdit*>(name)->isModified(), name);
         }
         QCOMPARE(text(window, "SetbackLEd"), QString("76.17"));
         QCOMPARE(window.projectText().setback.right(), std::string("849.21"));
         QCOMPARE(window.findChild<QTabWidget*>("BridgePageControl")->currentIndex(), 0);
+        QVERIFY(window.projectChanged());
+        // One step: Undo takes back the sections, deck, piers and setbacks
+        // together; Redo brings them back.
+        window.findChild<QAction*>("Undo1")->trigger();
+        QCOMPARE(text(window, "SetbackLEd"), QString());
+        QCOMPARE(cell(window, "StringGrid1", 1, 1), QString());
+        QVERIFY(!window.projectChanged());
+        window.findChild<QAction*>("Redo1")->trigger();
+        compareGrid(window, "StringGrid1", want.piers);
+        QCOMPARE(text(window, "SetbackLEd"), QString("76.17"));
         QVERIFY(window.projectChanged());
         QCOMPARE(DialogDriver::recorded().filter("Note: ").size(), 1);
         QVERIFY(

@@ -199,12 +199,18 @@ private slots:
             QVERIFY(tool->isVisible());
             const scour::FieldTexts filled = scour::flowGeometryInputs(mode, "6", want);
             QCOMPARE(filled.size(), bridge ? size_t(10) : size_t(7));
-            for (const auto& [name, value] : filled) {
-                auto* box = window.findChild<QLineEdit*>(qs(name));
-                QCOMPARE(box->text(), qs(value));
-                QVERIFY2(box->isModified(), name.c_str());
-            }
+            for (const auto& [name, value] : filled)
+                QCOMPARE(window.findChild<QLineEdit*>(qs(name))->text(), qs(value));
             QCOMPARE(qs(window.projectText().approachWS), bridge ? qs(project.approachWS) : QString("6"));
+            QVERIFY(window.projectChanged());
+            // The tool's result is one step: Undo takes it back whole, Redo
+            // brings it again.
+            window.findChild<QAction*>("Undo1")->trigger();
+            QVERIFY(window.projectText() == project);
+            QVERIFY(!window.projectChanged());
+            window.findChild<QAction*>("Redo1")->trigger();
+            for (const auto& [name, value] : filled)
+                QCOMPARE(window.findChild<QLineEdit*>(qs(name))->text(), qs(value));
             QVERIFY(window.projectChanged());
 
             // Cancel hides the tool; opening it again shows the same window with its texts.
@@ -472,6 +478,15 @@ private slots:
         compareFields(window, { "LeftAPtEd", "RightAPtEd", "nLAEd", "nCAEd", "nRAEd" }, want);
         QCOMPARE(window.projectText().approachLeftBank, want.leftBank);
         QCOMPARE(DialogDriver::recorded(), QStringList({ "Open: HECRAS project file: *.prj (*.prj)" }));
+        // The import is one step: Undo empties the grid and the bank
+        // stations again, Redo fills them.
+        window.findChild<QAction*>("Undo1")->trigger();
+        QVERIFY(!window.projectChanged());
+        QCOMPARE(text(window, "LeftAPtEd"), QString());
+        QCOMPARE(cell(window, "StringGrid2", 1, 1), QString());
+        window.findChild<QAction*>("Redo1")->trigger();
+        compareGrid(window, "StringGrid2", want.points);
+        compareFields(window, { "LeftAPtEd", "RightAPtEd", "nLAEd", "nCAEd", "nRAEd" }, want);
 
         // Apply with nothing picked: the picker stays open and says so;
         // then Cancel: the grid and the fields keep the section imported.
