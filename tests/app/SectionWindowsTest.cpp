@@ -426,11 +426,11 @@ private slots:
 
         // A station without its elevation: the page's reading error, no tool.
         DialogDriver::recorded().clear();
-        scour::ScourProjectText project = window.projectText();
-        project.approachGrid.setCell(1, 1, "0");
-        project.approachGrid.setCell(1, 2, "10");
-        project.approachGrid.setCell(2, 1, "10");
-        window.showProjectText(project);
+        QAbstractItemModel* grid = window.findChild<QTableView*>("StringGrid2")->model();
+        grid->setData(grid->index(0, 1), "0");
+        grid->setData(grid->index(0, 2), "10");
+        grid->setData(grid->index(1, 1), "10");
+        QCOMPARE(window.projectText().approachGrid.cell(2, 1), std::string("10"));
         triggerTool(window, "ApproachToolsMenu", "Discharge Distribution");
         QCOMPARE(commands(window).dischargeForm(), nullptr);
         QCOMPARE(DialogDriver::recorded(),
