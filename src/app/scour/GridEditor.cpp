@@ -92,10 +92,11 @@ GridEditor::GridEditor(
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         connect(a, &QAction::triggered, this, run);
         m_view->addAction(a);
+        return a;
     };
     shortcut(QKeySequence::Copy, "GridCopy", [this] { QGuiApplication::clipboard()->setText(selectionText()); });
     shortcut(QKeySequence::Paste, "GridPaste", [this] { paste(QGuiApplication::clipboard()->text()); });
-    shortcut(QKeySequence::Undo, "GridUndo", [this] { undo(); });
+    m_undoAction = shortcut(QKeySequence::Undo, "GridUndo", [this] { undo(); });
 }
 
 void GridEditor::setProjectHooks(Commit commit, std::function<void()> undo)
@@ -105,8 +106,7 @@ void GridEditor::setProjectHooks(Commit commit, std::function<void()> undo)
     m_undo.clear();
     // Ctrl+Z is the window's Undo shortcut then; the grid's action stays
     // for its context menu and triggers the same.
-    if (auto* a = m_view->findChild<QAction*>("GridUndo"))
-        a->setShortcut({});
+    m_undoAction->setShortcut({});
     m_model->setCellWriter([this](int row, int col, const std::string& text) {
         scour::TextGrid after = m_model->grid();
         after.setCell(row, col, text);

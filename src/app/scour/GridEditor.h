@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+class QAction;
 class QTableView;
 class QWidget;
 class TextGridModel;
@@ -69,4 +70,5 @@ private:
     bool m_ownChange = false;
     Commit m_commit;
     std::function<void()> m_projectUndo;
+    QAction* m_undoAction = nullptr; // Ctrl+Z in the grid
 };
