@@ -445,6 +445,60 @@ private slots:
         QCOMPARE(FileDialogs::lastFolder(FileKinds::dxf()), dir.path() + "/plots.v1");
     }
 
+    // Scour results drawn before an edit are not drawn, plotted or exported
+    // as the results of the input shown: Draw > Scour Results and Export DXF
+    // ask to run first; No does nothing, Yes runs, draws the new results and
+    // exports them (the DXF a window with the edited project opened makes).
+    void resultsOfAnEarlierInputAreRunBeforeDrawAndExport()
+    {
+        QTemporaryDir dir;
+        TScourMainForm window;
+        openExample(window, "abutment-piers-sections.scf", true);
+        acceptScales();
+        window.drawPicture(PictureKind::ScourResults);
+        const QString ask = "Confirm: The input has changed since the last Run. Run now?";
+        auto* ws = window.findChild<QLineEdit*>("WSELAEd");
+        ws->setText(QString::number(ws->text().toDouble() + 1.5));
+        const int drawn = window.graphicPage()->panel()->Drawing().Count();
+
+        DialogDriver::recorded().clear();
+        for (const char* button : { "ExportDXFButton", "PlotButton" }) {
+            DialogDriver::setNextAnswer(QMessageBox::No);
+            window.graphicPage()->findChild<QToolButton*>(button)->click();
+        }
+        DialogDriver::setNextAnswer(QMessageBox::No);
+        window.findChild<QAction*>("ScourResults1")->trigger();
+        QCOMPARE(DialogDriver::recorded(), QStringList({ ask, ask, ask }));
+        QCOMPARE(window.graphicPage()->panel()->Drawing().Count(), drawn);
+
+        DialogDriver::recorded().clear();
+        DialogDriver::setNextAnswer(QMessageBox::Yes);
+        acceptScales();
+        DialogDriver::setNextFileName(dir.filePath("after.dxf"));
+        window.graphicPage()->findChild<QToolButton*>("ExportDXFButton")->click();
+        QCOMPARE(DialogDriver::recorded().first(), ask);
+        QVERIFY(window.resultsCurrent());
+
+        // The same drawing as a window that opens the edited project, runs
+        // and draws it.
+        DialogDriver::setNextFileName(dir.filePath("edited.scf"));
+        window.Saveas1Click();
+        TScourMainForm fresh;
+        fresh.show();
+        DialogDriver::setNextFileName(dir.filePath("edited.scf"));
+        fresh.Open1Click();
+        fresh.Run1Click();
+        acceptScales();
+        fresh.drawPicture(PictureKind::ScourResults);
+        DialogDriver::setNextFileName(dir.filePath("fresh.dxf"));
+        fresh.graphicPage()->findChild<QToolButton*>("ExportDXFButton")->click();
+        QFile after(dir.filePath("after.dxf")), expected(dir.filePath("fresh.dxf"));
+        QVERIFY(after.open(QIODevice::ReadOnly) && expected.open(QIODevice::ReadOnly));
+        const QByteArray bytes = after.readAll();
+        QVERIFY(!bytes.isEmpty());
+        QCOMPARE(bytes, expected.readAll());
+    }
+
     void plotHeaderText()
     {
         QCOMPARE(TGPlot2Form::headerText("/data/bridges/route9.scf", 50, 0, " Vert. Exaggerate: 10", false),

@@ -282,11 +282,20 @@ private slots:
                  { "SetbackLEd", want.leftSetback }, { "SetbackREd", want.rightSetback },
                  { "LeftBPtEd", want.bridge.section.leftBank }, { "LeftAPtEd", want.approach.leftBank } }) {
             QCOMPARE(text(window, name), qs(value));
-            QVERIFY2(window.findChild<QLineEdit*>(name)->isModified(), name);
         }
         QCOMPARE(text(window, "SetbackLEd"), QString("76.17"));
         QCOMPARE(window.projectText().setback.right(), std::string("849.21"));
         QCOMPARE(window.findChild<QTabWidget*>("BridgePageControl")->currentIndex(), 0);
+        QVERIFY(window.projectChanged());
+        // One step: Undo takes back the sections, deck, piers and setbacks
+        // together; Redo brings them back.
+        window.findChild<QAction*>("Undo1")->trigger();
+        QCOMPARE(text(window, "SetbackLEd"), QString());
+        QCOMPARE(cell(window, "StringGrid1", 1, 1), QString());
+        QVERIFY(!window.projectChanged());
+        window.findChild<QAction*>("Redo1")->trigger();
+        compareGrid(window, "StringGrid1", want.piers);
+        QCOMPARE(text(window, "SetbackLEd"), QString("76.17"));
         QVERIFY(window.projectChanged());
         QCOMPARE(DialogDriver::recorded().filter("Note: ").size(), 1);
         QVERIFY(
@@ -461,9 +470,15 @@ private slots:
             for (const auto& [name, value] : std::vector<std::pair<const char*, std::string>> {
                      { "Y1Ed", want.y1 }, { "V1Ed", want.V1 }, { "aEd", want.a }, { "ThetaEd", want.theta } }) {
                 QCOMPARE(text(window, name), qs(value));
-                QVERIFY2(window.findChild<QLineEdit*>(name)->isModified(), name);
             }
             QVERIFY(window.inputModified());
+            // The four values are one step: Undo gives back the texts typed
+            // before, Redo the imported ones.
+            window.findChild<QAction*>("Undo1")->trigger();
+            QCOMPARE(text(window, "Y1Ed"), QString("3"));
+            QCOMPARE(text(window, "aEd"), QString("2"));
+            window.findChild<QAction*>("Redo1")->trigger();
+            QCOMPARE(text(window, "Y1Ed"), qs(want.y1));
             QVERIFY2(
                 DialogDriver::recorded().filter("Error").isEmpty(), qPrintable(DialogDriver::recorded().join('|')));
         }
@@ -471,12 +486,13 @@ private slots:
         // Cancel, in the dialog or in the file dialog, changes nothing.
         TPierForm window;
         window.findChild<QLineEdit*>("Y1Ed")->setText("3");
+        const int steps = window.model()->undoStack()->count();
         DialogDriver::whenDialog("HecRasPierDialog", [](QDialog* dialog) { DialogDriver::clickCancel(dialog); });
         DialogDriver::setNextFileName(qs(kBaxter));
         window.findChild<QAction*>("ImportHecRas1")->trigger();
         window.findChild<QAction*>("ImportHecRas1")->trigger(); // no file name: the file dialog is cancelled
         QCOMPARE(text(window, "Y1Ed"), QString("3"));
-        QVERIFY(!window.inputModified());
+        QCOMPARE(window.model()->undoStack()->count(), steps);
         QVERIFY(DialogDriver::recorded().filter("Dialog:").isEmpty());
 
         // A model whose plans have no results: the dialog says so, OK stays off.

@@ -177,7 +177,10 @@ private slots:
         QCOMPARE(DialogDriver::recorded().filter("Error Message"),
             QStringList({ "Error Message: Input data error: Water depth just upstream of pier",
                 "Error Message: Input data error: Water depth just upstream of pier" }));
-        QCOMPARE(window.outputText(), report);
+        // The report of the earlier input is not shown beside the field
+        // that no longer holds its y1.
+        QVERIFY(window.outputText().startsWith("The input has changed since the last Run"));
+        QVERIFY(!window.resultsCurrent());
         QCOMPARE(fileText(kExamples + "pier-option1.psf").split("\r\n")[6], QString("12.4 8.2 5 30"));
 
         // The wide-pier field takes the D50 name of that option.
@@ -188,6 +191,37 @@ private slots:
         window.Run1Click();
         QCOMPARE(DialogDriver::recorded(),
             QStringList("Error Message: Input data error: Stream bed median particle size D50"));
+    }
+
+    // Print after an edit asks to run first: No prints nothing, Yes runs
+    // and the report holds the y1 of the field.
+    void printAfterAnEditAsksToRun()
+    {
+        TPierForm window;
+        open(window, kExamples + "pier-option1.psf");
+        window.Run1Click();
+        QVERIFY(window.outputText().contains("12.4"));
+        type(window, "Y1Ed", "20.69");
+        DialogDriver::recorded().clear();
+        DialogDriver::setNextAnswer(QMessageBox::No);
+        window.findChild<QAction*>("Print1")->trigger();
+        QCOMPARE(
+            DialogDriver::recorded(), QStringList { "Confirm: The input has changed since the last Run. Run now?" });
+        QVERIFY(!window.resultsCurrent());
+        // Yes: the run is made (the preview then shows the new report).
+        DialogDriver::setNextAnswer(QMessageBox::Yes);
+        window.findChild<QAction*>("Print1")->trigger();
+        QVERIFY(window.resultsCurrent());
+        QVERIFY(window.outputText().contains("20.69"));
+
+        // The typed y1 is one step: Undo gives back the opened project.
+        window.findChild<QAction*>("Undo1")->trigger();
+        QCOMPARE(edit(window, "Y1Ed")->text(), QString("12.4"));
+        QVERIFY(!window.inputModified());
+        QVERIFY(!window.resultsCurrent());
+        window.findChild<QAction*>("Redo1")->trigger();
+        QCOMPARE(edit(window, "Y1Ed")->text(), QString("20.69"));
+        QVERIFY(window.inputModified());
     }
 
     void computationStopsLeaveTheOutputEmpty()
@@ -256,7 +290,9 @@ private slots:
         QVERIFY(!pages->isTabVisible(2)); // not before the page is left
         pages->setCurrentIndex(1);
         QVERIFY(pages->isTabVisible(2));
-        // Opening a file applies its option.
+        // Opening a file applies its option (the option clicked is an
+        // unsaved change, not kept).
+        DialogDriver::setNextAnswer(QMessageBox::No);
         open(window, kExamples + "pier-option1.psf");
         QVERIFY(!pages->isTabVisible(2));
         QVERIFY(window.findChild<QRadioButton*>("Option1RB")->isChecked());
@@ -270,7 +306,11 @@ private slots:
             TPierForm window;
             window.show();
             open(window, dir.filePath("a.psf"));
-            type(window, "D50Ed", "0.01"); // in a group box: not a change of the project
+            // A value typed and typed back is no change of the project.
+            const QString d50 = edit(window, "D50Ed")->text();
+            type(window, "D50Ed", "0.01");
+            QVERIFY(window.inputModified());
+            type(window, "D50Ed", d50);
             window.close();
             QVERIFY(DialogDriver::recorded().filter("Confirm").isEmpty());
             window.show();

@@ -12,6 +12,7 @@
 #include "shell/ScourForm.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QClipboard>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
 #include <QtTest/QtTest>
@@ -19,6 +20,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTextEdit>
@@ -48,6 +50,24 @@ void type(QWidget& window, const char* field, const QString& text)
     QVERIFY2(edit, field);
     edit->selectAll();
     QTest::keyClicks(edit, text);
+}
+
+// Replaces a field's text and leaves the field (Return).
+void enter(QWidget& window, const char* field, const QString& text)
+{
+    type(window, field, text);
+    QTest::keyClick(window.findChild<QLineEdit*>(field), Qt::Key_Return);
+}
+
+QString text(QWidget& window, const char* field)
+{
+    return window.findChild<QLineEdit*>(field)->text();
+}
+
+QString cell(QWidget& window, const char* grid, int row, int col)
+{
+    auto* model = window.findChild<QTableView*>(grid)->model();
+    return model->index(row, col).data().toString();
 }
 
 } // namespace
@@ -161,6 +181,131 @@ private slots:
         QVERIFY(window.projectText() == before);
     }
 
+    // Typed fields, a grid paste and Insert Row are one step each; Undo and
+    // Redo walk through them, and "changed?" and the file written follow:
+    // the file saved after undoing every step is the file opened.
+    void undoAndRedoWalkTheStepsAndTheFileFollows()
+    {
+        QTemporaryDir dir;
+        TScourMainForm window;
+        window.show();
+        DialogDriver::setNextFileName(kExamples + "abutment-piers-sections.scf");
+        trigger(window, "Open1");
+        auto* undo = window.findChild<QAction*>("Undo1");
+        auto* redo = window.findChild<QAction*>("Redo1");
+        QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+        const scour::ScourProjectText opened = window.projectText();
+        const QString name = text(window, "PRNameEd");
+        const QString discharge = text(window, "QCEd");
+
+        // A value typed and typed back is no change and leaves no step.
+        type(window, "PRNameEd", "Other bridge");
+        QVERIFY(window.projectChanged());
+        type(window, "PRNameEd", name);
+        QVERIFY(!window.projectChanged());
+        QVERIFY(!undo->isEnabled());
+
+        // Step 1 and 2: two fields typed (each keystroke of a field merges).
+        enter(window, "PRNameEd", "Other bridge");
+        enter(window, "QCEd", "12345");
+        // Step 3: rows pasted into the approach grid at its first row.
+        auto* approach = window.findChild<QTableView*>("StringGrid2");
+        const QString firstStation = cell(window, "StringGrid2", 0, 1);
+        approach->setCurrentIndex(approach->model()->index(0, 1));
+        QGuiApplication::clipboard()->setText("1\t101\n2\t102\n");
+        approach->findChild<QAction*>("GridPaste")->trigger();
+        QCOMPARE(cell(window, "StringGrid2", 1, 2), QString("102"));
+        // Step 4: a row inserted.
+        const int rows = approach->model()->rowCount();
+        window.findChild<QPushButton*>("ApproachInsertRow")->click();
+        QCOMPARE(approach->model()->rowCount(), rows + 1);
+
+        const QString base = dir.filePath("base.scf"), edited = dir.filePath("edited.scf");
+        DialogDriver::setNextFileName(edited);
+        trigger(window, "Saveas1");
+        QVERIFY(!window.projectChanged());
+        const scour::ScourProjectText all = window.projectText();
+
+        // The grid's own Ctrl+Z takes back the window's last step.
+        approach->findChild<QAction*>("GridUndo")->trigger();
+        QCOMPARE(approach->model()->rowCount(), rows);
+        QVERIFY(window.projectChanged());
+        undo->trigger();
+        QCOMPARE(cell(window, "StringGrid2", 0, 1), firstStation);
+        undo->trigger();
+        QCOMPARE(text(window, "QCEd"), discharge);
+        QCOMPARE(text(window, "PRNameEd"), QString("Other bridge"));
+        undo->trigger();
+        QCOMPARE(text(window, "PRNameEd"), name);
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(window.projectText() == opened);
+        QVERIFY(window.projectChanged()); // the file holds the edits
+        DialogDriver::setNextFileName(base);
+        trigger(window, "Saveas1");
+        QCOMPARE(fileBytes(base), fileBytes(kExamples + "abutment-piers-sections.scf"));
+
+        for (int i = 0; i < 4; ++i)
+            redo->trigger();
+        QVERIFY(!redo->isEnabled());
+        QCOMPARE(text(window, "QCEd"), QString("12345"));
+        QCOMPARE(approach->model()->rowCount(), rows + 1);
+        QVERIFY(window.projectText() == all);
+        trigger(window, "Save1");
+        QCOMPARE(fileBytes(base), fileBytes(edited));
+
+        // Open starts a fresh history.
+        DialogDriver::setNextAnswer(QMessageBox::No);
+        DialogDriver::setNextFileName(kExamples + "abutment-english.scf");
+        undo->trigger();
+        trigger(window, "Open1");
+        QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+    }
+
+    // After a run, an edit makes the results of the earlier input
+    // outdated: the Output and Methods pages say so, and Print and "Save
+    // output to file" ask to run first (No does nothing).
+    void outdatedResultsAreNotPrintedOrSaved()
+    {
+        QTemporaryDir dir;
+        TScourMainForm window;
+        window.show();
+        DialogDriver::setNextFileName(kExamples + "abutment-english.scf");
+        trigger(window, "Open1");
+        trigger(window, "Run1");
+        QVERIFY(window.resultsCurrent());
+        const QString report = window.reportText();
+        enter(window, "QCEd", "20000");
+        QVERIFY(!window.resultsCurrent());
+        for (const char* page : { "RichEdit1", "MethodsEdit" })
+            QVERIFY(window.findChild<QTextEdit*>(page)->toPlainText().startsWith("The input has changed"));
+
+        const QString ask = "Confirm: The input has changed since the last Run. Run now?";
+        for (const char* command : { "Print1", "Saveoutputtofile1" }) {
+            DialogDriver::recorded().clear();
+            DialogDriver::setNextAnswer(QMessageBox::No);
+            trigger(window, command);
+            QCOMPARE(DialogDriver::recorded(), QStringList { ask });
+        }
+        QVERIFY(!window.resultsCurrent());
+
+        // Yes runs, then saves the new report.
+        DialogDriver::recorded().clear();
+        DialogDriver::setNextAnswer(QMessageBox::Yes);
+        DialogDriver::setNextFileName(dir.filePath("report.rtf"));
+        trigger(window, "Saveoutputtofile1");
+        QCOMPARE(DialogDriver::recorded().first(), ask);
+        QVERIFY(window.resultsCurrent());
+        QVERIFY(window.reportText() != report);
+        QVERIFY(QFileInfo::exists(dir.filePath("report.rtf")));
+        // Undo is an edit too: the results are outdated again.
+        trigger(window, "Undo1");
+        QCOMPARE(text(window, "QCEd"),
+            QString::fromStdString(
+                scour::loadProject((kExamples + "abutment-english.scf").toStdString(), scour::WindowKind::Abutment)
+                    .Q1.channel()));
+        QVERIFY(!window.resultsCurrent());
+    }
+
     void missingFileAndChangedPrompt()
     {
         QTemporaryDir dir;
@@ -190,7 +335,20 @@ private slots:
         DialogDriver::setNextFileName(kExamples + "abutment-piers-sections.scf");
         trigger(window, "Open1");
         QCOMPARE(window.findChild<QLineEdit*>("LeftAPtEd")->text(), QString("250"));
+        trigger(window, "Run1");
+        QVERIFY(!window.reportText().isEmpty());
+        enter(window, "PRNameEd", "Edited");
+        DialogDriver::setNextAnswer(QMessageBox::No);
         trigger(window, "New1");
+        // Nothing of the opened project is left: not its report, not its
+        // history (Undo would bring its fields back).
+        QVERIFY(window.reportText().isEmpty());
+        QVERIFY(window.findChild<QTextEdit*>("RichEdit1")->toPlainText().isEmpty());
+        QVERIFY(!window.findChild<QAction*>("Undo1")->isEnabled());
+        QVERIFY(!window.projectChanged());
+        scour::ScourProjectText fresh = window.projectText();
+        scour::clearProjectText(fresh);
+        QVERIFY(window.projectText() == fresh);
         for (const auto& field : scour::projectFields())
             if (field.control != scour::FieldControl::ComboBox)
                 if (auto* edit = window.findChild<QLineEdit*>(QString::fromStdString(field.controlName)))

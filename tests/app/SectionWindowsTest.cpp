@@ -199,12 +199,18 @@ private slots:
             QVERIFY(tool->isVisible());
             const scour::FieldTexts filled = scour::flowGeometryInputs(mode, "6", want);
             QCOMPARE(filled.size(), bridge ? size_t(10) : size_t(7));
-            for (const auto& [name, value] : filled) {
-                auto* box = window.findChild<QLineEdit*>(qs(name));
-                QCOMPARE(box->text(), qs(value));
-                QVERIFY2(box->isModified(), name.c_str());
-            }
+            for (const auto& [name, value] : filled)
+                QCOMPARE(window.findChild<QLineEdit*>(qs(name))->text(), qs(value));
             QCOMPARE(qs(window.projectText().approachWS), bridge ? qs(project.approachWS) : QString("6"));
+            QVERIFY(window.projectChanged());
+            // The tool's result is one step: Undo takes it back whole, Redo
+            // brings it again.
+            window.findChild<QAction*>("Undo1")->trigger();
+            QVERIFY(window.projectText() == project);
+            QVERIFY(!window.projectChanged());
+            window.findChild<QAction*>("Redo1")->trigger();
+            for (const auto& [name, value] : filled)
+                QCOMPARE(window.findChild<QLineEdit*>(qs(name))->text(), qs(value));
             QVERIFY(window.projectChanged());
 
             // Cancel hides the tool; opening it again shows the same window with its texts.
@@ -420,11 +426,11 @@ private slots:
 
         // A station without its elevation: the page's reading error, no tool.
         DialogDriver::recorded().clear();
-        scour::ScourProjectText project = window.projectText();
-        project.approachGrid.setCell(1, 1, "0");
-        project.approachGrid.setCell(1, 2, "10");
-        project.approachGrid.setCell(2, 1, "10");
-        window.showProjectText(project);
+        QAbstractItemModel* grid = window.findChild<QTableView*>("StringGrid2")->model();
+        grid->setData(grid->index(0, 1), "0");
+        grid->setData(grid->index(0, 2), "10");
+        grid->setData(grid->index(1, 1), "10");
+        QCOMPARE(window.projectText().approachGrid.cell(2, 1), std::string("10"));
         triggerTool(window, "ApproachToolsMenu", "Discharge Distribution");
         QCOMPARE(commands(window).dischargeForm(), nullptr);
         QCOMPARE(DialogDriver::recorded(),
@@ -472,6 +478,15 @@ private slots:
         compareFields(window, { "LeftAPtEd", "RightAPtEd", "nLAEd", "nCAEd", "nRAEd" }, want);
         QCOMPARE(window.projectText().approachLeftBank, want.leftBank);
         QCOMPARE(DialogDriver::recorded(), QStringList({ "Open: HECRAS project file: *.prj (*.prj)" }));
+        // The import is one step: Undo empties the grid and the bank
+        // stations again, Redo fills them.
+        window.findChild<QAction*>("Undo1")->trigger();
+        QVERIFY(!window.projectChanged());
+        QCOMPARE(text(window, "LeftAPtEd"), QString());
+        QCOMPARE(cell(window, "StringGrid2", 1, 1), QString());
+        window.findChild<QAction*>("Redo1")->trigger();
+        compareGrid(window, "StringGrid2", want.points);
+        compareFields(window, { "LeftAPtEd", "RightAPtEd", "nLAEd", "nCAEd", "nRAEd" }, want);
 
         // Apply with nothing picked: the picker stays open and says so;
         // then Cancel: the grid and the fields keep the section imported.

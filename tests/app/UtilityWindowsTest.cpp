@@ -114,13 +114,25 @@ private slots:
         QVERIFY(DialogDriver::recorded().isEmpty());
     }
 
-    void criticalVelocityErrorsKeepTheResult()
+    // The velocity shown belongs to the inputs beside it: any change of an
+    // input or of the units takes it away, and a Compute that stops shows
+    // none.
+    void criticalVelocityGoesWithItsInputs()
     {
         TVcForm window;
         type(window, "yEd", "10");
         type(window, "D50Ed", "0.1");
         compute(window);
-        const QString shown = text(window, "VCEd");
+        QVERIFY(!text(window, "VCEd").isEmpty());
+        type(window, "yEd", "12");
+        QCOMPARE(text(window, "VCEd"), QString());
+        compute(window);
+        QVERIFY(!text(window, "VCEd").isEmpty());
+        window.findChild<QRadioButton*>("MetricRB")->setChecked(true);
+        QCOMPARE(text(window, "VCEd"), QString());
+        window.findChild<QRadioButton*>("EnglishRB")->setChecked(true);
+        type(window, "yEd", "10");
+        compute(window);
         type(window, "D50Ed", "");
         compute(window);
         type(window, "D50Ed", "0.1");
@@ -129,7 +141,7 @@ private slots:
         QCOMPARE(DialogDriver::recorded(),
             QStringList({ "Error Message: Input error!\nMedian particle size D50",
                 "Error Message: Input error!\nFlow depth (-2 ft: it must be above 0 and at most 1000 ft)" }));
-        QCOMPARE(text(window, "VCEd"), shown);
+        QCOMPARE(text(window, "VCEd"), QString());
     }
 
     // ---- riprap at a pier ----
@@ -326,6 +338,44 @@ private slots:
         QCOMPARE(DialogDriver::recorded(),
             QStringList("Error Message: Input Error: Rock alternation number (-1: it must be from 0.75 to 18)"));
         QVERIFY(window.outputText().isEmpty());
+    }
+
+    // A pick is one step of the rock project: Undo and Redo walk it. After
+    // an edit the Output page says the input changed, and Print asks to run
+    // first (No prints nothing).
+    void rockScourStepsAndOutdatedReport()
+    {
+        TRockMainForm window;
+        DialogDriver::setNextFileName(kExamples + "rock_scour_abutment.rsf");
+        window.Open1Click();
+        window.Run1Click();
+        const scour::RockScourText opened
+            = scour::ReadRockScourFile((kExamples + "rock_scour_abutment.rsf").toStdString());
+        DialogDriver::whenDialog("GougeForm", [](QDialog* d) {
+            auto* gouge = static_cast<TGougeForm*>(d);
+            gouge->gougeBox()->setCurrentIndex(5);
+            gouge->separationBox()->setCurrentIndex(2);
+            d->accept();
+        });
+        window.findChild<QPushButton*>("PickJaBtn")->click();
+        QCOMPARE(text(window, "JaEd"), QString("13.00"));
+        QVERIFY(window.outputText().startsWith("The input has changed since the last Run"));
+        DialogDriver::recorded().clear();
+        DialogDriver::setNextAnswer(QMessageBox::No);
+        window.findChild<QAction*>("Print1")->trigger();
+        QCOMPARE(
+            DialogDriver::recorded(), QStringList { "Confirm: The input has changed since the last Run. Run now?" });
+
+        window.findChild<QAction*>("Undo1")->trigger();
+        QCOMPARE(text(window, "JaEd"), QString::fromStdString(opened.JaEd));
+        QVERIFY(window.rockText() == opened);
+        window.findChild<QAction*>("Redo1")->trigger();
+        QCOMPARE(text(window, "JaEd"), QString("13.00"));
+        QVERIFY(!(window.rockText() == opened));
+        // New starts a fresh history.
+        DialogDriver::setNextAnswer(QMessageBox::No);
+        window.New1Click();
+        QVERIFY(!window.findChild<QAction*>("Undo1")->isEnabled());
     }
 
     void rockScourPickers()

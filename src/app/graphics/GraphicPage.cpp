@@ -134,6 +134,8 @@ TGraphicPage::DrawOutcome TGraphicPage::drawPicture(scour::PictureKind picture, 
 
 void TGraphicPage::ExportDXFClick()
 {
+    if (m_outputCheck && !m_outputCheck())
+        return;
     // The dialog opens in the project's folder, suggesting the project's
     // name; a project without a name starts where DXF files went last.
     const QString project = m_projectFile ? m_projectFile() : QString();
@@ -153,6 +155,8 @@ void TGraphicPage::ExportDXFClick()
 
 void TGraphicPage::PlotClick()
 {
+    if (m_outputCheck && !m_outputCheck())
+        return;
     // The panel shows the hourglass while it renders and restores the
     // cursor in every case.
     try {

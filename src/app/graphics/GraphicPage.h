@@ -21,6 +21,9 @@ public:
     TGPanel* panel() const { return m_panel; }
     // The project file of the window (for the DXF folder and the plot header).
     void setProjectFileSource(std::function<QString()> source) { m_projectFile = std::move(source); }
+    // Asked before Export DXF and Plot: false stops them (the window's
+    // results belong to an earlier input and were not drawn again).
+    void setOutputCheck(std::function<bool()> check) { m_outputCheck = std::move(check); }
 
     // What a draw command ended with. The window shows the Graphic page
     // after Drawn and NoPoints, and after Cancelled for the Draw menu.
@@ -44,4 +47,5 @@ private:
 
     TGPanel* m_panel = nullptr;
     std::function<QString()> m_projectFile;
+    std::function<bool()> m_outputCheck;
 };

@@ -18,6 +18,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopedValueRollback>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QCursor>
 #include <QtWidgets/QApplication>
@@ -89,12 +90,34 @@ QRadioButton* radioButton(QGroupBox* box, const scour::InputField& input, QButto
     return b;
 }
 
+// The parts of the pier text form the model names: the project boxes and
+// the fields of the pier table by their control names.
+TextFormParts<scour::PierText> pierParts()
+{
+    using scour::PierProjectInput;
+    TextFormParts<scour::PierText> parts;
+    const std::pair<PierProjectInput, std::string scour::PierText::*> project[]
+        = { { PierProjectInput::Name, &scour::PierText::projectName },
+              { PierProjectInput::Number, &scour::PierText::projectNumber },
+              { PierProjectInput::Description1, &scour::PierText::description1 },
+              { PierProjectInput::Description2, &scour::PierText::description2 } };
+    for (const auto& [input, member] : project)
+        parts.fields.push_back({ scour::PierProjectInputOf(input).controlName,
+            [member](scour::PierText& t) -> std::string& { return t.*member; } });
+    for (const scour::PierFieldInfo& info : scour::PierFieldTable())
+        parts.fields.push_back({ info.controlName, [field = info.field](scour::PierText& t) -> std::string& {
+                                    return t.fields[static_cast<size_t>(field)];
+                                } });
+    return parts;
+}
+
 } // namespace
 
 TPierForm::TPierForm(std::shared_ptr<scour::HecRasSource> hecras, QWidget* parent)
     : QMainWindow(parent)
     , m_hecras(hecras ? std::move(hecras) : std::make_shared<scour::HecRasSource>())
 {
+    m_model = new PierProjectModel(scour::PierText {}, pierParts(), this);
     setObjectName("PierForm");
     ProjectDocument::Operations file;
     file.validate = [this] { return parseInput(); };
@@ -102,10 +125,7 @@ TPierForm::TPierForm(std::shared_ptr<scour::HecRasSource> hecras, QWidget* paren
     file.read = [this](const std::string& name) { readFile(name); };
     file.clear = [this] { clearInput(); };
     file.changed = [this] { return inputModified(); };
-    file.markUnchanged = [this] {
-        clearModified();
-        recordOptions();
-    };
+    file.markUnchanged = [this] { m_model->markSaved(); };
     m_document = new ProjectDocument(this, { FileKinds::pierProject(), "Pier: ", scour::PierHistoryFile, true },
         std::move(file), ss(TScourMainForm::configFolder()));
 
@@ -132,8 +152,44 @@ TPierForm::TPierForm(std::shared_ptr<scour::HecRasSource> hecras, QWidget* paren
     setStatusBar(m_statusBar);
     buildMenus();
 
-    showPierText(m_text);
-    recordOptions();
+    // Typing writes the model (the keystrokes in one box up to leaving it
+    // are one step); a model change writes the widgets.
+    std::vector<QLineEdit*> boxes { m_projectName, m_projectNumber, m_description1, m_description2 };
+    boxes.insert(boxes.end(), m_edits.begin(), m_edits.end());
+    for (QLineEdit* box : boxes) {
+        const std::string name = ss(box->objectName());
+        connect(box, &QLineEdit::textChanged, this, [this, name](const QString& text) {
+            if (!m_showing)
+                m_model->typeField(name, ss(text));
+        });
+        connect(box, &QLineEdit::editingFinished, this, [this] { m_model->endTyping(); });
+    }
+    for (QButtonGroup* group : { m_optionGroup, m_unitGroup })
+        connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+            if (!checked || m_showing)
+                return;
+            const PierOption option = selectedOption();
+            const UnitOption units = selectedUnits();
+            // The pages follow a clicked option once "Project Information"
+            // is left or "Apply option" pressed.
+            QScopedValueRollback clicked(m_optionClicked, true);
+            m_model->edit("Option", [&](scour::PierText& t) {
+                t.option = option;
+                t.unitOption = units;
+            });
+        });
+    connect(m_model, &ProjectModel::fieldChanged, this, &TPierForm::showField);
+    connect(m_model, &ProjectModel::otherChanged, this, &TPierForm::showOptions);
+    connect(m_model, &ProjectModel::replaced, this, &TPierForm::showAll);
+    // The Output page does not show the report of an earlier input as
+    // current: at the first change after a run it says the input changed.
+    connect(m_model, &ProjectModel::revisionChanged, this, [this] {
+        if (!m_report.empty() && !resultsCurrent())
+            m_output->setPlainText("The input has changed since the last Run: choose Run for the results of the "
+                                   "input shown.");
+    });
+
+    showAll();
     m_document->updateCaption();
     resize(760, 620);
 }
@@ -199,11 +255,9 @@ QPushButton* TPierForm::pickButton(const QString& objectName, const QString& cap
     menu->setObjectName(menuName);
     for (const auto& item : items) {
         QAction* a = menu->addAction(qs(item.caption));
-        connect(a, &QAction::triggered, this, [this, item] {
-            QLineEdit* e = m_edits[static_cast<size_t>(item.field)];
-            e->setText(qs(item.text));
-            e->setModified(true); // a picked value is an edit like a typed one
-        });
+        // A picked value is a step like a typed one.
+        connect(a, &QAction::triggered, this,
+            [this, item] { m_model->edit(qs(item.caption), [&](scour::PierText& t) { t[item.field] = item.text; }); });
     }
     connect(button, &QPushButton::clicked, menu, [menu] { menu->popup(QCursor::pos()); });
     return button;
@@ -322,6 +376,19 @@ void TPierForm::buildMenus()
     m_exitAction = add(m_fileMenu, "Exit1", "E&xit", [this] { close(); });
     m_document->attachRecentFiles(m_fileMenu, m_exitAction);
 
+    // Undo and Redo walk the project model's history.
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    edit->setObjectName("Edit1");
+    QUndoStack* steps = m_model->undoStack();
+    QAction* undo = add(edit, "Undo1", "&Undo", [steps] { steps->undo(); });
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = add(edit, "Redo1", "&Redo", [steps] { steps->redo(); });
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(steps, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(steps, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+
     QAction* run = menuBar()->addAction("&Run");
     run->setObjectName("Run1");
     connect(run, &QAction::triggered, this, [this] { Run1Click(); });
@@ -350,33 +417,48 @@ UnitOption TPierForm::selectedUnits() const
 
 const scour::PierText& TPierForm::pierText()
 {
-    m_text.projectName = ss(m_projectName->text());
-    m_text.projectNumber = ss(m_projectNumber->text());
-    m_text.description1 = ss(m_description1->text());
-    m_text.description2 = ss(m_description2->text());
-    m_text.option = selectedOption();
-    m_text.unitOption = selectedUnits();
-    for (size_t i = 0; i < scour::kPierFieldCount; ++i)
-        m_text.fields[i] = ss(m_edits[i]->text());
+    m_text = m_model->text();
     scour::ApplyPierOption(m_text);
     return m_text;
 }
 
-void TPierForm::showPierText(const scour::PierText& text)
+void TPierForm::showField(const QString& name)
 {
-    if (&text != &m_text)
-        m_text = text;
-    m_projectName->setText(qs(m_text.projectName));
-    m_projectNumber->setText(qs(m_text.projectNumber));
-    m_description1->setText(qs(m_text.description1));
-    m_description2->setText(qs(m_text.description2));
-    if (QAbstractButton* b = m_optionGroup->button(static_cast<int>(m_text.option)))
-        b->setChecked(true);
-    const UnitOption units = m_text.unitOption == UnitOption::Metric ? UnitOption::Metric : UnitOption::English;
-    m_unitGroup->button(static_cast<int>(units))->setChecked(true);
-    for (size_t i = 0; i < scour::kPierFieldCount; ++i)
-        m_edits[i]->setText(qs(m_text.fields[i]));
-    applyLayout();
+    QLineEdit* box = nullptr;
+    for (QLineEdit* e : { m_projectName, m_projectNumber, m_description1, m_description2 })
+        if (e->objectName() == name)
+            box = e;
+    for (QLineEdit* e : m_edits)
+        if (e->objectName() == name)
+            box = e;
+    const QString text = qs(m_model->field(ss(name)));
+    if (box && box->text() != text) {
+        QScopedValueRollback showing(m_showing, true);
+        box->setText(text);
+    }
+}
+
+void TPierForm::showOptions()
+{
+    const scour::PierText& t = m_model->text();
+    {
+        QScopedValueRollback showing(m_showing, true);
+        if (QAbstractButton* b = m_optionGroup->button(static_cast<int>(t.option)))
+            b->setChecked(true);
+        const UnitOption units = t.unitOption == UnitOption::Metric ? UnitOption::Metric : UnitOption::English;
+        m_unitGroup->button(static_cast<int>(units))->setChecked(true);
+    }
+    if (!m_optionClicked)
+        applyLayout();
+}
+
+void TPierForm::showAll()
+{
+    for (QLineEdit* e : { m_projectName, m_projectNumber, m_description1, m_description2 })
+        showField(e->objectName());
+    for (QLineEdit* e : m_edits)
+        showField(e->objectName());
+    showOptions();
 }
 
 void TPierForm::applyLayout()
@@ -418,30 +500,7 @@ void TPierForm::ApplyOptionClick()
 
 bool TPierForm::inputModified() const
 {
-    for (QLineEdit* e : { m_projectName, m_projectNumber, m_description1, m_description2 })
-        if (e->isModified())
-            return true;
-    // The fields on the "Pier Scour Data" page itself count as a change of
-    // the project; the grain sizes and the footing and pile group fields,
-    // which sit in boxes, do not.
-    for (const scour::PierFieldInfo& info : scour::PierFieldTable())
-        if (info.group == scour::PierFieldGroup::Pier && m_edits[static_cast<size_t>(info.field)]->isModified())
-            return true;
-    return m_document->hasName() && (selectedOption() != m_recordedOption || selectedUnits() != m_recordedUnits);
-}
-
-void TPierForm::clearModified()
-{
-    for (QLineEdit* e : { m_projectName, m_projectNumber, m_description1, m_description2 })
-        e->setModified(false);
-    for (QLineEdit* e : m_edits)
-        e->setModified(false);
-}
-
-void TPierForm::recordOptions()
-{
-    m_recordedOption = selectedOption();
-    m_recordedUnits = selectedUnits();
+    return m_model->isChanged();
 }
 
 void TPierForm::closeEvent(QCloseEvent* event)
@@ -456,11 +515,13 @@ void TPierForm::closeEvent(QCloseEvent* event)
 
 void TPierForm::clearInput()
 {
-    pierText();
-    scour::ClearPierFields(m_text);
-    showPierText(m_text);
+    // The option and the units stay; every field is emptied, and the
+    // history starts afresh.
+    scour::PierText fresh = m_model->text();
+    scour::ClearPierFields(fresh);
     m_report.clear();
     m_output->clear();
+    m_model->reset(std::move(fresh));
     m_pages->setCurrentIndex(kProjectPage);
 }
 
@@ -470,11 +531,10 @@ void TPierForm::readFile(const std::string& name)
     // leaves the open project as it was.
     scour::PierText text = pierText();
     scour::ReadPierFile(name, text);
-    m_text = text;
-    showPierText(m_text);
     // The report of the previous project would print under the new name.
     m_report.clear();
     m_output->clear();
+    m_model->reset(std::move(text));
     m_pages->setCurrentIndex(kProjectPage);
 }
 
@@ -526,6 +586,16 @@ void TPierForm::Print1Click()
         Messages::showError(this, "There is no report to print, Please run first");
         return;
     }
+    // The report of an earlier input is not printed beside the input shown.
+    if (!resultsCurrent()) {
+        if (Messages::ask(this, "The input has changed since the last Run. Run now?", "Confirm",
+                QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+            return;
+        Run1Click();
+        if (!resultsCurrent())
+            return;
+    }
     QFont font = m_output->font();
     font.setPointSize(8);
     Printing::printReport(this, m_report, {}, fileName(), font);
@@ -538,6 +608,11 @@ QString TPierForm::outputText() const
     return m_output->toPlainText();
 }
 
+bool TPierForm::resultsCurrent() const
+{
+    return !m_report.empty() && m_runRevision == m_model->revision();
+}
+
 void TPierForm::Run1Click()
 {
     applyLayout();
@@ -548,6 +623,7 @@ void TPierForm::Run1Click()
     try {
         m_results = scour::ComputePier(m_input);
         m_report = scour::WritePierReport(m_text, m_input, m_results, ss(reportTimeStamp()));
+        m_runRevision = m_model->revision();
     } catch (const scour::Error& e) {
         Messages::showError(this, e.what());
         return;
@@ -571,17 +647,17 @@ void TPierForm::ImportHecRasClick()
               { PierField::Theta, &scour::PierHydraulicsTexts::theta } };
     scour::PierHydraulicsTexts current;
     for (const auto& [field, member] : fields)
-        current.*member = ss(m_edits[static_cast<size_t>(field)]->text());
+        current.*member = m_model->text()[field];
     try {
         TPierHydraulicsDialog dialog(this, ss(project), current, selectedUnits(), *m_hecras);
         if (dialog.exec() != QDialog::Accepted)
             return;
         *m_hecras = dialog.chosen(*m_hecras);
-        for (const auto& [field, member] : fields) {
-            QLineEdit* e = m_edits[static_cast<size_t>(field)];
-            e->setText(qs(dialog.newTexts().*member));
-            e->setModified(true); // an imported value is an edit like a typed one
-        }
+        // The four values imported are one step.
+        m_model->edit("Import HEC-RAS hydraulics", [&](scour::PierText& t) {
+            for (const auto& [field, member] : fields)
+                t[field] = dialog.newTexts().*member;
+        });
     } catch (const std::exception& e) {
         Messages::showError(this, qs(scour::describeFailure(e, "read the HEC-RAS model")));
     }

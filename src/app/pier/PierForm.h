@@ -5,8 +5,10 @@
 // a pier's flow depth, velocity, width and skew from a HEC-RAS model
 // (Tools > "Import HEC-RAS hydraulics...").
 //
-// The window keeps the project's text form (scour::PierText); every command
-// copies the boxes into it and calls the pier core for parsing, computing,
+// The window's project model (ProjectModel) holds the project's text form
+// (scour::PierText): the boxes and option buttons write it as they are
+// edited and show it as it changes (a pick, an import, Undo, Open, New);
+// every command reads it and calls the pier core for parsing, computing,
 // reading, writing and the report. The input boxes, their hints, help pages
 // and the options under which they show come from the pier field table.
 
@@ -16,6 +18,7 @@
 #include "pier/PierText.h"
 #include "scour/HecRasSource.h"
 #include "scour/HistoryList.h"
+#include "shell/ProjectModel.h"
 
 #include <QtWidgets/QMainWindow>
 
@@ -38,6 +41,8 @@ class TDebrisForm;
 class ProjectDocument;
 class TMyStatusBar;
 
+using PierProjectModel = TextFormModel<scour::PierText>;
+
 class TPierForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -49,14 +54,14 @@ public:
 
     QString fileName() const;
     const scour::HistoryList& history() const;
-    // Copies the boxes and radio buttons into the text form and returns it.
+    // The project's text form, the override flags set from its K2 and K4.
     const scour::PierText& pierText();
-    // Shows a text form in the boxes and radio buttons.
-    void showPierText(const scour::PierText& text);
+    PierProjectModel* model() const { return m_model; }
     // The report of the last run, one text a line (empty before a run).
     const std::vector<std::string>& reportLines() const { return m_report; }
     QString outputText() const;
-    // True when the question about unsaved input would be asked.
+    // True when the project differs from the one last opened, saved or
+    // started with New (the question about unsaved input is asked).
     bool inputModified() const;
 
     // Commands of the menus and buttons.
@@ -64,8 +69,12 @@ public:
     void Open1Click();
     void Save1Click();
     void Saveas1Click();
+    // Print after the input changed since the last run asks "Run now?"
+    // first (No prints nothing).
     void Print1Click();
     void Run1Click();
+    // True when the report belongs to the input the boxes show.
+    bool resultsCurrent() const;
     void openHistoryEntry(int index);
     // Opens a pier project without the open dialog; false when refused.
     bool openProjectFile(const QString& name);
@@ -93,20 +102,24 @@ private:
     scour::PierOption selectedOption() const;
     scour::UnitOption selectedUnits() const;
     void applyLayout();
-    void clearModified();
-    void recordOptions();
+    // The model's text in the widgets: one field, the option buttons, all.
+    void showField(const QString& name);
+    void showOptions();
+    void showAll();
     void clearInput();
     void readFile(const std::string& name);
     bool parseInput();
 
-    scour::PierText m_text;
+    PierProjectModel* m_model = nullptr;
+    scour::PierText m_text; // the model's, with the override flags applied
+    bool m_showing = false; // the window writes the model's text into its widgets
+    bool m_optionClicked = false; // an option button clicked (the pages wait)
+    quint64 m_runRevision = 0; // the model's revision of the last run
     std::shared_ptr<scour::HecRasSource> m_hecras;
     scour::PierInput m_input;
     scour::PierResults m_results;
     std::vector<std::string> m_report;
     ProjectDocument* m_document = nullptr;
-    scour::PierOption m_recordedOption = scour::PierOption::NotExposed;
-    scour::UnitOption m_recordedUnits = scour::UnitOption::English;
 
     QTabWidget* m_pages = nullptr;
     int m_lastPage = 0;

@@ -10,14 +10,6 @@ TCulvertMainForm::TCulvertMainForm(std::shared_ptr<SharedScourState> shared, QWi
     FormCreate();
 }
 
-bool TCulvertMainForm::choicesChanged()
-{
-    // The culvert window compares the option switches alone.
-    scour::ScourOptions now;
-    readSwitches(now);
-    return !(now == m_snapshotOptions);
-}
-
 void TCulvertMainForm::Contents1Click()
 {
     Help::showTopic("IDH_4500");

@@ -10,6 +10,5 @@ public:
     explicit TCulvertMainForm(std::shared_ptr<SharedScourState> shared = {}, QWidget* parent = nullptr);
 
 protected:
-    bool choicesChanged() override;
     void Contents1Click() override;
 };

@@ -92,10 +92,39 @@ GridEditor::GridEditor(
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         connect(a, &QAction::triggered, this, run);
         m_view->addAction(a);
+        return a;
     };
     shortcut(QKeySequence::Copy, "GridCopy", [this] { QGuiApplication::clipboard()->setText(selectionText()); });
     shortcut(QKeySequence::Paste, "GridPaste", [this] { paste(QGuiApplication::clipboard()->text()); });
-    shortcut(QKeySequence::Undo, "GridUndo", [this] { undo(); });
+    m_undoAction = shortcut(QKeySequence::Undo, "GridUndo", [this] { undo(); });
+}
+
+void GridEditor::setProjectHooks(Commit commit, std::function<void()> undo)
+{
+    m_commit = std::move(commit);
+    m_projectUndo = std::move(undo);
+    m_undo.clear();
+    // Ctrl+Z is the window's Undo shortcut then; the grid's action stays
+    // for its context menu and triggers the same.
+    m_undoAction->setShortcut({});
+    m_model->setCellWriter([this](int row, int col, const std::string& text) {
+        scour::TextGrid after = m_model->grid();
+        after.setCell(row, col, text);
+        apply("Typing in grid", std::move(after));
+        return true;
+    });
+}
+
+void GridEditor::apply(const QString& label, scour::TextGrid after)
+{
+    if (m_commit) {
+        m_commit(label, std::move(after));
+        emit edited();
+        return;
+    }
+    remember();
+    m_model->grid() = std::move(after);
+    changed();
 }
 
 void GridEditor::remember()
@@ -116,18 +145,18 @@ void GridEditor::changed()
 void GridEditor::insertRow()
 {
     const int row = m_view->currentIndex().isValid() ? m_view->currentIndex().row() + 1 : 1;
-    remember();
-    scour::InsertGridRow(m_model->grid(), row, true, false);
-    changed();
+    scour::TextGrid after = m_model->grid();
+    scour::InsertGridRow(after, row, true, false);
+    apply("Insert Row", std::move(after));
     m_view->setCurrentIndex(m_model->index(row - 1, 1));
 }
 
 void GridEditor::deleteRow()
 {
     const int row = m_view->currentIndex().isValid() ? m_view->currentIndex().row() + 1 : 1;
-    remember();
-    scour::DeleteGridRow(m_model->grid(), row, true, false);
-    changed();
+    scour::TextGrid after = m_model->grid();
+    scour::DeleteGridRow(after, row, true, false);
+    apply("Delete Row", std::move(after));
     m_view->setCurrentIndex(m_model->index(std::min(row - 1, m_model->rowCount() - 1), 1));
 }
 
@@ -152,19 +181,15 @@ bool GridEditor::paste(const QString& text)
             return false;
         }
     }
-    const scour::TextGrid before = m_model->grid();
+    scour::TextGrid after = m_model->grid();
     int pastedRow = row;
     try {
-        pastedRow
-            = scour::PasteIntoGrid(m_model->grid(), row, col, scour::ParseClipboardTable(copied), m_numericColumns);
+        pastedRow = scour::PasteIntoGrid(after, row, col, scour::ParseClipboardTable(copied), m_numericColumns);
     } catch (const scour::Error& e) {
         Messages::showError(m_view->window(), QString::fromStdString(e.what()));
         return false;
     }
-    m_undo.push_back(before);
-    if (m_undo.size() > kUndoDepth)
-        m_undo.erase(m_undo.begin());
-    changed();
+    apply("Paste", std::move(after));
     // Where the rows went: a paste aimed below the rows that hold text
     // joins them.
     m_view->setCurrentIndex(m_model->index(pastedRow - 1, std::max(col, 1)));
@@ -192,6 +217,10 @@ QString GridEditor::selectionText() const
 
 bool GridEditor::undo()
 {
+    if (m_projectUndo) {
+        m_projectUndo();
+        return true;
+    }
     if (m_undo.empty())
         return false;
     m_model->grid() = m_undo.back();

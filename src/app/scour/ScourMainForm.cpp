@@ -28,6 +28,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontDatabase>
@@ -86,6 +87,21 @@ QString orientationWord(scour::SectionOrientation o)
     return o == scour::SectionOrientation::LookingUpstream ? "Upstream" : "Downstream";
 }
 
+// The parts of the text form the model names: every field of the table by
+// its control name, and the grids by their views' names.
+TextFormParts<scour::ScourProjectText> projectParts()
+{
+    TextFormParts<scour::ScourProjectText> parts;
+    for (const auto& field : scour::projectFields())
+        parts.fields.push_back({ field.controlName,
+            [&field](scour::ScourProjectText& t) -> std::string& { return scour::fieldText(t, field); } });
+    parts.grids = { { "StringGrid1", &scour::ScourProjectText::pierGrid },
+        { "StringGrid2", &scour::ScourProjectText::approachGrid },
+        { "StringGrid3", &scour::ScourProjectText::bridgeGrid },
+        { "StringGrid4", &scour::ScourProjectText::deckGrid } };
+    return parts;
+}
+
 QLabel* redNote(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -106,7 +122,7 @@ TScourMainForm::TScourMainForm(WindowKind kind, std::shared_ptr<SharedScourState
     : QMainWindow(parent)
     , m_kind(kind)
     , m_shared(shared ? std::move(shared) : std::make_shared<SharedScourState>())
-    , m_project(scour::newProjectText(kind))
+    , m_model(new ScourProjectModel(scour::newProjectText(kind), projectParts(), this))
 {
 }
 
@@ -144,10 +160,7 @@ void TScourMainForm::FormCreate()
     file.read = [this](const std::string& name) { readFile(name); };
     file.clear = [this] { clearProject(); };
     file.changed = [this] { return projectChanged(); };
-    file.markUnchanged = [this] {
-        clearModified();
-        takeSnapshot();
-    };
+    file.markUnchanged = [this] { m_model->markSaved(); };
     const bool culvert = m_kind == WindowKind::Culvert;
     m_document = new ProjectDocument(this,
         { FileKinds::project(m_kind), culvert ? "Bottomless Culvert: " : "Abutment: ", scour::historyFileName(m_kind),
@@ -177,8 +190,28 @@ void TScourMainForm::FormCreate()
     setStatusBar(m_statusBar);
     buildMenus();
 
-    showProjectText(m_project);
-    takeSnapshot();
+    // The widgets show the model, and follow it.
+    connect(m_model, &ProjectModel::fieldChanged, this, &TScourMainForm::showField);
+    connect(m_model, &ProjectModel::gridChanged, this, [this](const QString& name) {
+        if (auto it = m_grids.find(ss(name)); it != m_grids.end())
+            it->second->model()->refresh();
+    });
+    connect(m_model, &ProjectModel::otherChanged, this, &TScourMainForm::showOptions);
+    connect(m_model, &ProjectModel::replaced, this, &TScourMainForm::showAll);
+    // Results of an earlier input are not shown as current.
+    connect(m_model, &ProjectModel::revisionChanged, this, [this] {
+        if (!m_report.lines.empty() && !resultsCurrent())
+            markResultsOutdated();
+    });
+    // A switch clicked is an edit of the project.
+    for (QCheckBox* box : m_checkBoxes)
+        connect(box, &QCheckBox::toggled, this, [this] { switchesEdited(); });
+    for (QButtonGroup* group : { m_methodGroup, m_unitGroup, m_orientationGroup })
+        connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+            if (checked)
+                switchesEdited();
+        });
+    showAll();
     m_document->updateCaption();
     resize(1000, 640);
 }
@@ -201,6 +234,22 @@ QWidget* TScourMainForm::createFieldControl(const FieldDescriptor& field, QWidge
         w = edit;
     }
     w->setObjectName(qs(field.controlName));
+    // Typing writes the model; the keystrokes in one field up to leaving it
+    // (or a pick from the list) are one step.
+    const std::string name = field.controlName;
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        connect(combo, &QComboBox::currentTextChanged, this, [this, name](const QString& text) {
+            if (!m_showing)
+                m_model->typeField(name, ss(text));
+        });
+        connect(combo, &QComboBox::activated, this, [this] { m_model->endTyping(); });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        connect(edit, &QLineEdit::textChanged, this, [this, name](const QString& text) {
+            if (!m_showing)
+                m_model->typeField(name, ss(text));
+        });
+        connect(edit, &QLineEdit::editingFinished, this, [this] { m_model->endTyping(); });
+    }
     // A field the window only hides is not edited there either.
     if (!field.shownIn(m_kind) && field.readIn(m_kind))
         w->setEnabled(false);
@@ -395,7 +444,7 @@ QWidget* TScourMainForm::buildPierPage()
     layout->addLayout(row);
     layout->addWidget(m_pierPanel);
     // Pier id (text), scour elevation and distance.
-    m_pierGrid = gridEditor("StringGrid1", &m_project.pierGrid, { 2, 3 }, page);
+    m_pierGrid = gridEditor("StringGrid1", &scour::ScourProjectText::pierGrid, { 2, 3 }, page);
     m_pierView = m_pierGrid->view();
     m_pierModel = m_pierGrid->model();
     m_pierView->setWordWrap(true);
@@ -443,13 +492,11 @@ QWidget* TScourMainForm::buildActualSectionsPage()
     };
     // "Import HecRas" and the section tools of both panels.
     auto* sections = new SectionPageCommands(
-        this,
-        [this]() -> scour::ScourProjectText& {
-            projectText();
-            return m_project;
-        },
+        this, [this]() -> const scour::ScourProjectText& { return projectText(); },
+        [this](
+            const QString& label, const SectionPageCommands::ProjectChange& change) { m_model->edit(label, change); },
         m_kind);
-    connect(sections, &SectionPageCommands::edited, this, [this] { m_gridsEdited = true; });
+    connect(sections, &SectionPageCommands::bridgeImported, this, [this] { m_bridgeTabs->setCurrentIndex(0); });
     sections->setHecRasMemory(
         [this] { return hecrasProposal(); }, [this](const scour::HecRasSource& c) { rememberHecRas(c); });
 
@@ -465,7 +512,7 @@ QWidget* TScourMainForm::buildActualSectionsPage()
     importA->setObjectName("ImportApproachButton");
     connect(importA, &QPushButton::clicked, sections, &SectionPageCommands::importApproach);
     al->addWidget(importA, 0, Qt::AlignLeft);
-    m_approachGrid = gridEditor("StringGrid2", &m_project.approachGrid, { 1, 2 }, approach);
+    m_approachGrid = gridEditor("StringGrid2", &scour::ScourProjectText::approachGrid, { 1, 2 }, approach);
     m_approachView = m_approachGrid->view();
     m_approachModel = m_approachGrid->model();
     auto* approachTools = new QMenu(approach);
@@ -503,8 +550,8 @@ QWidget* TScourMainForm::buildActualSectionsPage()
     bl->addLayout(importRow);
     m_bridgeTabs = new QTabWidget(bridge);
     m_bridgeTabs->setObjectName("BridgePageControl");
-    m_bridgeGrid = gridEditor("StringGrid3", &m_project.bridgeGrid, { 1, 2 }, m_bridgeTabs);
-    m_deckGrid = gridEditor("StringGrid4", &m_project.deckGrid, { 1, 2, 3 }, m_bridgeTabs);
+    m_bridgeGrid = gridEditor("StringGrid3", &scour::ScourProjectText::bridgeGrid, { 1, 2 }, m_bridgeTabs);
+    m_deckGrid = gridEditor("StringGrid4", &scour::ScourProjectText::deckGrid, { 1, 2, 3 }, m_bridgeTabs);
     m_bridgeView = m_bridgeGrid->view();
     m_bridgeModel = m_bridgeGrid->model();
     m_deckView = m_deckGrid->view();
@@ -577,6 +624,8 @@ void TScourMainForm::buildMenus()
             Messages::showError(this, "There is no report to print, Please run first");
             return;
         }
+        if (!ensureCurrentResults())
+            return;
         // The page shown: the methods page, or else the numbered report.
         const scour::ScourReport& report = shownReport();
         Printing::printReport(this, report.lines, report.highlights, fileName(), m_output->font());
@@ -585,6 +634,20 @@ void TScourMainForm::buildMenus()
     m_outputSeparator = m_fileMenu->addSeparator();
     QAction* exitAction = add(m_fileMenu, "Exit1", "E&xit", [this] { close(); });
     m_document->attachRecentFiles(m_fileMenu, exitAction);
+
+    // Undo and Redo walk the project model's history (a cell being edited is
+    // committed first, as its own step).
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    edit->setObjectName("Edit1");
+    QUndoStack* steps = m_model->undoStack();
+    QAction* undo = add(edit, "Undo1", "&Undo", [steps] { steps->undo(); });
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = add(edit, "Redo1", "&Redo", [steps] { steps->redo(); });
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(steps, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(steps, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
 
     QAction* run = menuBar()->addAction("&Run");
     run->setObjectName("Run1");
@@ -602,6 +665,8 @@ void TScourMainForm::buildMenus()
             Messages::showInfo(this, "The scour data is overriden, Please run again", "Warning");
             return;
         }
+        if (!ensureCurrentResults())
+            return;
         drawPicture(scour::PictureKind::ScourResults);
     });
     m_drawMenuAction->setEnabled(false);
@@ -650,37 +715,48 @@ const scour::ScourProjectText& TScourMainForm::projectText()
 {
     // A cell still being edited holds the value the user sees.
     WindowParts::commitGridEdits(this);
-    for (const auto& field : scour::projectFields()) {
-        auto it = m_controls.find(field.controlName);
-        if (it == m_controls.end())
-            continue;
-        std::string& text = scour::fieldText(m_project, field);
-        if (auto* combo = qobject_cast<QComboBox*>(it->second))
-            text = ss(combo->currentText());
-        else if (auto* edit = qobject_cast<QLineEdit*>(it->second))
-            text = ss(edit->text());
-    }
-    readSwitches(m_project.options);
-    return m_project;
+    return m_model->text();
 }
 
-void TScourMainForm::showProjectText(const scour::ScourProjectText& project)
+void TScourMainForm::showField(const QString& name)
 {
-    if (&project != &m_project)
-        m_project = project;
-    for (const auto& field : scour::projectFields()) {
-        auto it = m_controls.find(field.controlName);
-        if (it == m_controls.end())
-            continue;
-        const QString text = qs(scour::fieldText(m_project, field));
-        if (auto* combo = qobject_cast<QComboBox*>(it->second))
+    auto it = m_controls.find(ss(name));
+    if (it == m_controls.end())
+        return;
+    const QString text = qs(m_model->field(ss(name)));
+    QScopedValueRollback showing(m_showing, true);
+    // A box that shows the text already keeps its cursor.
+    if (auto* combo = qobject_cast<QComboBox*>(it->second)) {
+        if (combo->currentText() != text)
             combo->setCurrentText(text);
-        else if (auto* edit = qobject_cast<QLineEdit*>(it->second))
+    } else if (auto* edit = qobject_cast<QLineEdit*>(it->second)) {
+        if (edit->text() != text)
             edit->setText(text);
     }
-    showSwitches(m_project.options);
-    reloadGrids();
+}
+
+void TScourMainForm::showOptions()
+{
+    {
+        QScopedValueRollback showing(m_showing, true);
+        showSwitches(m_model->text().options);
+    }
     applyVisibility();
+}
+
+void TScourMainForm::showAll()
+{
+    for (const auto& field : scour::projectFields())
+        showField(qs(field.controlName));
+    showOptions();
+    reloadGrids();
+}
+
+void TScourMainForm::switchesEdited()
+{
+    if (m_showing)
+        return;
+    m_model->edit("Option", [this](scour::ScourProjectText& project) { readSwitches(project.options); });
 }
 
 void TScourMainForm::reloadGrids()
@@ -713,12 +789,18 @@ void TScourMainForm::applyVisibility()
 }
 
 GridEditor* TScourMainForm::gridEditor(
-    const char* name, scour::TextGrid* grid, std::vector<int> numericColumns, QWidget* parent)
+    const char* name, scour::TextGrid scour::ScourProjectText::*grid, std::vector<int> numericColumns, QWidget* parent)
 {
-    auto* editor = new GridEditor(name, grid, std::move(numericColumns), parent);
-    // A typed cell, a paste, an insert or a delete is an edit of the project
-    // (a load or an import reloads the grid, which is not).
-    connect(editor, &GridEditor::edited, this, [this] { m_gridsEdited = true; });
+    // The view reads the model's grid; every change of it (a typed cell, a
+    // paste, an insert or a delete) is a step of the model.
+    auto* shown = const_cast<scour::TextGrid*>(&(m_model->text().*grid));
+    auto* editor = new GridEditor(name, shown, std::move(numericColumns), parent);
+    editor->setProjectHooks(
+        [this, grid](const QString& label, scour::TextGrid after) {
+            m_model->edit(label, [&](scour::ScourProjectText& project) { project.*grid = std::move(after); });
+        },
+        [this] { m_model->undoStack()->undo(); });
+    m_grids[name] = editor;
     return editor;
 }
 
@@ -734,60 +816,14 @@ const scour::HistoryList& TScourMainForm::history() const
     return *m_document->history();
 }
 
-void TScourMainForm::clearModified()
+bool TScourMainForm::projectChanged() const
 {
-    m_gridsEdited = false;
-    for (const auto& field : scour::projectFields())
-        if (field.control == FieldControl::PlainEdit)
-            if (auto it = m_controls.find(field.controlName); it != m_controls.end())
-                if (auto* e = qobject_cast<QLineEdit*>(it->second))
-                    e->setModified(false);
-}
-
-void TScourMainForm::takeSnapshot()
-{
-    readSwitches(m_snapshotOptions);
-    m_snapshotChoices.clear();
-    for (const auto& field : scour::projectFields())
-        if (isTypeChoice(field))
-            m_snapshotChoices[field.controlName]
-                = ss(static_cast<QComboBox*>(m_controls.at(field.controlName))->currentText());
-}
-
-bool TScourMainForm::isTypeChoice(const FieldDescriptor& field)
-{
-    return field.read == scour::FieldRead::ScourType || field.read == scour::FieldRead::StructureType;
-}
-
-bool TScourMainForm::choicesChanged()
-{
-    scour::ScourOptions now;
-    readSwitches(now);
-    if (!(now == m_snapshotOptions))
-        return true;
-    // The abutment types always count; the scour types while the user
-    // decides them.
-    for (const auto& field : scour::projectFields())
-        if (isTypeChoice(field) && scour::conditionHolds(field.condition, now)
-            && ss(static_cast<QComboBox*>(m_controls.at(field.controlName))->currentText())
-                != m_snapshotChoices[field.controlName])
-            return true;
-    return false;
-}
-
-bool TScourMainForm::projectChanged()
-{
-    for (const auto& field : scour::projectFields())
-        if (field.control == FieldControl::PlainEdit)
-            if (auto it = m_controls.find(field.controlName); it != m_controls.end())
-                if (auto* e = qobject_cast<QLineEdit*>(it->second); e && e->isModified())
-                    return true;
-    return m_gridsEdited || (m_document->hasName() && choicesChanged());
+    return m_model->isChanged();
 }
 
 bool TScourMainForm::confirmRowsNotSaved()
 {
-    const std::vector<std::string> lost = scour::rowsNotSaved(m_project, m_kind);
+    const std::vector<std::string> lost = scour::rowsNotSaved(m_model->text(), m_kind);
     if (lost.empty())
         return true;
     QString text = "Some grid rows would not be saved: the project file keeps each grid down to its first row "
@@ -800,9 +836,12 @@ bool TScourMainForm::confirmRowsNotSaved()
 
 void TScourMainForm::clearProject()
 {
-    projectText();
-    scour::clearProjectText(m_project);
-    showProjectText(m_project);
+    // The switches and the pick lists keep their choices; every field, grid,
+    // bank station and Manning n is emptied, and the history starts afresh.
+    scour::ScourProjectText fresh = projectText();
+    scour::clearProjectText(fresh);
+    m_model->reset(std::move(fresh));
+    m_hasPicture = false;
     m_report = {};
     m_methods = {};
     m_output->clear();
@@ -826,7 +865,8 @@ void TScourMainForm::readFile(const std::string& name)
     m_methodsBox->clear();
     // The drawing of the previous project goes with it.
     m_graphic->panel()->ClearAndErase();
-    showProjectText(project);
+    m_hasPicture = false;
+    m_model->reset(project);
     // A project made from a model proposes that model to the next import.
     if (!project.hecrasSource.empty())
         m_hecras = project.hecrasSource;
@@ -901,6 +941,38 @@ QString TScourMainForm::reportText() const
     return qs(m_report.text());
 }
 
+bool TScourMainForm::resultsCurrent() const
+{
+    return !m_report.lines.empty() && m_runRevision == m_model->revision();
+}
+
+void TScourMainForm::markResultsOutdated()
+{
+    // The pages do not show the results of an earlier input as current:
+    // they say so until the next run (Print and Save output ask to run).
+    const QString note = "The input has changed since the last Run: choose Run for the results of the input shown.";
+    for (QTextEdit* box : { m_output, m_methodsBox })
+        if (box->toPlainText() != note)
+            box->setPlainText(note);
+}
+
+bool TScourMainForm::ensureCurrentResults()
+{
+    if (resultsCurrent())
+        return true;
+    if (Messages::ask(
+            this, "The input has changed since the last Run. Run now?", "Confirm", QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return false;
+    // The command goes on from the page it was chosen on.
+    const int page = m_pages->currentIndex();
+    Run1Click();
+    if (!resultsCurrent())
+        return false;
+    m_pages->setCurrentIndex(page);
+    return true;
+}
+
 QString reportTimeStamp()
 {
     const QLocale system = QLocale::system();
@@ -934,6 +1006,7 @@ void TScourMainForm::Run1Click()
     }
     m_report = report;
     m_methods = methods;
+    m_runRevision = m_model->revision();
     showReport(m_output, report);
     showReport(m_methodsBox, methods);
 
@@ -968,12 +1041,10 @@ void TScourMainForm::importHydraulics()
     const auto import = HecRasHydraulicsForm::ask(this, projectText(), m_kind, hecrasProposal());
     if (!import)
         return;
-    for (const auto& [name, text] : import->texts)
-        if (auto* edit = qobject_cast<QLineEdit*>(m_controls.at(name))) {
-            edit->setText(qs(text));
-            edit->setModified(true);
-        }
-    m_project.hecrasSource = import->source;
+    m_model->edit("Import HEC-RAS hydraulics", [&](scour::ScourProjectText& project) {
+        scour::applyFieldTexts(project, import->texts);
+        project.hecrasSource = import->source;
+    });
     rememberHecRas(import->source);
 }
 
@@ -994,6 +1065,8 @@ void TScourMainForm::Saveoutputtofile1Click()
         Messages::showError(this, "There is no report to save, Please run first");
         return;
     }
+    if (!ensureCurrentResults())
+        return;
     // The page shown: the methods page, or else the numbered report.
     const bool methods = &shownReport() == &m_methods;
     const QString suggested = m_document->hasName()
@@ -1016,6 +1089,16 @@ QWidget* TScourMainForm::buildGraphicPage()
 {
     m_graphic = new TGraphicPage;
     m_graphic->setProjectFileSource([this] { return fileName(); });
+    // Export DXF and Plot of scour results drawn from an earlier input: run
+    // (asked) and draw them again first.
+    m_graphic->setOutputCheck([this] {
+        if (!m_hasPicture || m_picture != scour::PictureKind::ScourResults || m_pictureRevision == m_model->revision())
+            return true;
+        if (!resultsAreOwn() || !ensureCurrentResults())
+            return false;
+        drawPicture(scour::PictureKind::ScourResults);
+        return m_hasPicture && m_pictureRevision == m_model->revision();
+    });
     // The cursor readout in true stations and elevations.
     connect(m_graphic->panel(), &TGPanel::cursorMoved, this,
         [this] { m_statusBar->showMessage(m_graphic->panel()->readoutText()); });
@@ -1042,6 +1125,11 @@ void TScourMainForm::drawPicture(scour::PictureKind picture)
     auto& shared = *m_shared;
     const Outcome outcome
         = m_graphic->drawPicture(picture, m_kind, projectText(), &shared.results, drawMenu ? &shared.data : nullptr);
+    if (outcome == Outcome::Drawn) {
+        m_hasPicture = true;
+        m_picture = picture;
+        m_pictureRevision = m_model->revision();
+    }
     if (outcome == Outcome::Drawn || outcome == Outcome::NoPoints || (outcome == Outcome::Cancelled && drawMenu))
         m_pages->setCurrentWidget(m_graphic);
 }

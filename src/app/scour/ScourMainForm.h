@@ -3,9 +3,11 @@
 // project, its File menu with the recent files, the run and its report.
 // TCulvertMainForm derives from it and replaces a few operations.
 //
-// The window holds the project's text form (scour::ScourProjectText); the
-// edit boxes and grids show it, and every command copies the boxes into it
-// before calling the core.
+// The window's project model (ProjectModel) holds the project's text form
+// (scour::ScourProjectText). The edit boxes, switches and grids are bound to
+// it through the field table: a typed edit writes the model, a change of the
+// model (an import, a tool's result, Undo, Open, New) writes the widgets.
+// Every command reads the model.
 
 #include "scour/HistoryList.h"
 #include "scour/ScourProjectData.h"
@@ -13,6 +15,7 @@
 #include "scour/WindowKind.h"
 #include "scour/engine/Engine.h"
 #include "scour/engine/Report.h"
+#include "shell/ProjectModel.h"
 
 #include <QtWidgets/QMainWindow>
 
@@ -63,6 +66,9 @@ struct SharedScourState {
 // The time stamp of a report: the system's short date and long time.
 QString reportTimeStamp();
 
+// The project model of the abutment and culvert windows.
+using ScourProjectModel = TextFormModel<scour::ScourProjectText>;
+
 class TScourMainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -73,12 +79,15 @@ public:
     QString fileName() const;
     const scour::HistoryList& history() const;
     ProjectDocument* document() const { return m_document; }
-    // Copies every box and switch into the text form and returns it.
+    // The project's text form (a grid cell still being edited committed
+    // first).
     const scour::ScourProjectText& projectText();
-    // Shows a text form in the boxes, switches and grids.
-    void showProjectText(const scour::ScourProjectText& project);
+    ScourProjectModel* model() const { return m_model; }
     // The report of the last run as plain text (empty before a run).
     QString reportText() const;
+    // True when the last run's results belong to the input as it is (the
+    // project has not changed since).
+    bool resultsCurrent() const;
 
     // The folder of the history files (the per-user configuration folder).
     static QString configFolder();
@@ -105,11 +114,9 @@ public:
     void drawPicture(scour::PictureKind picture);
     TGraphicPage* graphicPage() const { return m_graphic; }
 
-    // True when the project has changed since the last load, save or
-    // prompt (edited boxes, edited grids, imports and tool results, or
-    // switches and type choices against the snapshot once the project has
-    // a name).
-    bool projectChanged();
+    // True when the project differs from the one last opened, saved or
+    // started with New (or left unsaved at the question).
+    bool projectChanged() const;
 
     // What the next HEC-RAS import proposes: the project, plan, profile and
     // bridge this window chose last (or the program's latest choice when it
@@ -122,7 +129,6 @@ protected:
     TScourMainForm(scour::WindowKind kind, std::shared_ptr<SharedScourState> shared, QWidget* parent);
     virtual bool resultsAreOwn() const;
     virtual void setWindowKind();
-    virtual bool choicesChanged();
     virtual void Contents1Click();
     // Builds the pages and menus; the culvert window's set-up runs after it.
     void FormCreate();
@@ -159,9 +165,19 @@ private:
     void applyVisibility();
     void readSwitches(scour::ScourOptions& options) const;
     void showSwitches(const scour::ScourOptions& options);
-    void takeSnapshot();
-    void clearModified();
+    // The model's text in the widgets: one field, the switches, everything.
+    void showField(const QString& name);
+    void showOptions();
+    void showAll();
     void reloadGrids();
+    // A switch clicked: the switches become the model's.
+    void switchesEdited();
+    // Before Print, Save output, Draw > Scour Results, Export DXF and Plot of
+    // the results: when the input changed since the last run, asks "Run
+    // now?"; true when the results belong to the input (the run made).
+    bool ensureCurrentResults();
+    // The Output and Methods pages once the input changed after a run.
+    void markResultsOutdated();
     void readFile(const std::string& name);
     void clearProject();
     // Before a save: when the file would not keep some grid rows (rows after
@@ -169,23 +185,25 @@ private:
     // without them, naming them; true to save.
     bool confirmRowsNotSaved();
     // A grid of the window whose edits count as changes of the project.
-    GridEditor* gridEditor(const char* name, scour::TextGrid* grid, std::vector<int> numericColumns, QWidget* parent);
+    GridEditor* gridEditor(const char* name, scour::TextGrid scour::ScourProjectText::*grid,
+        std::vector<int> numericColumns, QWidget* parent);
 
     scour::WindowKind m_kind;
     std::shared_ptr<SharedScourState> m_shared;
-    scour::ScourProjectText m_project;
+    ScourProjectModel* m_model = nullptr;
+    // True while the window writes the model's text into its widgets (their
+    // change signals are then not edits).
+    bool m_showing = false;
+    // The model's revision at the last successful run, and the picture on
+    // the Graphic page with the revision it was drawn at.
+    quint64 m_runRevision = 0;
+    bool m_hasPicture = false;
+    scour::PictureKind m_picture {};
+    quint64 m_pictureRevision = 0;
     ProjectDocument* m_document = nullptr;
-    // A grid cell typed, a row inserted or deleted, a section imported or a
-    // tool's result used since the last load, save or question.
-    bool m_gridsEdited = false;
-    // Snapshot of the switches and type choices.
-    scour::ScourOptions m_snapshotOptions;
-    std::map<std::string, std::string> m_snapshotChoices; // by control name
-    // The scour and abutment type choices, whose changes count once the
-    // project has a name.
-    static bool isTypeChoice(const scour::FieldDescriptor& field);
     QAction* m_outputSeparator = nullptr;
 
+    std::map<std::string, GridEditor*> m_grids; // by view name
     std::vector<QCheckBox*> m_checkBoxes;
     QButtonGroup* m_methodGroup = nullptr;
     QButtonGroup* m_unitGroup = nullptr;

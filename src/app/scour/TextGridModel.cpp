@@ -7,13 +7,28 @@
 TextGridModel::TextGridModel(scour::TextGrid* grid, QObject* parent)
     : QAbstractTableModel(parent)
     , m_grid(grid)
+    , m_rows(grid->rowCount())
+    , m_columns(grid->colCount())
 {
 }
 
 void TextGridModel::reload()
 {
     beginResetModel();
+    m_rows = m_grid->rowCount();
+    m_columns = m_grid->colCount();
     endResetModel();
+}
+
+void TextGridModel::refresh()
+{
+    if (m_rows != m_grid->rowCount() || m_columns != m_grid->colCount()) {
+        reload();
+        return;
+    }
+    emit headerDataChanged(Qt::Horizontal, 0, std::max(0, columnCount() - 1));
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), { Qt::DisplayRole, Qt::EditRole });
 }
 
 int TextGridModel::rowCount(const QModelIndex& parent) const
@@ -43,7 +58,10 @@ bool TextGridModel::setData(const QModelIndex& index, const QVariant& value, int
 {
     if (!index.isValid() || role != Qt::EditRole || index.column() == 0)
         return false;
-    m_grid->setCell(index.row() + 1, index.column(), value.toString().toStdString());
+    const std::string text = value.toString().toStdString();
+    if (m_writer)
+        return m_writer(index.row() + 1, index.column(), text);
+    m_grid->setCell(index.row() + 1, index.column(), text);
     emit dataChanged(index, index, { Qt::DisplayRole, Qt::EditRole });
     return true;
 }

@@ -7,6 +7,9 @@
 
 #include <QtCore/QAbstractTableModel>
 
+#include <functional>
+#include <string>
+
 class TextGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -14,6 +17,15 @@ public:
 
     // Call after the grid was changed outside the model (load, new, import).
     void reload();
+    // Call after the grid's cells changed: the view keeps its current cell
+    // when the grid kept its size (a typed cell, an undo of one), and is
+    // reloaded otherwise.
+    void refresh();
+    // Where a typed cell goes: Writer(row, column, text) (grid rows, 1 the
+    // first row of data) changes the grid and returns true, or refuses. By
+    // default the cell is written into the grid.
+    using CellWriter = std::function<bool(int, int, const std::string&)>;
+    void setCellWriter(CellWriter writer) { m_writer = std::move(writer); }
     scour::TextGrid& grid() { return *m_grid; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -25,4 +37,7 @@ public:
 
 private:
     scour::TextGrid* m_grid;
+    CellWriter m_writer;
+    int m_rows = 0;
+    int m_columns = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "scour/ProjectFields.h"
 #include "scour/ProjectReader.h"
-#include "scour/TextGridModel.h"
 #include "sections/DischargeForm.h"
 #include "sections/FlowDepthForm.h"
 #include "sections/GroundELForm.h"
@@ -13,27 +12,15 @@
 #include "utilities/WindowFields.h"
 
 #include <QtCore/QStringList>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QTabWidget>
-#include <QtWidgets/QTableView>
 
 using WindowFields::qs;
 
-namespace {
-
-// The bank station and Manning n boxes of each panel.
-const scour::FieldTexts kApproachFields
-    = { { "LeftAPtEd", {} }, { "RightAPtEd", {} }, { "nLAEd", {} }, { "nCAEd", {} }, { "nRAEd", {} } };
-const scour::FieldTexts kBridgeFields
-    = { { "LeftBPtEd", {} }, { "RightBPtEd", {} }, { "nLBEd", {} }, { "nCBEd", {} }, { "nRBEd", {} } };
-const scour::FieldTexts kSetbackFields = { { "SetbackLEd", {} }, { "SetbackREd", {} } };
-
-} // namespace
-
-SectionPageCommands::SectionPageCommands(QWidget* window, ProjectAccess project, scour::WindowKind kind)
+SectionPageCommands::SectionPageCommands(
+    QWidget* window, ProjectAccess project, ProjectEdit edit, scour::WindowKind kind)
     : QObject(window)
     , m_window(window)
     , m_project(std::move(project))
+    , m_edit(std::move(edit))
     , m_kind(kind)
 {
     setObjectName("SectionPageCommands");
@@ -46,27 +33,6 @@ THecRasStaForm& SectionPageCommands::ensurePicker()
     if (!m_picker)
         m_picker = std::make_unique<THecRasStaForm>();
     return *m_picker;
-}
-
-void SectionPageCommands::showGrids()
-{
-    for (const char* name : { "StringGrid1", "StringGrid2", "StringGrid3", "StringGrid4" })
-        if (auto* view = m_window->findChild<QTableView*>(name))
-            if (auto* model = qobject_cast<TextGridModel*>(view->model()))
-                model->reload();
-}
-
-void SectionPageCommands::showFields(
-    const scour::ScourProjectText& project, const scour::FieldTexts& names, bool edited)
-{
-    for (const auto& entry : names) {
-        auto* box = m_window->findChild<QLineEdit*>(qs(entry.first));
-        if (!box)
-            continue;
-        box->setText(qs(scour::fieldText(project, scour::projectField(entry.first))));
-        if (edited)
-            box->setModified(true);
-    }
 }
 
 bool SectionPageCommands::confirmReplace(bool hasData, const QString& what)
@@ -92,14 +58,12 @@ void SectionPageCommands::importApproach()
             m_window, ensurePicker(), m_proposal ? m_proposal() : scour::HecRasSource {});
         if (!texts)
             return;
-        scour::ScourProjectText& project = m_project();
-        if (!confirmReplace(scour::GridHasData(project.approachGrid), "approach section"))
+        if (!confirmReplace(scour::GridHasData(m_project().approachGrid), "approach section"))
             return;
-        scour::clearApproachImport(project);
-        scour::fillApproachImport(project, *texts);
-        showGrids();
-        showFields(project, kApproachFields, true);
-        emit edited();
+        m_edit("Import approach section", [&](scour::ScourProjectText& project) {
+            scour::clearApproachImport(project);
+            scour::fillApproachImport(project, *texts);
+        });
         if (!texts->note.empty())
             Messages::showInfo(m_window, qs(texts->note).trimmed(), "Note");
     } catch (const std::exception& e) {
@@ -109,23 +73,20 @@ void SectionPageCommands::importApproach()
 
 void SectionPageCommands::importBridge()
 {
-    auto* tabs = m_window->findChild<QTabWidget*>("BridgePageControl");
     try {
         const auto texts = HecRasImportDialog::askBridge(m_window, ensurePicker(), scour::BridgeSide::Downstream,
             m_proposal ? m_proposal() : scour::HecRasSource {});
         if (!texts)
             return;
-        scour::ScourProjectText& project = m_project();
-        if (!confirmReplace(scour::GridHasData(project.bridgeGrid) || scour::GridHasData(project.deckGrid),
-                "bridge section and deck"))
+        const scour::ScourProjectText& held = m_project();
+        if (!confirmReplace(
+                scour::GridHasData(held.bridgeGrid) || scour::GridHasData(held.deckGrid), "bridge section and deck"))
             return;
-        scour::clearBridgeImport(project);
-        scour::fillBridgeImport(project, *texts);
-        showGrids();
-        showFields(project, kBridgeFields, true);
-        if (tabs)
-            tabs->setCurrentIndex(0);
-        emit edited();
+        m_edit("Import bridge section", [&](scour::ScourProjectText& project) {
+            scour::clearBridgeImport(project);
+            scour::fillBridgeImport(project, *texts);
+        });
+        emit bridgeImported();
         if (!texts->section.note.empty())
             Messages::showInfo(m_window, qs(texts->section.note).trimmed(), "Note");
     } catch (const std::exception& e) {
@@ -135,7 +96,6 @@ void SectionPageCommands::importBridge()
 
 void SectionPageCommands::importBridgeAndApproach()
 {
-    auto* tabs = m_window->findChild<QTabWidget*>("BridgePageControl");
     const bool withPiers = scour::hasPage(scour::ProjectPage::PierData, m_kind);
     try {
         scour::HecRasSource chosen;
@@ -145,9 +105,8 @@ void SectionPageCommands::importBridgeAndApproach()
             return;
         // One question names everything the import replaces that holds
         // data: sections, deck, piers and setbacks.
-        scour::ScourProjectText& project = m_project();
         QStringList held;
-        for (const std::string& part : scour::bridgeApproachImportReplaces(project, withPiers))
+        for (const std::string& part : scour::bridgeApproachImportReplaces(m_project(), withPiers))
             held << qs(part);
         const QString what
             = held.size() > 1 ? held.mid(0, held.size() - 1).join(", ") + " and " + held.last() : held.value(0);
@@ -156,19 +115,15 @@ void SectionPageCommands::importBridgeAndApproach()
                    QMessageBox::Yes | QMessageBox::No)
                 != QMessageBox::Yes)
             return;
-        scour::clearBridgeApproachImport(project, withPiers);
-        scour::fillBridgeApproachImport(project, *texts);
-        // Where the sections came from, kept with the project.
-        scour::mergeGeometrySource(project.hecrasSource, chosen);
+        m_edit("Import bridge and approach", [&](scour::ScourProjectText& project) {
+            scour::clearBridgeApproachImport(project, withPiers);
+            scour::fillBridgeApproachImport(project, *texts);
+            // Where the sections came from, kept with the project.
+            scour::mergeGeometrySource(project.hecrasSource, chosen);
+        });
         if (m_chosen)
-            m_chosen(project.hecrasSource);
-        showGrids();
-        showFields(project, kBridgeFields, true);
-        showFields(project, kApproachFields, true);
-        showFields(project, kSetbackFields, true);
-        if (tabs)
-            tabs->setCurrentIndex(0);
-        emit edited();
+            m_chosen(m_project().hecrasSource);
+        emit bridgeImported();
         if (!texts->note.empty())
             Messages::showInfo(m_window, qs(texts->note).trimmed(), "Note");
     } catch (const std::exception& e) {
@@ -241,8 +196,5 @@ void SectionPageCommands::openGroundElevation()
 
 void SectionPageCommands::useAsInput(const scour::FieldTexts& texts)
 {
-    scour::ScourProjectText& project = m_project();
-    scour::applyFieldTexts(project, texts);
-    showFields(project, texts, true);
-    emit edited();
+    m_edit("Use as Input", [&](scour::ScourProjectText& project) { scour::applyFieldTexts(project, texts); });
 }

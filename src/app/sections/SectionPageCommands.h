@@ -5,13 +5,12 @@
 // window, the pier table at once) and the "Tools..." items that open the
 // section tools. The tool windows and the
 // river station picker are created on first use and kept; a tool reads the
-// section from the page when it is opened, and its "Use as Input" writes into
-// this window's boxes.
+// section from the project when it is opened, and its "Use as Input" is a
+// change of the project.
 //
-// The object is a child of the project window and finds the page's controls
-// by their names (the grids StringGrid2..4, the bank station and Manning n
-// boxes, the hydraulic boxes that "Use as Input" fills, the pier grid
-// StringGrid1 and the setback boxes).
+// The object is a child of the project window. It reads the window's
+// project and hands every change (an import, a tool's result) to the
+// window's project model as one step; the window shows what changed.
 
 #include "scour/ScourProjectText.h"
 #include "scour/WindowKind.h"
@@ -32,10 +31,14 @@ class THecRasStaForm;
 class SectionPageCommands : public QObject {
     Q_OBJECT
 public:
-    // Project gives the window's text form after copying its boxes into it.
-    using ProjectAccess = std::function<scour::ScourProjectText&()>;
+    // Project gives the window's text form as it is.
+    using ProjectAccess = std::function<const scour::ScourProjectText&()>;
+    // Edit makes Change (named Label) one step of the window's project.
+    using ProjectChange = std::function<void(scour::ScourProjectText&)>;
+    using ProjectEdit = std::function<void(const QString& label, const ProjectChange& change)>;
     // Kind: the window's kind (the culvert window has no pier table).
-    SectionPageCommands(QWidget* window, ProjectAccess project, scour::WindowKind kind = scour::WindowKind::Abutment);
+    SectionPageCommands(
+        QWidget* window, ProjectAccess project, ProjectEdit edit, scour::WindowKind kind = scour::WindowKind::Abutment);
     ~SectionPageCommands() override;
 
     // What the window chose last from HEC-RAS (proposed by the imports), and
@@ -57,8 +60,7 @@ public:
     void openDischargeDistribution();
     void openGroundElevation();
 
-    // "Use as Input": the texts go into the project and into the named boxes,
-    // which count as edited.
+    // "Use as Input": the texts go into the project, as one step.
     void useAsInput(const scour::FieldTexts& texts);
 
     // The windows once created (else nullptr).
@@ -68,17 +70,14 @@ public:
     THecRasStaForm* picker() const { return m_picker.get(); }
 
 signals:
-    // An import or a tool's result changed the project.
-    void edited();
+    // A bridge section was imported: the window shows its stream section.
+    void bridgeImported();
 
 private:
     // True when there is nothing to replace or the user agrees to replace
     // What ("approach section") with the imported one.
     bool confirmReplace(bool hasData, const QString& what);
     THecRasStaForm& ensurePicker();
-    // Shows the grids and the named boxes as the text form holds them.
-    void showGrids();
-    void showFields(const scour::ScourProjectText& project, const scour::FieldTexts& names, bool edited);
     void showTool(QWidget* tool);
     // Reads the approach or the bridge section (and deck) from the page;
     // shows the error box and returns false on a cell that is not a number.
@@ -87,6 +86,7 @@ private:
 
     QWidget* m_window;
     ProjectAccess m_project;
+    ProjectEdit m_edit;
     scour::WindowKind m_kind;
     std::unique_ptr<TFlowDepthForm> m_flowDepth;
     std::unique_ptr<TDischargeForm> m_discharge;

@@ -10,6 +10,7 @@
 #include "utilities/WindowFields.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QScopedValueRollback>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGridLayout>
@@ -127,6 +128,8 @@ TAbutRipForm::TAbutRipForm(QWidget* parent)
     layout->addLayout(buttons);
 
     showRiprapText(m_text);
+    // The results shown belong to the inputs beside them.
+    WindowFields::clearResultsOnInput(fields, m_controls, m_units, &m_showing);
 }
 
 void TAbutRipForm::setRiprapAtAbutmentMode(bool atAbutment)
@@ -150,6 +153,7 @@ void TAbutRipForm::showRiprapText(const scour::AbutRipText& text)
 {
     if (&text != &m_text)
         m_text = text;
+    QScopedValueRollback showing(m_showing, true);
     WindowFields::showTexts(scour::abutRipFields(), m_controls, m_text);
     m_units->button(m_text.units == scour::UnitOption::Metric ? 2 : 1)->setChecked(true);
 }

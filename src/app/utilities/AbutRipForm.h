@@ -42,6 +42,7 @@ public:
 
 private:
     scour::AbutRipText m_text;
+    bool m_showing = false; // the window writes its boxes (no input)
     bool m_atAbutment = true;
     std::map<std::string, QWidget*> m_controls; // the boxes and type lists, by control name
     QButtonGroup* m_units = nullptr;

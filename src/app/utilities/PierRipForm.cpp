@@ -25,6 +25,8 @@ TPierRipForm::TPierRipForm(QWidget* parent)
     layout->addWidget(WindowFields::unitRadios(this, scour::fieldNamed(fields, "UnitGroup"), m_units));
 
     layout->addLayout(WindowFields::computeCloseRow(this, [this] { ComputeClick(); }));
+    // The size shown belongs to the inputs beside it.
+    WindowFields::clearResultsOnInput(fields, m_controls, m_units);
 }
 
 void TPierRipForm::ComputeClick()

@@ -15,6 +15,7 @@
 #include "utilities/WindowFields.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QScopedValueRollback>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
@@ -40,6 +41,17 @@ const scour::RockScourField& rockField(const char* name)
     return scour::fieldNamed(scour::rockScourFields(), name);
 }
 
+// The fields of the rock text form the model names, by control name.
+TextFormParts<scour::RockScourText> rockParts()
+{
+    TextFormParts<scour::RockScourText> parts;
+    for (const auto& field : scour::rockScourFields())
+        if (field.text)
+            parts.fields.push_back({ field.controlName,
+                [member = field.text](scour::RockScourText& t) -> std::string& { return t.*member; } });
+    return parts;
+}
+
 } // namespace
 
 TRockMainForm::TRockMainForm(QWidget* parent)
@@ -47,6 +59,7 @@ TRockMainForm::TRockMainForm(QWidget* parent)
 {
     setObjectName("RockMainForm");
     setWindowTitle("Rock Scour");
+    m_model = new RockProjectModel(scour::RockScourText {}, rockParts(), this);
     m_pages = new QTabWidget(this);
     m_pages->setObjectName("PageControl1");
     m_pages->addTab(buildProjectPage(), "Project Data");
@@ -60,7 +73,7 @@ TRockMainForm::TRockMainForm(QWidget* parent)
     setStatusBar(new TMyStatusBar(this));
     // No recent list in this window. Unsaved input is asked about as in the
     // other project windows: the input counts as changed when its text form
-    // differs from the one last opened, saved or cleared.
+    // differs from the one last opened, saved or cleared (the model's).
     ProjectDocument::Operations file;
     file.validate = [this] {
         try {
@@ -73,26 +86,68 @@ TRockMainForm::TRockMainForm(QWidget* parent)
     };
     file.write = [this](const std::string& name) { scour::WriteRockScourFile(name, rockText()); };
     file.read = [this](const std::string& name) {
-        showRockText(scour::ReadRockScourFile(name));
+        scour::RockScourText read = scour::ReadRockScourFile(name);
         // The report of the previous project would print under the new name.
         m_output->clear();
+        m_hasReport = false;
+        m_model->reset(std::move(read));
         m_pages->setCurrentIndex(0);
     };
     file.clear = [this] {
-        rockText();
-        scour::ClearRockScourText(m_text);
-        showRockText(m_text);
+        scour::RockScourText fresh = rockText();
+        scour::ClearRockScourText(fresh);
         m_output->clear();
+        m_hasReport = false;
+        m_model->reset(std::move(fresh));
         m_pages->setCurrentIndex(0);
     };
-    file.changed = [this] { return !(rockText() == m_savedText); };
-    file.markUnchanged = [this] { m_savedText = rockText(); };
+    file.changed = [this] { return m_model->isChanged(); };
+    file.markUnchanged = [this] { m_model->markSaved(); };
     m_document = new ProjectDocument(this, { FileKinds::rockProject(), QString(), {}, true }, std::move(file));
     buildMenus();
     m_gouge = new TGougeForm(this);
     m_js = new TJsForm(this);
-    showRockText(m_text);
-    m_savedText = rockText();
+
+    // Typing writes the model (the keystrokes in one box up to leaving it
+    // are one step); a model change writes the widgets.
+    for (const auto& [name, widget] : m_fields) {
+        const std::string field = name;
+        auto typed = [this, field](const QString& text) {
+            if (!m_showing)
+                m_model->typeField(field, ss(text));
+        };
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            connect(combo, &QComboBox::currentTextChanged, this, typed);
+            connect(combo, &QComboBox::activated, this, [this] { m_model->endTyping(); });
+        } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+            connect(box, &QLineEdit::textChanged, this, typed);
+            connect(box, &QLineEdit::editingFinished, this, [this] { m_model->endTyping(); });
+        }
+    }
+    for (QButtonGroup* group : { m_structure, m_shape, m_units })
+        connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+            if (!checked || m_showing)
+                return;
+            const int structure = m_structure->checkedId() == 2 ? 2 : 1;
+            const int shape = m_shape->checkedId() < 1 ? 3 : m_shape->checkedId();
+            const int units = m_units->checkedId() == 2 ? 2 : 1;
+            m_model->edit("Option", [&](scour::RockScourText& t) {
+                t.structure = structure;
+                t.shape = shape;
+                t.unitOption = units;
+            });
+        });
+    connect(m_model, &ProjectModel::fieldChanged, this, &TRockMainForm::showField);
+    connect(m_model, &ProjectModel::otherChanged, this, &TRockMainForm::showOptions);
+    connect(m_model, &ProjectModel::replaced, this, &TRockMainForm::showAll);
+    // The Output page does not show the report of an earlier input as
+    // current: at the first change after a run it says the input changed.
+    connect(m_model, &ProjectModel::revisionChanged, this, [this] {
+        if (m_hasReport && !resultsCurrent())
+            m_output->setPlainText(
+                "The input has changed since the last Run: choose Run for the results of the input shown.");
+    });
+    showAll();
     resize(720, 520);
 }
 
@@ -193,6 +248,19 @@ void TRockMainForm::buildMenus()
     QAction* exit = file->addAction("E&xit");
     exit->setObjectName("Exit1");
     connect(exit, &QAction::triggered, this, &QWidget::close);
+    // Undo and Redo walk the project model's history.
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    edit->setObjectName("Edit1");
+    QUndoStack* steps = m_model->undoStack();
+    QAction* undo = WindowParts::addCommand(edit, "Undo1", "&Undo", this, [steps] { steps->undo(); });
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = WindowParts::addCommand(edit, "Redo1", "&Redo", this, [steps] { steps->redo(); });
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(steps, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(steps, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+
     QAction* run = menuBar()->addAction("Run");
     run->setObjectName("Run1");
     connect(run, &QAction::triggered, this, &TRockMainForm::Run1Click);
@@ -200,23 +268,37 @@ void TRockMainForm::buildMenus()
 
 // ---- text form --------------------------------------------------------------------
 
-const scour::RockScourText& TRockMainForm::rockText()
+void TRockMainForm::showField(const QString& name)
 {
-    WindowFields::readTexts(scour::rockScourFields(), m_fields, m_text);
-    m_text.structure = m_structure->checkedId() == 2 ? 2 : 1;
-    m_text.shape = m_shape->checkedId() < 1 ? 3 : m_shape->checkedId();
-    m_text.unitOption = m_units->checkedId() == 2 ? 2 : 1;
-    return m_text;
+    auto it = m_fields.find(ss(name));
+    if (it == m_fields.end())
+        return;
+    const QString text = qs(m_model->field(ss(name)));
+    if (WindowFields::textOf(it->second) != text) {
+        QScopedValueRollback showing(m_showing, true);
+        WindowFields::setTextOf(it->second, text);
+    }
 }
 
-void TRockMainForm::showRockText(const scour::RockScourText& rock)
+void TRockMainForm::showOptions()
 {
-    if (&rock != &m_text)
-        m_text = rock;
-    WindowFields::showTexts(scour::rockScourFields(), m_fields, m_text);
-    m_structure->button(m_text.structure == 1 ? 1 : 2)->setChecked(true);
-    m_shape->button(m_text.shape == 1 || m_text.shape == 2 ? m_text.shape : 3)->setChecked(true);
-    m_units->button(m_text.unitOption == 1 ? 1 : 2)->setChecked(true);
+    const scour::RockScourText& rock = m_model->text();
+    QScopedValueRollback showing(m_showing, true);
+    m_structure->button(rock.structure == 1 ? 1 : 2)->setChecked(true);
+    m_shape->button(rock.shape == 1 || rock.shape == 2 ? rock.shape : 3)->setChecked(true);
+    m_units->button(rock.unitOption == 1 ? 1 : 2)->setChecked(true);
+}
+
+void TRockMainForm::showAll()
+{
+    for (const auto& entry : m_fields)
+        showField(qs(entry.first));
+    showOptions();
+}
+
+bool TRockMainForm::resultsCurrent() const
+{
+    return m_hasReport && m_runRevision == m_model->revision();
 }
 
 QString TRockMainForm::outputText() const
@@ -271,12 +353,23 @@ void TRockMainForm::Print1Click()
         Messages::showError(this, "There is no report to print, Please run first");
         return;
     }
+    // The report of an earlier input is not printed beside the input shown.
+    if (!resultsCurrent()) {
+        if (Messages::ask(this, "The input has changed since the last Run. Run now?", "Confirm",
+                QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+            return;
+        Run1Click();
+        if (!resultsCurrent())
+            return;
+    }
     Printing::printTextBox(this, m_output, fileName(), 0.25, 0.7);
 }
 
 void TRockMainForm::Run1Click()
 {
     m_output->clear();
+    m_hasReport = false;
     std::vector<std::string> lines;
     try {
         lines = scour::RunRockScour(rockText());
@@ -288,6 +381,8 @@ void TRockMainForm::Run1Click()
     for (const auto& line : lines)
         shown << qs(line);
     m_output->setPlainText(shown.join('\n'));
+    m_hasReport = true;
+    m_runRevision = m_model->revision();
     m_pages->setCurrentWidget(m_output->parentWidget());
 }
 
@@ -298,7 +393,7 @@ void TRockMainForm::PickJaClick()
     try {
         const auto picked
             = scour::PickJa(ss(m_gouge->gougeBox()->currentText()), ss(m_gouge->separationBox()->currentText()));
-        static_cast<QLineEdit*>(m_fields.at("JaEd"))->setText(qs(picked.text));
+        m_model->edit("Pick Ja", [&](scour::RockScourText& t) { t.JaEd = picked.text; });
     } catch (const scour::Error& e) {
         Messages::showError(this, e.what());
     }
@@ -310,7 +405,7 @@ void TRockMainForm::PickJsClick()
         return;
     try {
         const auto picked = scour::PickJs(ss(m_js->dipBox()->currentText()), ss(m_js->ratioBox()->currentText()));
-        static_cast<QLineEdit*>(m_fields.at("JsEd"))->setText(qs(picked.text));
+        m_model->edit("Pick Js", [&](scour::RockScourText& t) { t.JsEd = picked.text; });
     } catch (const scour::Error& e) {
         Messages::showError(this, e.what());
     }

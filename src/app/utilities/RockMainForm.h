@@ -5,6 +5,7 @@
 // Two pickers help choose the joint alteration number Ja and the relative
 // ground structure number Js from their tables.
 
+#include "shell/ProjectModel.h"
 #include "utilities/RockScour.h"
 
 #include <QtWidgets/QMainWindow>
@@ -21,16 +22,22 @@ class TGougeForm;
 class TJsForm;
 class ProjectDocument;
 
+using RockProjectModel = TextFormModel<scour::RockScourText>;
+
 class TRockMainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TRockMainForm(QWidget* parent = nullptr);
 
     QString fileName() const;
-    // Copies the boxes and radio buttons into the text form and returns it.
-    const scour::RockScourText& rockText();
-    void showRockText(const scour::RockScourText& text);
+    // The project's text form, held by the window's project model: the
+    // boxes and radio buttons write it as they are edited and show it as it
+    // changes (a pick, Undo, Open, New).
+    const scour::RockScourText& rockText() const { return m_model->text(); }
+    RockProjectModel* model() const { return m_model; }
     QString outputText() const;
+    // True when the report belongs to the input shown.
+    bool resultsCurrent() const;
     TGougeForm* gougeForm() const { return m_gouge; }
     TJsForm* jsForm() const { return m_js; }
 
@@ -43,6 +50,8 @@ public:
     void Saveas1Click();
     // Opens a rock scour file without the open dialog; false when refused.
     bool openProjectFile(const QString& name);
+    // Print after the input changed since the last run asks "Run now?"
+    // first (No prints nothing).
     void Print1Click();
     void Run1Click();
     void PickJaClick();
@@ -58,9 +67,15 @@ private:
     QWidget* buildRockPage();
     void buildMenus();
     QWidget* field(QWidget* parent, const char* name);
+    // The model's text in the widgets: one field, the radio buttons, all.
+    void showField(const QString& name);
+    void showOptions();
+    void showAll();
 
-    scour::RockScourText m_text;
-    scour::RockScourText m_savedText; // as last opened, saved or cleared
+    RockProjectModel* m_model = nullptr;
+    bool m_showing = false; // the window writes the model's text into its widgets
+    quint64 m_runRevision = 0; // the model's revision of the last run
+    bool m_hasReport = false;
     ProjectDocument* m_document = nullptr;
     QTabWidget* m_pages = nullptr;
     std::map<std::string, QWidget*> m_fields; // by control name

@@ -23,6 +23,8 @@ TVcForm::TVcForm(QWidget* parent)
     layout->addWidget(WindowFields::unitRadios(this, scour::fieldNamed(fields, "UnitGroup"), m_units));
 
     layout->addLayout(WindowFields::computeCloseRow(this, [this] { ComputeClick(); }));
+    // The velocity shown belongs to the inputs beside it.
+    WindowFields::clearResultsOnInput(fields, m_controls, m_units);
 }
 
 void TVcForm::ComputeClick()

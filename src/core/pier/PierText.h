@@ -102,6 +102,8 @@ struct PierText {
     const std::string& operator[](PierField f) const { return fields[static_cast<std::size_t>(f)]; }
 
     static std::array<std::string, kPierFieldCount> defaultFields();
+
+    bool operator==(const PierText&) const = default;
 };
 
 // Sets the override flags from the K2 and K4 texts: a text holding any
