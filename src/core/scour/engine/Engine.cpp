@@ -1,6 +1,6 @@
 #include "scour/engine/Engine.h"
 
-#include "scour/engine/CriticalVelocity.h"
+#include "formulas/Formulas.h"
 #include "support/Error.h"
 #include "support/MathU.h"
 #include "support/NumberText.h"
