@@ -8,7 +8,7 @@
 //
 //   bench_hecras_plans [PLANS...]     (default 5000 10000 20000)
 
-#include "sections/HecRasResults.h"
+#include "readers/HecRasResults.h"
 #include "sections/HydraulicsImport.h"
 #include "support/Error.h"
 

@@ -8,7 +8,7 @@
 
 #include "FuzzSupport.h"
 
-#include "sections/HECRasGeometry.h"
+#include "readers/HECRasGeometry.h"
 #include "sections/HecRasImport.h"
 #include "sections/HydraulicsImport.h"
 #include "support/Error.h"

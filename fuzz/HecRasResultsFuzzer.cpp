@@ -7,7 +7,7 @@
 // and the lookups on them must give an index or the program's error.
 //
 // The HDF5 library crashes on some damaged files; the program runs its
-// reader in a child process for that reason (sections/ResultsReader.h). Here
+// reader in a child process for that reason (readers/ResultsReader.h). Here
 // every input is read in a child process too: a crash there whose report
 // places it inside the HDF5 library is the library's, contained in the
 // program by its reader process, and the input is set aside; any other
@@ -27,9 +27,9 @@
 #include "CoverageCounters.h"
 #include "FuzzSupport.h"
 
-#include "sections/HecRasResults.h"
-#include "sections/HecRasResultsFile.h"
-#include "sections/ResultsTransfer.h"
+#include "readers/HecRasResults.h"
+#include "readers/HecRasResultsFile.h"
+#include "readers/ResultsTransfer.h"
 #include "support/Error.h"
 
 #include <sanitizer/common_interface_defs.h>

@@ -12,8 +12,8 @@
 // and writes no core file. Exit status: 0 a reply was written (results or
 // the reader's error message), 1 it could not be written, 2 a usage error.
 
-#include "sections/HecRasResultsFile.h"
-#include "sections/ResultsTransfer.h"
+#include "readers/HecRasResultsFile.h"
+#include "readers/ResultsTransfer.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
 

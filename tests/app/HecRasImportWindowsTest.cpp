@@ -7,11 +7,11 @@
 
 #include "DialogDriver.h"
 #include "pier/PierForm.h"
+#include "readers/HecRasPlanChoice.h"
 #include "scour/CulvertMainForm.h"
 #include "scour/ScourMainForm.h"
 #include "sections/HecRasImport.h"
 #include "sections/HecRasPierHydraulics.h"
-#include "sections/HecRasPlanChoice.h"
 #include "sections/HecRasStaForm.h"
 
 #include <QtCore/QStandardPaths>

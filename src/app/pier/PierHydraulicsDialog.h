@@ -7,10 +7,10 @@
 // a choice the model can not answer (a plan without results, a bridge
 // without piers, a dry zone) says why in the dialog instead.
 
+#include "readers/HECRasGeometry.h"
+#include "readers/HecRasResults.h"
 #include "scour/HecRasSource.h"
-#include "sections/HECRasGeometry.h"
 #include "sections/HecRasPierHydraulics.h"
-#include "sections/HecRasResults.h"
 
 #include <QtWidgets/QDialog>
 

@@ -1,6 +1,6 @@
 #include "sections/HecRasImportDialog.h"
 
-#include "sections/HecRasPlanChoice.h"
+#include "readers/HecRasPlanChoice.h"
 #include "sections/HecRasPlanForm.h"
 #include "sections/HecRasStaForm.h"
 #include "shell/FileDialogs.h"

@@ -1,6 +1,6 @@
 #include "sections/HecRasPlanForm.h"
 
-#include "sections/HecRasPlanChoice.h"
+#include "readers/HecRasPlanChoice.h"
 #include "utilities/WindowFields.h"
 
 #include <QtWidgets/QDialogButtonBox>

@@ -34,26 +34,6 @@ double AttackAngleFactor(double width, double length, double theta)
     return Power(CosDeg(theta) + r * SinDeg(theta), 0.65);
 }
 
-double ArmoringFactor(double width, double velocity, double depth, double D50, double D95)
-{
-    // Armoring acts only in beds with D50 of at least 2 mm and D95 of at least 20 mm.
-    if (D50 < 0.002 / 0.3048 || D95 < 0.02 / 0.3048)
-        return 1.0;
-    // Critical velocities (English-unit coefficient 11.17) and the approach
-    // velocities at which scour starts at the pier.
-    const double vc50 = 11.17 * Power(depth, 1.0 / 6.0) * Power(D50, 1.0 / 3.0);
-    const double vi50 = 0.645 * Power(D50 / width, 0.053) * vc50;
-    const double vc95 = 11.17 * Power(depth, 1.0 / 6.0) * Power(D95, 1.0 / 3.0);
-    const double vi95 = 0.645 * Power(D95 / width, 0.053) * vc95;
-    if (vc50 <= vi95 - 0.0001)
-        return 1.0;
-    double vr = (velocity - vi50) / (vc50 - vi95);
-    if (vr < 0.0)
-        vr = 0.0;
-    const double k4 = 0.4 * Power(vr, 0.15);
-    return k4 < 0.4 ? 0.4 : k4;
-}
-
 WidePierLimits WidePierFactorLimits(double depth, double velocity, double width, double D50)
 {
     WidePierLimits limits;

@@ -4,6 +4,8 @@
 // degrees. Fractional powers use Power, which throws "Error in x^y with x
 // negative and y not an integer" for a negative base.
 
+#include "formulas/Formulas.h"
+
 namespace scour {
 
 // K1 after the angle rule: above 5 degrees of skew the nose shape no longer
@@ -13,10 +15,8 @@ double EffectiveNoseFactor(double theta, double K1);
 // K2 = (cos theta + (L/a) sin theta)^0.65 with L/a limited to 12.
 double AttackAngleFactor(double width, double length, double theta);
 
-// K4, the armoring factor of a coarse bed (D50 >= 2 mm and D95 >= 20 mm):
-// 0.4 VR^0.15 with VR = (V - Vi50) / (Vc50 - Vi95), at least 0.4; 1.0 for a
-// fine bed or when Vc50 does not exceed Vi95.
-double ArmoringFactor(double width, double velocity, double depth, double D50, double D95);
+// K4, the armoring factor of a coarse bed (ArmoringFactor), is with the
+// critical velocities it is made of in formulas/Formulas.h (included above).
 
 // Kw, the wide pier in shallow water factor (Johnson's method):
 // 2.58 (y/a)^0.34 F^0.65 for F < 1, limited to 1.0, and 1.0 outside the

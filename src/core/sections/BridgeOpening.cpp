@@ -1,6 +1,6 @@
 #include "sections/BridgeOpening.h"
 
-#include "sections/Channel.h"
+#include "readers/Channel.h"
 #include "support/Error.h"
 
 #include <algorithm>

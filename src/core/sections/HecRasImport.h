@@ -18,10 +18,10 @@
 // FormatNumberTrim(12, 4). No unit conversion: the model's numbers are
 // written as they are.
 
+#include "readers/HECRasGeometry.h"
 #include "scour/ActualSection.h"
 #include "scour/ScourProjectText.h"
 #include "scour/ZoneValues.h"
-#include "sections/HECRasGeometry.h"
 
 #include <array>
 #include <optional>

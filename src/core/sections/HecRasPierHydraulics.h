@@ -20,8 +20,8 @@
 // stations. Values are in the units of the results' unit system and are
 // converted to the pier window's unit option for its texts.
 
-#include "sections/HECRasGeometry.h"
-#include "sections/HecRasResults.h"
+#include "readers/HECRasGeometry.h"
+#include "readers/HecRasResults.h"
 #include "support/Units.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "sections/HydraulicsImport.h"
 
+#include "readers/HECRasGeometry.h"
 #include "scour/ProjectFields.h"
-#include "sections/HECRasGeometry.h"
 #include "sections/HecRasImport.h"
 #include "support/Error.h"
 #include "support/NumberText.h"

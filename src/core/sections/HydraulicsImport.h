@@ -48,11 +48,11 @@
 //   station 5 is too large for the project's units" (beyond float32 once
 //   converted).
 
+#include "readers/HecRasResults.h"
 #include "scour/ScourOptions.h"
 #include "scour/ScourProjectText.h"
 #include "scour/WindowKind.h"
 #include "sections/BridgeOpening.h"
-#include "sections/HecRasResults.h"
 #include "sections/SectionTools.h"
 
 #include <cstddef>

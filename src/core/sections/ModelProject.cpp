@@ -1,6 +1,6 @@
 #include "sections/ModelProject.h"
 
-#include "sections/HECRasGeometry.h"
+#include "readers/HECRasGeometry.h"
 #include "sections/HecRasImport.h"
 #include "support/Error.h"
 #include "support/NumberText.h"

@@ -1,8 +1,8 @@
 #include "sections/SectionTools.h"
 
+#include "readers/Channel.h"
 #include "scour/ProjectFields.h"
 #include "sections/BridgeOpening.h"
-#include "sections/Channel.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
 #include "support/VertList.h"

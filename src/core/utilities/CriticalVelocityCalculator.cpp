@@ -1,6 +1,6 @@
 #include "utilities/CriticalVelocityCalculator.h"
 
-#include "scour/engine/CriticalVelocity.h"
+#include "formulas/Formulas.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The critical velocity calculator: from a flow depth and a median bed
 // particle size, the velocity at which the bed material starts to move
-// (Neill's curves, see scour/engine/CriticalVelocity.h).
+// (Neill's curves, see formulas/Formulas.h).
 
 #include "support/AllowedRange.h"
 #include "support/Units.h"

@@ -7,7 +7,7 @@
 
 #include "sections/BridgeOpening.h"
 
-#include "sections/HECRasGeometry.h"
+#include "readers/HECRasGeometry.h"
 #include "sections/HecRasImport.h"
 #include "sections/SectionTools.h"
 

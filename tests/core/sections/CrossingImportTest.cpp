@@ -9,10 +9,10 @@
 #include "sections/HydraulicsImport.h"
 #include "sections/ModelProject.h"
 
+#include "readers/HECRasGeometry.h"
 #include "scour/ProjectFields.h"
 #include "scour/ProjectFile.h"
 #include "scour/ProjectReader.h"
-#include "sections/HECRasGeometry.h"
 #include "sections/HecRasImport.h"
 #include "support/Error.h"
 #include "support/NumberText.h"

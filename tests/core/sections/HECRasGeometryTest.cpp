@@ -1,4 +1,4 @@
-#include "sections/HECRasGeometry.h"
+#include "readers/HECRasGeometry.h"
 #include "scour/TextGrid.h"
 #include "sections/HecRasImport.h"
 

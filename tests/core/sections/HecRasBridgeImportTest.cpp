@@ -4,10 +4,10 @@
 // the pier window, on the published Baxter River model and on hand-written
 // records.
 
-#include "sections/HECRasGeometry.h"
+#include "readers/HECRasGeometry.h"
+#include "readers/HecRasPlanChoice.h"
 #include "sections/HecRasImport.h"
 #include "sections/HecRasPierHydraulics.h"
-#include "sections/HecRasPlanChoice.h"
 
 #include "scour/TextGrid.h"
 #include "support/Error.h"

@@ -1,4 +1,4 @@
-#include "scour/engine/CriticalVelocity.h"
+#include "formulas/Formulas.h"
 #include "support/Error.h"
 #include "utilities/CriticalVelocityCalculator.h"
 

@@ -1,6 +1,6 @@
 #include "scour/engine/Engine.h"
 
-#include "scour/engine/CriticalVelocity.h"
+#include "formulas/Formulas.h"
 #include "support/Error.h"
 #include "support/MathU.h"
 #include "support/NumberText.h"
@@ -19,9 +19,6 @@ const char* const LiveBedD50WarningText
 namespace {
 
 constexpr double Gravity = 32.2; // ft/s^2
-constexpr double UnitWeightWater = 62.4; // lb/ft^3
-constexpr double ApproachVcCoefficient = 11.17;
-constexpr double ShearPerD50 = 4.0; // psf per ft of D50
 constexpr double ClearWaterK2 = 0.857;
 constexpr double LiveBedD50WarningDepth = 1000.0; // ft
 constexpr double MediumSetbackFactor = 0.75; // long setback at 0.75 W1
@@ -64,7 +61,7 @@ void computeApproachParameters(const ScourProjectData& d, ScourResults& r)
     for (int z = 1; z <= 3; ++z) {
         const double W = d.W1[z], y = d.y1[z];
         r.V1[z] = (W < ZeroThreshold || y < ZeroThreshold) ? 0.0 : d.Q1[z] / W / y;
-        r.Vc1[z] = ApproachVcCoefficient * Power(y, 1.0 / 6.0) * Power(d.D50approach[z], 1.0 / 3.0);
+        r.Vc1[z] = hec18CriticalVelocity(y, d.D50approach[z]);
         r.q1[z] = W < ZeroThreshold ? 0.0 : d.Q1[z] / W;
         r.Fr1[z] = y < ZeroThreshold ? 0.0 : r.V1[z] / std::sqrt(Gravity * y);
 
@@ -74,16 +71,16 @@ void computeApproachParameters(const ScourProjectData& d, ScourResults& r)
             r.tauCritical[z] = d.tauCritical[z];
             r.tauBoundary[z] = d.tauBoundary[z];
         } else {
-            r.tauCritical[z] = ShearPerD50 * d.D50approach[z];
-            r.tauBoundary[z] = y > ZeroThreshold ? UnitWeightWater * y * d.energySlope : 0.0;
+            r.tauCritical[z] = criticalShearStress(d.D50approach[z]);
+            r.tauBoundary[z] = y > ZeroThreshold ? boundaryShearStress(y, d.energySlope) : 0.0;
         }
 
         if (userGives(o.scourTypeSource))
             r.liveBed[z] = d.liveBed[z];
         else if (o.clearWaterMethod == ClearWaterMethod::Laursen)
-            r.liveBed[z] = r.V1[z] > r.Vc1[z];
+            r.liveBed[z] = liveBedByVelocity(r.V1[z], r.Vc1[z]);
         else
-            r.liveBed[z] = r.tauBoundary[z] > r.tauCritical[z];
+            r.liveBed[z] = liveBedByShear(r.tauBoundary[z], r.tauCritical[z]);
 
         if (userGives(o.k2Source))
             r.k2[z] = d.k2[z];
@@ -232,60 +229,6 @@ double clearWaterDepth(const ScourProjectData& d, int z, double q)
 }
 
 } // namespace
-
-double archedCulvertClearWaterDepth(double g, double q, double d50, double y0, double crown)
-{
-    const double d = std::min(y0, crown);
-    const double k = d * (d / crown) * (d / crown) / 3.0;
-
-    int equation;
-    double (*F)(double, double, double, double);
-    double (*dF)(double, double, double, double);
-    if (d50 >= 0.1) {
-        equation = 7;
-        F = [](double y, double D, double k, double q) {
-            return 11.5 * Power(D, 0.333) * Power(y, 0.167) * (y - k) - q;
-        };
-        dF = [](double y, double D, double k, double) {
-            return 13.4205 * Power(D, 0.333) * Power(y, 0.167) - 1.9205 * Power(D, 0.333) * k * Power(y, -0.833);
-        };
-    } else if (d50 < 0.001) {
-        equation = 5;
-        F = [](double y, double, double k, double q) { return (y - k) * Power(y, 0.5) - q; };
-        dF = [](double y, double, double k, double) { return 1.5 * Power(y, 0.5) - 0.5 * k * Power(y, -0.5); };
-    } else {
-        equation = 6;
-        F = [](double y, double D, double k, double q) {
-            const double m = 0.123 / Power(D, 0.2);
-            return 11.5 * Power(D, 0.35) * Power(y, m) * (y - k) - q;
-        };
-        dF = [](double y, double D, double k, double) {
-            const double m = 0.123 / Power(D, 0.2);
-            return 11.5 * Power(D, 0.35) * ((m + 1.0) * Power(y, m) - m * k * Power(y, m - 1.0));
-        };
-    }
-    const std::string failure = "After 100 cycle can not solve Equation " + std::to_string(equation);
-
-    constexpr int MaxEvaluations = 101; // the first and 100 corrections
-    constexpr double Tolerance = 0.001;
-    double y = 5.0 * g;
-    for (int evaluation = 1;; ++evaluation) {
-        const double f = F(y, d50, k, q);
-        if (std::fabs(f) < Tolerance)
-            break;
-        if (evaluation == MaxEvaluations)
-            RaiseError(failure);
-        const double slope = dF(y, d50, k, q);
-        if (equation == 6 && std::fabs(slope) <= 1e-10)
-            RaiseError("Numberical unstable");
-        y -= f / slope;
-        // A zero derivative (or a non-finite function value) leaves no
-        // finite next guess: the equation cannot be solved from here.
-        if (!std::isfinite(y))
-            RaiseError(failure);
-    }
-    return std::max(y, g);
-}
 
 void computeContractionScour(const ScourProjectData& d, WindowKind kind, ScourResults& r)
 {

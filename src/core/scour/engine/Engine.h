@@ -21,6 +21,7 @@
 // do the arch equation failures; nothing else stops a run. The engine shows
 // nothing: the warnings a run must show are returned with their titles.
 
+#include "formulas/Formulas.h"
 #include "scour/ScourProjectData.h"
 #include "scour/WindowKind.h"
 
@@ -137,11 +138,9 @@ void computeApproachParameters(const ScourProjectData& data, ScourResults& resul
 void computeContractionScour(const ScourProjectData& data, WindowKind kind, ScourResults& results);
 void computeAbutmentScour(const ScourProjectData& data, WindowKind kind, ScourResults& results);
 
-// The clear water contraction scour flow depth of an arched culvert zone:
-// the root of the arch equation chosen by D50 (Equation 5, 6 or 7) by Newton
-// iteration from 5 times the rectangular depth G, never below G. C is the
-// channel's upstream crown elevation, Y0 the zone's hydraulic depth. Throws
-// "Numberical unstable" or "After 100 cycle can not solve Equation N".
-double archedCulvertClearWaterDepth(double g, double q, double d50, double y0, double crown);
+// The clear water contraction scour flow depth of an arched culvert zone,
+// archedCulvertClearWaterDepth, is with the other critical velocity and
+// clear-water formulas in formulas/Formulas.h (included above): the engine
+// calls it with the channel's upstream crown elevation as the crown.
 
 } // namespace scour

@@ -20,12 +20,6 @@ bool hasApproachFlow(const ScourProjectData& d, int z)
 
 } // namespace
 
-double hec18CriticalVelocity(double y, double d50)
-{
-    constexpr double Ku = 11.17;
-    return Ku * std::pow(y, 1.0 / 6.0) * std::cbrt(d50);
-}
-
 double fallVelocity(double d50)
 {
     constexpr double R = 1.65; // submerged specific gravity of quartz
@@ -54,9 +48,7 @@ double liveBedContractionDepth(double y1, double q1, double q2, double w1, doubl
 
 double clearWaterContractionDepth(double q2, double w2, double d50Bridge)
 {
-    constexpr double Ku = 0.0077;
-    const double dm = 1.25 * d50Bridge;
-    return std::pow(Ku * q2 * q2 / (std::pow(dm, 2.0 / 3.0) * w2 * w2), 3.0 / 7.0);
+    return LaursenClearWaterDepth(q2 / w2, d50Bridge);
 }
 
 double froehlichAbutmentScour(double ya, double k1, double k2, double obstructedLength, double froude)
@@ -93,7 +85,7 @@ PublishedMethodsResults computePublishedMethods(const ScourProjectData& d, Windo
         const double vc = hec18CriticalVelocity(d.y1[z], d.D50approach[z]);
         m.V1[z] = v1;
         m.Vc[z] = vc;
-        m.liveBed[z] = v1 > vc;
+        m.liveBed[z] = liveBedByVelocity(v1, vc);
         const double shear = std::sqrt(MethodsGravity * d.y1[z] * d.energySlope);
         const double fall = fallVelocity(d.D50approach[z]);
         m.shearVelocity[z] = shear;

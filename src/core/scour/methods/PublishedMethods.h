@@ -23,6 +23,7 @@
 // scour; an abutment without obstructed length has no Froehlich value. Such
 // values are empty (std::nullopt), shown "n/a".
 
+#include "formulas/Formulas.h"
 #include "scour/ScourProjectData.h"
 #include "scour/WindowKind.h"
 #include "scour/ZoneValues.h"
@@ -34,10 +35,9 @@ namespace scour {
 
 constexpr double MethodsGravity = 32.2; // ft/s^2
 
-// HEC-18 (5th ed.): the critical velocity above which bed material
-// of size D50 (ft) moves at depth Y (ft): Vc = Ku y^(1/6) D50^(1/3), Ku =
-// 11.17 in English units (fps).
-double hec18CriticalVelocity(double y, double d50);
+// HEC-18's critical velocity, hec18CriticalVelocity (Vc = Ku y^(1/6)
+// D50^(1/3), Ku = 11.17 in English units), is in formulas/Formulas.h with the
+// program's own critical velocities.
 
 // Fall velocity (fps) of natural sand grains of median size D50 (ft) in water
 // at 20 degrees C, by Ferguson and Church (2004), in place of HEC-18's chart:
@@ -58,7 +58,8 @@ double liveBedContractionDepth(double y1, double q1, double q2, double w1, doubl
 
 // HEC-18 (5th ed., Laursen): the average depth in the contracted
 // section after clear-water scour, y2 = (Ku Q^2 / (Dm^(2/3) W^2))^(3/7),
-// Ku = 0.0077 (English), Dm = 1.25 D50 of the bed under the bridge.
+// Ku = 0.0077 (English), Dm = 1.25 D50 of the bed under the bridge: the
+// program's Laursen clear-water depth of the unit discharge Q / W.
 double clearWaterContractionDepth(double q2, double w2, double d50Bridge);
 
 // HEC-18 (4th ed., Froehlich): the abutment scour depth

@@ -16,6 +16,7 @@
 // - clear-water contraction scour over a bed finer than 0.2 mm, below the
 //   sizes HEC-18's clear-water equations and critical velocity are for.
 
+#include "formulas/Formulas.h"
 #include "scour/ScourProjectData.h"
 #include "scour/ScourProjectText.h"
 #include "scour/WindowKind.h"
@@ -27,8 +28,8 @@
 
 namespace scour {
 
-// The smallest median size of HEC-18's clear-water equations, ft (0.2 mm).
-constexpr double ClearWaterSmallestD50 = 0.2 / 304.8;
+// The smallest median size of HEC-18's clear-water equations,
+// ClearWaterSmallestD50 (0.2 mm), is in formulas/Formulas.h.
 
 std::vector<std::string> studyChecks(const ScourProjectText& text, const ScourProjectData& data,
     const ScourResults& run, const PublishedMethodsResults& methods, WindowKind kind);

@@ -1,4 +1,4 @@
-#include "sections/HecRasResultsFile.h"
+#include "readers/HecRasResultsFile.h"
 
 #include "support/Error.h"
 #include "support/NumberText.h"

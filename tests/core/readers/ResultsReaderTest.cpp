@@ -3,8 +3,8 @@
 // side, against a stand-in reader that crashes, hangs, floods or answers
 // half (ResultsReaderStub.cpp), and the real reader under its limits.
 
-#include "sections/ResultsReader.h"
-#include "sections/ResultsTransfer.h"
+#include "readers/ResultsReader.h"
+#include "readers/ResultsTransfer.h"
 
 #include "support/Error.h"
 

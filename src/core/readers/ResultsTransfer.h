@@ -20,7 +20,7 @@
 // the 26 values of ProfileValues. The results file's name is not sent: the
 // program that asked knows it.
 
-#include "sections/HecRasResults.h"
+#include "readers/HecRasResults.h"
 
 #include <optional>
 #include <string>

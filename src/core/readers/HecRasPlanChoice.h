@@ -4,7 +4,7 @@
 // is in the model's folder) with its title and geometry file, the current
 // plan first; a project with one such plan asks nothing.
 
-#include "sections/HecRasResults.h"
+#include "readers/HecRasResults.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "sections/HECRasGeometry.h"
+#include "readers/HECRasGeometry.h"
 
 #include "support/Error.h"
 #include "support/NumberText.h"

@@ -1,4 +1,4 @@
-#include "sections/ResultsTransfer.h"
+#include "readers/ResultsTransfer.h"
 
 #include <cstdint>
 #include <cstring>

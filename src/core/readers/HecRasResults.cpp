@@ -1,7 +1,7 @@
-#include "sections/HecRasResults.h"
+#include "readers/HecRasResults.h"
 
-#include "sections/HECRasGeometry.h"
-#include "sections/ResultsReader.h"
+#include "readers/HECRasGeometry.h"
+#include "readers/ResultsReader.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
 #include "support/TextFile.h"

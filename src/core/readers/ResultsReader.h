@@ -25,7 +25,7 @@
 //   installed beside the program";
 // - "Can not read FILE: " + the system's reason when it can not be started.
 
-#include "sections/HecRasResults.h"
+#include "readers/HecRasResults.h"
 
 #include <cstddef>
 #include <string>

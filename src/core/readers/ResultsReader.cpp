@@ -1,6 +1,6 @@
-#include "sections/ResultsReader.h"
+#include "readers/ResultsReader.h"
 
-#include "sections/ResultsTransfer.h"
+#include "readers/ResultsTransfer.h"
 #include "support/Error.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "sections/HecRasPlanChoice.h"
+#include "readers/HecRasPlanChoice.h"
 
 #include <algorithm>
 

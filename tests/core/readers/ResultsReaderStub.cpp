@@ -8,7 +8,7 @@
 //   silent   ends without a word                 error   answers with an error message
 //   results  answers with results                results-then-crash  answers, then dies
 
-#include "sections/ResultsTransfer.h"
+#include "readers/ResultsTransfer.h"
 
 #include <csignal>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "sections/Channel.h"
+#include "readers/Channel.h"
 #include "support/Error.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 //   follow the file's groups (a damaged link table or local heap), which
 //   is not a file without steady results.
 
-#include "sections/HecRasResults.h"
+#include "readers/HecRasResults.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "sections/HecRasResults.h"
+#include "readers/HecRasResults.h"
 
 #include "support/Error.h"
 #include "support/NumberText.h"
