@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -40,6 +41,7 @@ std::string expand(const std::string& pattern, int z)
 struct Builder {
     std::vector<FieldDescriptor> fields;
     P page = P::ProjectInfo;
+    int rows = 0; // one row per one() or row()
 
     FieldDescriptor& one(
         std::string name, std::string label, U unit, int help, std::string hint, int error, std::string S::*text)
@@ -51,6 +53,7 @@ struct Builder {
         f.help = help;
         f.hint = std::move(hint);
         f.page = page;
+        f.row = ++rows;
         f.errorNumber = error;
         f.text = text;
         fields.push_back(std::move(f));
@@ -63,6 +66,7 @@ struct Builder {
         std::array<int, 3> helps, const std::string& hint, std::array<int, 3> errors, ZoneTexts S::*texts)
     {
         std::vector<size_t> added;
+        ++rows;
         for (int z = 1; z <= 3; ++z) {
             if (!names[z - 1])
                 continue;
@@ -73,6 +77,7 @@ struct Builder {
             f.help = helps[z - 1];
             f.hint = expand(hint, z);
             f.page = page;
+            f.row = rows;
             f.zone = z;
             f.errorNumber = errors[z - 1];
             f.zoneText = texts;
@@ -889,6 +894,7 @@ std::vector<FieldDescriptor> buildFields()
                  19, &D::X2, FieldRead::Number, ReadCheck::ShapeRatio),
             [&](FieldDescriptor& f) {
                 f.note = "X2:";
+                f.continuesGroup = true;
                 f.culvert = CulvertShow::Absent;
                 setHelp(f, shape);
             });
@@ -1191,18 +1197,57 @@ const std::string& fieldText(const ScourProjectText& project, const FieldDescrip
 
 const std::vector<SwitchDescriptor>& projectSwitches()
 {
+    using O = ScourOptions;
     static const std::vector<SwitchDescriptor> switches = {
-        { "CheckBox1", "Critical && boundary shear stress ", 2040, "" },
-        { "CheckBox2", "Live bed or clear water scour", 2050, "" },
-        { "CheckBox3", "Bridge section unit discharge", 2060, "Culvert section unit discharge" },
-        { "CheckBox4", "Bridge section critical velocity", 2070, "Culvert section critical velocity" },
-        { "CheckBox5", "Sediment transport parameter (k2)", 2075, "" },
-        { "CheckBox6", "2-D flow computations", 4255, "" },
-        { "GroupBox5", "Clear water scour method", 2076, "", true },
-        { "UnitGroup", "Unit option", 2077, "" },
-        { "OrientationGroup", "Section Orientation", 4230, "" },
+        { "CheckBox1", "Critical && boundary shear stress ", 2040, "", false, &O::shearSource, {} },
+        { "CheckBox2", "Live bed or clear water scour", 2050, "", false, &O::scourTypeSource, {} },
+        { "CheckBox3", "Bridge section unit discharge", 2060, "Culvert section unit discharge", false,
+            &O::unitDischargeSource, {} },
+        { "CheckBox4", "Bridge section critical velocity", 2070, "Culvert section critical velocity", false,
+            &O::criticalVelocitySource, {} },
+        { "CheckBox5", "Sediment transport parameter (k2)", 2075, "", false, &O::k2Source, {} },
+        { "CheckBox6", "2-D flow computations", 4255, "", false, &O::twoDVelocity, {} },
+        { "GroupBox5", "Clear water scour method", 2076, "", true, &O::clearWaterMethod,
+            { { "Neill's method", static_cast<int>(ClearWaterMethod::Neill) },
+                { "Laursen's method", static_cast<int>(ClearWaterMethod::Laursen) } } },
+        { "UnitGroup", "Unit option", 2077, "", false, &O::unitOption,
+            { { "English units", static_cast<int>(UnitOption::English) },
+                { "Metric SI units", static_cast<int>(UnitOption::Metric) } } },
+        { "OrientationGroup", "Section Orientation", 4230, "", false, &O::orientation,
+            { { "Looking downstream", static_cast<int>(SectionOrientation::LookingDownstream) },
+                { "Looking upstream", static_cast<int>(SectionOrientation::LookingUpstream) } },
+            2 },
     };
     return switches;
+}
+
+const SwitchDescriptor& projectSwitch(std::string_view controlName)
+{
+    for (const SwitchDescriptor& sw : projectSwitches())
+        if (sw.controlName == controlName)
+            return sw;
+    throw std::logic_error("unknown project switch " + std::string(controlName));
+}
+
+int switchValue(const SwitchDescriptor& sw, const ScourOptions& options)
+{
+    return std::visit([&options](auto member) { return static_cast<int>(options.*member); }, sw.member);
+}
+
+void setSwitchValue(const SwitchDescriptor& sw, ScourOptions& options, int value)
+{
+    if (sw.isCheckBox()) {
+        if (value != static_cast<int>(OptionSource::User))
+            value = static_cast<int>(OptionSource::Program);
+    } else if (std::none_of(
+                   sw.items.begin(), sw.items.end(), [value](const SwitchItem& i) { return i.value == value; }))
+        value = sw.items.front().value;
+    std::visit(
+        [&options, value](auto member) {
+            using Value = std::remove_reference_t<decltype(options.*member)>;
+            options.*member = static_cast<Value>(value);
+        },
+        sw.member);
 }
 
 const std::string& inputFieldName(int number)

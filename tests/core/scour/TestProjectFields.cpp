@@ -150,3 +150,32 @@ TEST(ProjectFields, FieldsSharingAHelpNumberShareTheirTexts)
     EXPECT_NE(projectField("WSELEd").meaningFor(WindowKind::Culvert).find("datum point"), std::string::npos);
     EXPECT_NE(projectField("HcCEd").meaningFor(WindowKind::Culvert).find("crown"), std::string::npos);
 }
+
+// The table declares the rows of the pages: the fields of a row follow each
+// other, stand on one page under one label and take different zones; a
+// group's second row says so.
+TEST(ProjectFields, RowsAreDeclaredInTheTable)
+{
+    const auto& fields = projectFields();
+    std::set<int> finished;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const FieldDescriptor& f = fields[i];
+        ASSERT_GT(f.row, 0) << f.controlName;
+        if (i > 0 && fields[i - 1].row == f.row) {
+            const FieldDescriptor& before = fields[i - 1];
+            EXPECT_EQ(before.page, f.page) << f.controlName;
+            EXPECT_LT(before.zone, f.zone) << f.controlName;
+            for (WindowKind kind : { WindowKind::Abutment, WindowKind::Culvert }) {
+                EXPECT_EQ(before.labelFor(kind), f.labelFor(kind)) << f.controlName;
+                EXPECT_EQ(before.noteFor(kind), f.noteFor(kind)) << f.controlName;
+            }
+        } else {
+            EXPECT_TRUE(finished.insert(f.row).second) << f.controlName << " returns to a row left before";
+        }
+    }
+    EXPECT_NE(projectField("X1LEd").row, projectField("X2LEd").row);
+    EXPECT_EQ(projectField("X1LEd").row, projectField("X1REd").row);
+    EXPECT_TRUE(projectField("X2REd").continuesGroup);
+    EXPECT_FALSE(projectField("X1REd").continuesGroup);
+    EXPECT_NE(projectField("QLEd").row, projectField("WLEd").row);
+}
