@@ -5,7 +5,8 @@
 // its place in the read order and the number of its name in the "Error in
 // input: " messages; and how the culvert window differs. The windows build
 // their pages from it, the reader is a loop over it, and the help pages are
-// written from it.
+// written from it with the texts of its help numbers (help/fields.txt,
+// support/FieldHelp.h).
 //
 // Hints begin with "|" (the status bar shows the part after it). Culvert
 // entries override the label, hint or help where the culvert window differs;
@@ -103,13 +104,6 @@ struct FieldDescriptor : InputField {
     std::string culvertHint;
     int culvertHelp = 0;
     std::vector<std::string> culvertItems;
-    // The help page (meaning, range, usedBy of InputField): fields that share
-    // a help number share one page and so carry the same texts; the culvert
-    // texts, set only where the culvert window has a help number of its own,
-    // override them there.
-    std::string culvertMeaning;
-    std::string culvertRange;
-    std::string culvertUsedBy;
     // Where the text lives: one of the two is set.
     std::string ScourProjectText::*text = nullptr;
     ZoneTexts ScourProjectText::*zoneText = nullptr;
@@ -132,10 +126,6 @@ struct FieldDescriptor : InputField {
     std::string hintFor(WindowKind kind) const;
     int helpFor(WindowKind kind) const;
     const std::vector<std::string>& itemsFor(WindowKind kind) const;
-    // The meaning, or the hint's text after "|" where none is written.
-    std::string meaningFor(WindowKind kind) const;
-    std::string rangeFor(WindowKind kind) const;
-    std::string usedByFor(WindowKind kind) const;
     // Shown (and read, for CulvertShow::Hidden) in the window of Kind.
     bool shownIn(WindowKind kind) const;
     bool readIn(WindowKind kind) const;
