@@ -204,9 +204,9 @@ void TScourMainForm::FormCreate()
             markResultsOutdated();
     });
     // A switch clicked is an edit of the project.
-    for (QCheckBox* box : m_checkBoxes)
+    for (const auto& [sw, box] : m_switchBoxes)
         connect(box, &QCheckBox::toggled, this, [this] { switchesEdited(); });
-    for (QButtonGroup* group : { m_methodGroup, m_unitGroup, m_orientationGroup })
+    for (const auto& [sw, group] : m_switchGroups)
         connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
             if (checked)
                 switchesEdited();
@@ -281,53 +281,55 @@ QWidget* TScourMainForm::buildProjectInfoPage()
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
 
-    const auto& switches = scour::projectSwitches();
+    // The check boxes stand in the options box; the radio groups of one
+    // button per row beside it, those of more below.
     auto* options = new QGroupBox("Options: check the values you give yourself", page);
     options->setObjectName("OptionsGroup");
     auto* optionLayout = new QVBoxLayout(options);
-    for (int i = 0; i < 6; ++i) {
-        const auto& sw = switches[static_cast<size_t>(i)];
-        const std::string caption = sw.captionFor(m_kind);
-        auto* box = new QCheckBox(qs(caption), options); // "&&" shows one "&"
-        box->setObjectName(qs(sw.controlName));
-        Help::setContext(box, sw.help);
-        box->setStatusTip("|" + qs(caption).replace("&&", "&"));
-        optionLayout->addWidget(box);
-        m_checkBoxes.push_back(box);
-    }
-
-    auto radioGroup
-        = [&](const scour::SwitchDescriptor& sw, const QStringList& items, QButtonGroup*& group, int columns) {
-              auto* box = new QGroupBox(qs(sw.caption), page);
-              box->setObjectName(qs(sw.controlName));
-              if (sw.abutmentOnly && m_kind == WindowKind::Culvert)
-                  box->hide();
-              Help::setContext(box, sw.help);
-              auto* l = new QGridLayout(box);
-              group = new QButtonGroup(box);
-              for (int i = 0; i < items.size(); ++i) {
-                  auto* b = new QRadioButton(items[i], box);
-                  b->setObjectName(qs(sw.controlName) + QString::number(i + 1));
-                  Help::setContext(b, sw.help);
-                  group->addButton(b, i + 1);
-                  l->addWidget(b, i / columns, i % columns);
-              }
-              return box;
-          };
     auto* groups = new QHBoxLayout;
     groups->addWidget(options);
     auto* right = new QVBoxLayout;
-    right->addWidget(radioGroup(switches[6], { "Neill's method", "Laursen's method" }, m_methodGroup, 1));
-    right->addWidget(radioGroup(switches[7], { "English units", "Metric SI units" }, m_unitGroup, 1));
     groups->addLayout(right);
     layout->addLayout(groups);
-    layout->addWidget(radioGroup(switches[8], { "Looking downstream", "Looking upstream" }, m_orientationGroup, 2));
+    for (const auto& sw : scour::projectSwitches()) {
+        if (sw.isCheckBox()) {
+            const std::string caption = sw.captionFor(m_kind);
+            auto* box = new QCheckBox(qs(caption), options); // "&&" shows one "&"
+            box->setObjectName(qs(sw.controlName));
+            Help::setContext(box, sw.help);
+            box->setStatusTip("|" + qs(caption).replace("&&", "&"));
+            optionLayout->addWidget(box);
+            m_switchBoxes[&sw] = box;
+            continue;
+        }
+        auto* box = new QGroupBox(qs(sw.caption), page);
+        box->setObjectName(qs(sw.controlName));
+        if (sw.abutmentOnly && m_kind == WindowKind::Culvert)
+            box->hide();
+        Help::setContext(box, sw.help);
+        auto* l = new QGridLayout(box);
+        auto* group = new QButtonGroup(box);
+        for (size_t i = 0; i < sw.items.size(); ++i) {
+            auto* b = new QRadioButton(qs(sw.items[i].caption), box);
+            b->setObjectName(qs(sw.controlName) + QString::number(i + 1));
+            Help::setContext(b, sw.help);
+            group->addButton(b, sw.items[i].value);
+            const int at = static_cast<int>(i);
+            l->addWidget(b, at / sw.columns, at % sw.columns);
+        }
+        m_switchGroups[&sw] = group;
+        if (sw.columns == 1)
+            right->addWidget(box);
+        else
+            layout->addWidget(box);
+    }
     layout->addWidget(redNote("Note: Additional help is available for each input cell by pressing the <F1> key while "
                               "the cursor is at the cell",
         page));
     layout->addStretch();
     // The orientation changes the page headings at once.
-    connect(m_orientationGroup, &QButtonGroup::idClicked, this, [this] { applyVisibility(); });
+    connect(m_switchGroups.at(&scour::projectSwitch("OrientationGroup")), &QButtonGroup::idClicked, this,
+        [this] { applyVisibility(); });
     return page;
 }
 
@@ -355,26 +357,18 @@ QWidget* TScourMainForm::buildZonePage(int pageIndex)
         h->setStyleSheet("font-weight: bold;");
         grid->addWidget(h, 0, c + 1);
     }
-    // The three zone fields of a row share one label. A field starts a new
-    // row when its label or its second label differs from the row's, or when
-    // its zone's column of the row is taken: X1 and X2 share the label
-    // "Abutment shape factor" and stand in rows of their own, "X1:" under the
-    // group label and "X2:" below it.
+    // The fields of a table row share one label; a row that continues the
+    // group above shows its second label alone.
     int row = 0;
-    std::string rowLabel, rowNote;
-    std::set<int> rowColumns;
+    int tableRow = 0;
     for (const auto& field : scour::projectFields()) {
         if (field.page != which)
             continue;
-        const std::string label = field.labelFor(m_kind);
-        const std::string note = field.noteFor(m_kind);
         const int column = field.zone > 0 ? field.zone : 1;
-        const bool sameRow
-            = field.zone > 0 && row > 0 && label == rowLabel && note == rowNote && !rowColumns.count(column);
-        if (!sameRow) {
-            QString text = qs(label).replace("&&", "&");
-            // A row that only continues the group above shows its second label alone.
-            if (field.zone > 0 && label == rowLabel && !note.empty())
+        if (field.row != tableRow) {
+            const std::string note = field.noteFor(m_kind);
+            QString text = qs(field.labelFor(m_kind)).replace("&&", "&");
+            if (field.continuesGroup)
                 text = qs(note);
             else if (!note.empty())
                 text += "\n" + qs(note);
@@ -385,11 +379,8 @@ QWidget* TScourMainForm::buildZonePage(int pageIndex)
             l->setMinimumWidth(300);
             m_rowLabels[field.controlName] = l;
             grid->addWidget(l, row, 0);
-            rowLabel = label;
-            rowNote = note;
-            rowColumns.clear();
+            tableRow = field.row;
         }
-        rowColumns.insert(column);
         grid->addWidget(createFieldControl(field, page), row, column);
     }
     grid->setColumnStretch(0, 3);
@@ -681,34 +672,20 @@ void TScourMainForm::buildMenus()
 
 void TScourMainForm::readSwitches(scour::ScourOptions& o) const
 {
-    auto src
-        = [](const QCheckBox* b) { return b->isChecked() ? scour::OptionSource::User : scour::OptionSource::Program; };
-    o.shearSource = src(m_checkBoxes[0]);
-    o.scourTypeSource = src(m_checkBoxes[1]);
-    o.unitDischargeSource = src(m_checkBoxes[2]);
-    o.criticalVelocitySource = src(m_checkBoxes[3]);
-    o.k2Source = src(m_checkBoxes[4]);
-    o.twoDVelocity = src(m_checkBoxes[5]);
-    o.clearWaterMethod
-        = m_methodGroup->checkedId() == 2 ? scour::ClearWaterMethod::Laursen : scour::ClearWaterMethod::Neill;
-    o.unitOption = m_unitGroup->checkedId() == 2 ? scour::UnitOption::Metric : scour::UnitOption::English;
-    o.orientation = m_orientationGroup->checkedId() == 2 ? scour::SectionOrientation::LookingUpstream
-                                                         : scour::SectionOrientation::LookingDownstream;
+    for (const auto& [sw, box] : m_switchBoxes)
+        scour::setSwitchValue(
+            *sw, o, static_cast<int>(box->isChecked() ? scour::OptionSource::User : scour::OptionSource::Program));
+    for (const auto& [sw, group] : m_switchGroups)
+        scour::setSwitchValue(*sw, o, group->checkedId());
     o.interpolateTransition = 1;
 }
 
 void TScourMainForm::showSwitches(const scour::ScourOptions& o)
 {
-    auto set = [](QCheckBox* b, scour::OptionSource s) { b->setChecked(s == scour::OptionSource::User); };
-    set(m_checkBoxes[0], o.shearSource);
-    set(m_checkBoxes[1], o.scourTypeSource);
-    set(m_checkBoxes[2], o.unitDischargeSource);
-    set(m_checkBoxes[3], o.criticalVelocitySource);
-    set(m_checkBoxes[4], o.k2Source);
-    set(m_checkBoxes[5], o.twoDVelocity);
-    m_methodGroup->button(static_cast<int>(o.clearWaterMethod))->setChecked(true);
-    m_unitGroup->button(static_cast<int>(o.unitOption))->setChecked(true);
-    m_orientationGroup->button(static_cast<int>(o.orientation))->setChecked(true);
+    for (const auto& [sw, box] : m_switchBoxes)
+        box->setChecked(scour::switchValue(*sw, o) == static_cast<int>(scour::OptionSource::User));
+    for (const auto& [sw, group] : m_switchGroups)
+        group->button(scour::switchValue(*sw, o))->setChecked(true);
 }
 
 const scour::ScourProjectText& TScourMainForm::projectText()

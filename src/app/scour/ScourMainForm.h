@@ -45,6 +45,7 @@ class TextGridModel;
 namespace scour {
 class TextGrid;
 struct FieldDescriptor;
+struct SwitchDescriptor;
 enum class PictureKind;
 }
 
@@ -204,10 +205,9 @@ private:
     QAction* m_outputSeparator = nullptr;
 
     std::map<std::string, GridEditor*> m_grids; // by view name
-    std::vector<QCheckBox*> m_checkBoxes;
-    QButtonGroup* m_methodGroup = nullptr;
-    QButtonGroup* m_unitGroup = nullptr;
-    QButtonGroup* m_orientationGroup = nullptr;
+    // The switch controls of the Project Info page, by their switch.
+    std::map<const scour::SwitchDescriptor*, QCheckBox*> m_switchBoxes;
+    std::map<const scour::SwitchDescriptor*, QButtonGroup*> m_switchGroups;
     std::vector<QLabel*> m_orientationHeadings;
     QLabel* m_pierPanel = nullptr;
     QLabel* m_approachPanel = nullptr;

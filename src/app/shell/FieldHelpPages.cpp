@@ -30,16 +30,17 @@ QString hintText(const scour::InputField& field)
     return hint.startsWith('|') ? hint.mid(1) : hint;
 }
 
-// The texts a table writes for a field's page: meaning (the hint's text
-// where it writes none), range and use.
+// The texts of a field's help number: meaning (the hint's text where none
+// is written), range and use.
 FieldHelpText writtenText(const scour::InputField& field)
 {
+    const scour::FieldHelpEntry& written = scour::fieldHelp(fieldHelpTexts(), field.help);
     FieldHelpText text;
-    text.meaning = qs(field.meaning);
+    text.meaning = qs(written.meaning);
     if (text.meaning.isEmpty())
         text.meaning = hintText(field);
-    text.range = qs(field.range);
-    text.usedBy = qs(field.usedBy);
+    text.range = qs(written.range);
+    text.usedBy = qs(written.usedBy);
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include "scour/ProjectFields.h"
 #include "shell/Resources.h"
+#include "support/Error.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QFile>
@@ -168,16 +169,41 @@ QString unitText(scour::UnitKind kind)
         + QString::fromStdString(scour::unitLabel(kind, scour::UnitOption::Metric)) + " with metric SI units.";
 }
 
+const scour::FieldHelpTexts& fieldHelpTexts()
+{
+    static const scour::FieldHelpTexts texts = [] {
+        initScourResources();
+        QFile f(":/help/fields.txt");
+        if (!f.open(QIODevice::ReadOnly)) {
+            qWarning("The help texts of the input fields are missing from the program");
+            return scour::FieldHelpTexts {};
+        }
+        try {
+            return scour::parseFieldHelp(f.readAll().toStdString(), "help/fields.txt");
+        } catch (const scour::Error& e) {
+            qWarning("%s", e.what());
+            return scour::FieldHelpTexts {};
+        }
+    }();
+    return texts;
+}
+
 FieldHelpText projectFieldText(const scour::FieldDescriptor& field, scour::WindowKind kind)
 {
+    const scour::FieldHelpEntry& written = scour::fieldHelp(fieldHelpTexts(), field.helpFor(kind));
     FieldHelpText text;
-    text.meaning = QString::fromStdString(field.meaningFor(kind));
+    text.meaning = QString::fromStdString(written.meaning);
+    if (text.meaning.isEmpty()) {
+        const std::string hint = field.hintFor(kind);
+        const size_t bar = hint.find('|');
+        text.meaning = QString::fromStdString(bar == std::string::npos ? hint : hint.substr(bar + 1));
+    }
     text.unit = unitText(field.unit);
     if (scour::unitFactor(field.unit, scour::UnitOption::Metric) != 1.0)
         text.unit += "\nThe value is converted to English units when it is read; every computation runs in English "
                      "units.";
-    text.range = QString::fromStdString(field.rangeFor(kind));
-    text.usedBy = QString::fromStdString(field.usedByFor(kind));
+    text.range = QString::fromStdString(written.range);
+    text.usedBy = QString::fromStdString(written.usedBy);
     return text;
 }
 

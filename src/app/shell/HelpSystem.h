@@ -5,6 +5,7 @@
 // from the same field tables the windows are built from.
 
 #include "scour/WindowKind.h"
+#include "support/FieldHelp.h"
 #include "support/Units.h"
 
 #include <QtCore/QString>
@@ -48,12 +49,17 @@ void registerFieldPage(int context, const QString& title, const FieldHelpText& t
 // none for a dimensionless number; empty for a text or a choice.
 QString unitText(scour::UnitKind kind);
 
-// The help texts of an abutment or culvert project field, from its entry in
-// the field table (the unit adds that the value is converted when read).
+// The texts of the field help pages by help number, from the data file
+// help/fields.txt built into the program; read once.
+const scour::FieldHelpTexts& fieldHelpTexts();
+
+// The help texts of an abutment or culvert project field: those of its help
+// number in the window of Kind, its hint's text where they give no meaning
+// (the unit adds that the value is converted when read).
 FieldHelpText projectFieldText(const scour::FieldDescriptor& field, scour::WindowKind kind);
 
 // The help texts of a pier field and of a design utility field, from their
-// table entries.
+// help numbers and table entries.
 FieldHelpText pierFieldText(const scour::PierFieldInfo& field);
 FieldHelpText utilityFieldText(const scour::UtilityField& field);
 

@@ -5,7 +5,8 @@
 // its place in the read order and the number of its name in the "Error in
 // input: " messages; and how the culvert window differs. The windows build
 // their pages from it, the reader is a loop over it, and the help pages are
-// written from it.
+// written from it with the texts of its help numbers (help/fields.txt,
+// support/FieldHelp.h).
 //
 // Hints begin with "|" (the status bar shows the part after it). Culvert
 // entries override the label, hint or help where the culvert window differs;
@@ -18,6 +19,7 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace scour {
@@ -87,6 +89,11 @@ enum class CulvertShow {
 struct FieldDescriptor : InputField {
     ProjectPage page = ProjectPage::ProjectInfo;
     int zone = 0; // 0 one value, else the ZoneIndex number 1..3
+    // The row of the page the field stands in: the zone fields of a row share
+    // it. A row that continues the group of the row above (X2 below X1 under
+    // "Abutment shape factor") shows its second label alone.
+    int row = 0;
+    bool continuesGroup = false;
     int errorNumber = 0; // name number of "Error in input: ", 0 when never read as a number
     FieldControl control = FieldControl::PlainEdit;
     FieldCondition condition = FieldCondition::Always;
@@ -97,13 +104,6 @@ struct FieldDescriptor : InputField {
     std::string culvertHint;
     int culvertHelp = 0;
     std::vector<std::string> culvertItems;
-    // The help page (meaning, range, usedBy of InputField): fields that share
-    // a help number share one page and so carry the same texts; the culvert
-    // texts, set only where the culvert window has a help number of its own,
-    // override them there.
-    std::string culvertMeaning;
-    std::string culvertRange;
-    std::string culvertUsedBy;
     // Where the text lives: one of the two is set.
     std::string ScourProjectText::*text = nullptr;
     ZoneTexts ScourProjectText::*zoneText = nullptr;
@@ -126,10 +126,6 @@ struct FieldDescriptor : InputField {
     std::string hintFor(WindowKind kind) const;
     int helpFor(WindowKind kind) const;
     const std::vector<std::string>& itemsFor(WindowKind kind) const;
-    // The meaning, or the hint's text after "|" where none is written.
-    std::string meaningFor(WindowKind kind) const;
-    std::string rangeFor(WindowKind kind) const;
-    std::string usedByFor(WindowKind kind) const;
     // Shown (and read, for CulvertShow::Hidden) in the window of Kind.
     bool shownIn(WindowKind kind) const;
     bool readIn(WindowKind kind) const;
@@ -146,19 +142,43 @@ const FieldDescriptor& projectField(std::string_view controlName);
 std::string& fieldText(ScourProjectText& project, const FieldDescriptor& field);
 const std::string& fieldText(const ScourProjectText& project, const FieldDescriptor& field);
 
-// The option switches of the "Project Info" page.
+// The member of the option switches that a switch sets.
+using SwitchMember = std::variant<OptionSource ScourOptions::*, ClearWaterMethod ScourOptions::*,
+    UnitOption ScourOptions::*, SectionOrientation ScourOptions::*>;
+
+// A button of a radio group and the value it sets.
+struct SwitchItem {
+    std::string caption;
+    int value = 0;
+};
+
+// The option switches of the "Project Info" page. A check box (no items)
+// sets its member to OptionSource::User when checked, to Program when not; a
+// radio group sets it to the value of its checked button.
 struct SwitchDescriptor {
     std::string controlName;
     std::string caption;
     int help = 0;
     std::string culvertCaption; // empty: inherited
     bool abutmentOnly = false; // the culvert window hides it
+    SwitchMember member;
+    std::vector<SwitchItem> items; // radio buttons, in order; empty for a check box
+    int columns = 1; // radio buttons per row
     std::string captionFor(WindowKind kind) const;
+    bool isCheckBox() const { return items.empty(); }
 };
 // The six check boxes (shear, scour type, unit discharge, critical velocity,
 // k2, 2-D) and the three radio groups (clear water method, unit option,
 // section orientation), in this order.
 const std::vector<SwitchDescriptor>& projectSwitches();
+// The switch of a control name; throws std::logic_error for an unknown name.
+const SwitchDescriptor& projectSwitch(std::string_view controlName);
+// The number a switch stands at: OptionSource 1 (user) / 2 (program) of a
+// check box, the value of the checked button of a radio group.
+int switchValue(const SwitchDescriptor& sw, const ScourOptions& options);
+// Sets the switch to Value; a value it does not know sets a check box to
+// OptionSource::Program and a radio group to its first button.
+void setSwitchValue(const SwitchDescriptor& sw, ScourOptions& options, int value);
 
 // Names of the numbered input fields, 1..117, texts as the messages show
 // them; an empty text outside that range.

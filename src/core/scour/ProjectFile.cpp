@@ -1,12 +1,14 @@
 #include "scour/ProjectFile.h"
 
 #include "scour/ProjectFields.h"
+#include "scour/ProjectFileLayout.h"
 #include "scour/ProjectReader.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
 #include "support/TextFile.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <initializer_list>
 #include <limits>
@@ -24,7 +26,7 @@ const std::string Version0715 = "071502";
 class LineWriter {
 public:
     // Words trimmed and joined by single blanks.
-    void words(std::initializer_list<std::string> items)
+    void words(const std::vector<std::string>& items)
     {
         std::string line;
         bool first = true;
@@ -36,7 +38,6 @@ public:
         }
         whole(line);
     }
-    void zones(const ZoneTexts& t) { words({ t.left(), t.channel(), t.right() }); }
     // A whole-line record; a line end inside it would split the record.
     void whole(std::string line)
     {
@@ -51,11 +52,6 @@ public:
 private:
     std::string m_text;
 };
-
-int switchValue(OptionSource s)
-{
-    return static_cast<int>(s);
-}
 
 // ---- reading ----
 
@@ -108,48 +104,11 @@ int rowCount(const LineReader& in, int value, const std::string& what)
     return value;
 }
 
-OptionSource sourceFrom(int value)
-{
-    return value == 1 ? OptionSource::User : OptionSource::Program;
-}
-
-void zoneWords(const std::string& line, ZoneTexts& out, int firstWord = 1)
-{
-    for (int z = 1; z <= 3; ++z)
-        out[z] = ExtractWord(line, firstWord + z - 1);
-}
-
-void sideWords(const std::string& line, ZoneTexts& out, int firstWord)
-{
-    out.left() = ExtractWord(line, firstWord);
-    out.right() = ExtractWord(line, firstWord + 1);
-}
-
 // Text from word N to the end of the line; empty when the line has fewer words.
 std::string restFromWord(const std::string& line, int n)
 {
     const int pos = WordPosition(line, n);
     return pos == 0 ? std::string() : line.substr(static_cast<size_t>(pos - 1));
-}
-
-// Count lines of ground points (station, elevation) into Grid.
-void readPointLines(LineReader& in, int count, int cols, TextGrid& grid)
-{
-    in.requireLines(count);
-    for (int r = 1; r <= count; ++r) {
-        const std::string line = in.next();
-        for (int c = 1; c < cols; ++c)
-            grid.setCell(r, c, ExtractWord(line, c));
-    }
-    RenumberGrid(grid);
-}
-
-void readBankLine(LineReader& in, std::string& left, std::string& right, ZoneTexts& n)
-{
-    const std::string line = in.next();
-    left = ExtractWord(line, 1);
-    right = ExtractWord(line, 2);
-    zoneWords(line, n, 3);
 }
 
 // ---- rows a save would not keep ----
@@ -289,100 +248,172 @@ void requireExistingFile(const std::string& name)
 
 namespace {
 
-struct RecordCounts {
-    int approachPoints = 0;
-    int bridgePoints = 0;
-    int deckPoints = 0;
-    int piers = 0;
-};
+// The row count of each grid (FileCount).
+using RecordCounts = std::array<int, FileCountKinds>;
+
+int& countOf(RecordCounts& counts, FileCount what)
+{
+    return counts[static_cast<size_t>(what)];
+}
+
+int countOf(const RecordCounts& counts, FileCount what)
+{
+    return counts[static_cast<size_t>(what)];
+}
+
+std::string& wordText(ScourProjectText& p, const FileWord& w)
+{
+    return w.text ? p.*w.text : (p.*w.zones)[w.zone];
+}
+
+const std::string& wordText(const ScourProjectText& p, const FileWord& w)
+{
+    return w.text ? p.*w.text : (p.*w.zones)[w.zone];
+}
+
+// Whether the file of a project in the window of Kind, with Options and
+// Counts, holds Record.
+bool holdsRecord(const FileRecord& record, WindowKind kind, const ScourOptions& options, const RecordCounts& counts)
+{
+    return (!record.window || *record.window == kind) && conditionHolds(record.condition, options)
+        && (record.whenRows == FileCount::None || countOf(counts, record.whenRows) > 0);
+}
 
 // The file of Project with Counts rows of each grid. A draft writes "?" for
 // every blank number a line must hold a word for, so that the words after
 // it keep their places.
 std::string formatFile(const ScourProjectText& p, WindowKind kind, const RecordCounts& counts, bool draft)
 {
-    const ScourOptions& o = p.options;
-    const int approachPoints = counts.approachPoints;
-    const int bridgePoints = counts.bridgePoints;
-    const int deckPoints = counts.deckPoints;
-    const int pierCount = counts.piers;
-    auto v = [draft](const std::string& text) { return draft && IsBlank(text) ? std::string("?") : text; };
-    auto zones = [&v](const ZoneTexts& t) { return ZoneTexts { { v(t.left()), v(t.channel()), v(t.right()) } }; };
-    auto num = [](int v) { return std::to_string(v); };
+    auto v = [draft](const FileWord& w, const std::string& text) {
+        return draft && w.number && IsBlank(text) ? std::string("?") : text;
+    };
+    // The words of a line; Row is the grid row of a grid record.
+    auto lineWords = [&](const FileRecord& record, int row) {
+        std::vector<std::string> words;
+        for (const FileWord& w : record.words) {
+            switch (w.kind) {
+            case FileWordKind::Text:
+                words.push_back(v(w, wordText(p, w)));
+                break;
+            case FileWordKind::Switch:
+                words.push_back(std::to_string(switchValue(*w.option, p.options)));
+                break;
+            case FileWordKind::Count:
+                words.push_back(std::to_string(countOf(counts, w.count)));
+                break;
+            case FileWordKind::Constant:
+                words.push_back(w.constant);
+                break;
+            case FileWordKind::Tagged:
+                words.push_back(w.constant + Trim(wordText(p, w)));
+                break;
+            case FileWordKind::Cell:
+            case FileWordKind::Rest:
+                words.push_back(v(w, (p.*record.grid).cell(row, w.column)));
+                break;
+            case FileWordKind::Checked:
+            case FileWordKind::Fixed:
+                break; // older generations only
+            }
+        }
+        return words;
+    };
 
     LineWriter out;
-    out.whole(ProjectFileMagic);
-    out.whole(p.projectName);
-    out.whole(p.projectNumber);
-    out.whole(p.description1);
-    out.whole(p.description2);
-    out.words({ num(switchValue(o.shearSource)), num(switchValue(o.scourTypeSource)),
-        num(switchValue(o.unitDischargeSource)), num(switchValue(o.criticalVelocitySource)),
-        num(switchValue(o.k2Source)), num(static_cast<int>(o.clearWaterMethod)), num(static_cast<int>(o.unitOption)),
-        "1", num(switchValue(o.twoDVelocity)), num(static_cast<int>(o.orientation)), num(approachPoints),
-        num(bridgePoints), num(deckPoints) });
-    out.words({ v(p.dsWS), v(p.Q2hecras.left()), v(p.Q2hecras.channel()), v(p.Q2hecras.right()), v(p.safetyFactor),
-        v(p.usWS), p.approachWS });
-    out.words(
-        { "1:" + Trim(p.Q2override.left()), "2:" + Trim(p.Q2override.channel()), "3:" + Trim(p.Q2override.right()) });
-    out.zones(zones(p.Q1));
-    out.zones(zones(p.W1));
-    out.zones(zones(p.y1));
-    out.words({ v(p.D50approach.left()), v(p.D50approach.channel()), v(p.D50approach.right()), v(p.bankSlopeZ.left()),
-        v(p.bankSlopeZ.right()), v(p.energySlope) });
-    if (o.shearSource == OptionSource::User) {
-        out.zones(zones(p.tauCritical));
-        out.zones(zones(p.tauBoundary));
+    for (const FileRecord& record : projectFileRecords()) {
+        if (!record.holds(FileGeneration::Current) || !holdsRecord(record, kind, p.options, counts))
+            continue;
+        switch (record.kind) {
+        case FileRecordKind::Magic:
+            out.whole(ProjectFileMagic);
+            break;
+        case FileRecordKind::Line:
+            out.whole(wordText(p, record.words.front()));
+            break;
+        case FileRecordKind::Words:
+            out.words(lineWords(record, 0));
+            break;
+        case FileRecordKind::Grid:
+            for (int r = 1; r <= countOf(counts, record.rows); ++r)
+                out.words(lineWords(record, r));
+            break;
+        case FileRecordKind::SourceBlock:
+            // Where imported numbers came from, after the last record.
+            for (const std::string& line : hecrasSourceLines(p.hecrasSource))
+                out.whole(line);
+            break;
+        }
     }
-    if (o.scourTypeSource == OptionSource::User)
-        for (int z = 1; z <= 3; ++z)
-            out.whole(p.scourType[z]);
-    if (o.k2Source == OptionSource::User)
-        out.zones(zones(p.k2));
-    out.whole(p.abutmentType.left());
-    out.whole(p.abutmentType.right());
-    if (kind == WindowKind::Abutment)
-        out.words({ v(p.setback.left()), v(p.setback.right()), v(p.X1.left()), v(p.X1.right()), v(p.X2.left()),
-            v(p.X2.right()), v(p.skewAngle.left()), v(p.skewAngle.right()) });
-    else
-        out.words({ v(p.setback.left()), v(p.setback.right()), v(p.skewAngle.left()), v(p.skewAngle.right()) });
-    out.zones(zones(p.A2));
-    out.zones(zones(p.longTermChange));
-    out.zones(zones(p.W2));
-    out.zones(zones(p.lowChordUS));
-    out.zones(zones(p.lowChordDS));
-    out.words({ v(p.D50bridge.left()), v(p.D50bridge.channel()), v(p.D50bridge.right()), v(p.lateralMigration) });
-    if (o.unitDischargeSource == OptionSource::User)
-        out.zones(zones(p.q2));
-    if (o.criticalVelocitySource == OptionSource::User)
-        out.zones(zones(p.Vc2));
-    if (o.twoDVelocity == OptionSource::User) {
-        out.words({ v(p.Vface.left()), v(p.Vface.right()) });
-        out.words({ v(p.Vave.left()), v(p.Vave.right()) });
-    }
-    out.words({ num(pierCount), p.leftAbutmentOffset });
-    for (int r = 1; r <= pierCount; ++r)
-        out.words({ v(p.pierGrid.cell(r, PierElevationColumn)), v(p.pierGrid.cell(r, PierDistanceColumn)),
-            p.pierGrid.cell(r, PierIdColumn) });
-    if (approachPoints > 0) {
-        out.words({ v(p.approachLeftBank), v(p.approachRightBank), v(p.approachN.left()), v(p.approachN.channel()),
-            v(p.approachN.right()) });
-        for (int r = 1; r <= approachPoints; ++r)
-            out.words({ p.approachGrid.cell(r, StationColumn), v(p.approachGrid.cell(r, ElevationColumn)) });
-    }
-    if (bridgePoints > 0) {
-        out.words({ v(p.bridgeLeftBank), v(p.bridgeRightBank), v(p.bridgeN.left()), v(p.bridgeN.channel()),
-            v(p.bridgeN.right()) });
-        for (int r = 1; r <= bridgePoints; ++r)
-            out.words({ p.bridgeGrid.cell(r, StationColumn), v(p.bridgeGrid.cell(r, ElevationColumn)) });
-    }
-    for (int r = 1; r <= deckPoints; ++r)
-        out.words({ p.deckGrid.cell(r, StationColumn), v(p.deckGrid.cell(r, HighChordColumn)),
-            v(p.deckGrid.cell(r, LowChordColumn)) });
-    // Where imported numbers came from, after the last record.
-    for (const std::string& line : hecrasSourceLines(p.hecrasSource))
-        out.whole(line);
     return out.text();
+}
+
+RecordCounts recordCounts(int approachPoints, int bridgePoints, int deckPoints, int piers)
+{
+    RecordCounts counts {};
+    countOf(counts, FileCount::ApproachPoints) = approachPoints;
+    countOf(counts, FileCount::BridgePoints) = bridgePoints;
+    countOf(counts, FileCount::DeckPoints) = deckPoints;
+    countOf(counts, FileCount::Piers) = piers;
+    return counts;
+}
+
+// Reads the words of Line (of grid row Row for a grid record) into Project.
+void readWords(const FileRecord& record, const std::string& line, int row, LineReader& in, ScourProjectText& p,
+    RecordCounts& counts)
+{
+    const bool shortLine = record.shortBelow > 0 && WordCount(line) < record.shortBelow;
+    int at = 0;
+    for (const FileWord& w : record.words) {
+        if (w.kind == FileWordKind::Fixed) {
+            wordText(p, w) = w.constant;
+            continue;
+        }
+        ++at;
+        if (shortLine && at >= record.shortBelow) {
+            if (w.kind == FileWordKind::Switch)
+                setSwitchValue(*w.option, p.options, 0);
+            else if (w.kind == FileWordKind::Text)
+                wordText(p, w) = w.absent;
+            continue;
+        }
+        switch (w.kind) {
+        case FileWordKind::Text: {
+            std::string word = ExtractWord(line, at);
+            if (!w.blank.empty()) {
+                word = Trim(word);
+                if (word.empty())
+                    word = w.blank;
+            }
+            wordText(p, w) = std::move(word);
+            break;
+        }
+        case FileWordKind::Switch:
+            setSwitchValue(*w.option, p.options, WordAsInteger(line, at));
+            break;
+        case FileWordKind::Count:
+            countOf(counts, w.count) = rowCount(in, WordAsInteger(line, at), fileCountName(w.count));
+            break;
+        case FileWordKind::Tagged: {
+            const std::string word = ExtractWord(line, at);
+            const size_t colon = word.find(':');
+            wordText(p, w) = colon == std::string::npos ? word : word.substr(colon + 1);
+            break;
+        }
+        case FileWordKind::Cell:
+            (p.*record.grid).setCell(row, w.column, ExtractWord(line, at));
+            break;
+        case FileWordKind::Rest:
+            if (WordCount(line) >= at)
+                (p.*record.grid).setCell(row, w.column, restFromWord(line, at));
+            break;
+        case FileWordKind::Checked:
+            WordAsDouble(line, at);
+            break;
+        case FileWordKind::Constant:
+        case FileWordKind::Fixed:
+            break;
+        }
+    }
 }
 
 // Rows of Grid from row 1 down to the first whose cells Columns are all blank.
@@ -406,17 +437,17 @@ std::string formatProjectFile(const ScourProjectText& p, WindowKind kind)
 {
     const ScourProjectData read = readProject(p, kind);
     return formatFile(p, kind,
-        { read.ApproachSection.PointCount(), read.BridgeSection.PointCount(), read.BridgeDeck.PointCount(),
-            static_cast<int>(read.piers.size()) },
+        recordCounts(read.ApproachSection.PointCount(), read.BridgeSection.PointCount(), read.BridgeDeck.PointCount(),
+            static_cast<int>(read.piers.size())),
         false);
 }
 
 std::string formatDraftProjectFile(const ScourProjectText& p, WindowKind kind)
 {
     return formatFile(p, kind,
-        { filledRows(p.approachGrid, { StationColumn }), filledRows(p.bridgeGrid, { StationColumn }),
+        recordCounts(filledRows(p.approachGrid, { StationColumn }), filledRows(p.bridgeGrid, { StationColumn }),
             filledRows(p.deckGrid, { StationColumn }),
-            std::min(PierGridRows, filledRows(p.pierGrid, { PierIdColumn, PierElevationColumn, PierDistanceColumn })) },
+            std::min(PierGridRows, filledRows(p.pierGrid, { PierIdColumn, PierElevationColumn, PierDistanceColumn }))),
         true);
 }
 
@@ -428,187 +459,52 @@ void saveProject(const std::string& fileName, const ScourProjectText& project, W
 void parseProjectFile(const std::string& content, WindowKind kind, ScourProjectText& p)
 {
     clearProjectText(p);
+    p.options.interpolateTransition = 1;
     LineReader in(content);
-
-    const std::string magic = in.atEnd() ? std::string() : in.next();
-    if (magic.substr(0, 9) != "KORVALDIN")
-        RaiseError("Not a ABUTMENT SCOUR file");
-    const std::string version = magic.size() > 11 ? magic.substr(11, 6) : std::string();
-    const bool current = version == CurrentVersion;
-    const bool newer = current || version == Version0715; // has areas, water surfaces and low chords
-
-    p.projectName = in.next();
-    p.projectNumber = in.next();
-    p.description1 = in.next();
-    p.description2 = in.next();
-
-    // Options and point counts
-    const std::string options = in.next();
-    ScourOptions& o = p.options;
-    o.shearSource = sourceFrom(WordAsInteger(options, 1));
-    o.scourTypeSource = sourceFrom(WordAsInteger(options, 2));
-    o.unitDischargeSource = sourceFrom(WordAsInteger(options, 3));
-    o.criticalVelocitySource = sourceFrom(WordAsInteger(options, 4));
-    o.k2Source = sourceFrom(WordAsInteger(options, 5));
-    o.clearWaterMethod = WordAsInteger(options, 6) == 2 ? ClearWaterMethod::Laursen : ClearWaterMethod::Neill;
-    o.unitOption = WordAsInteger(options, 7) == 2 ? UnitOption::Metric : UnitOption::English;
-    o.interpolateTransition = 1;
-    int approachPoints = 0, bridgePoints = 0, deckPoints = 0;
-    if (WordCount(options) < 9) {
-        o.twoDVelocity = OptionSource::Program;
-        o.orientation = SectionOrientation::LookingDownstream;
-    } else {
-        o.twoDVelocity = sourceFrom(WordAsInteger(options, 9));
-        o.orientation = WordAsInteger(options, 10) == 2 ? SectionOrientation::LookingUpstream
-                                                        : SectionOrientation::LookingDownstream;
-        approachPoints = rowCount(in, WordAsInteger(options, 11), "approach section points");
-        bridgePoints = rowCount(in, WordAsInteger(options, 12), "bridge section points");
-        deckPoints = rowCount(in, WordAsInteger(options, 13), "deck points");
-    }
-
-    // Water surfaces, discharges under the bridge, safety factor
-    const std::string line7 = in.next();
-    p.dsWS = ExtractWord(line7, 1);
-    ZoneValues overtopping;
-    if (current)
-        zoneWords(line7, p.Q2hecras, 2);
-    else
-        for (int z = 1; z <= 3; ++z)
-            overtopping[z] = WordAsDouble(line7, 1 + z);
-    p.safetyFactor = ExtractWord(line7, 5);
-    const int line7Words = WordCount(line7);
-    if (line7Words > 5)
-        p.usWS = ExtractWord(line7, 6);
-    if (line7Words > 6)
-        p.approachWS = ExtractWord(line7, 7);
-
-    if (current) {
-        const std::string line8 = in.next();
-        for (int z = 1; z <= 3; ++z) {
-            const std::string word = ExtractWord(line8, z);
-            const size_t colon = word.find(':');
-            p.Q2override[z] = colon == std::string::npos ? word : word.substr(colon + 1);
+    FileGeneration generation = FileGeneration::Current;
+    RecordCounts counts {};
+    KeptLines kept;
+    for (const FileRecord& record : projectFileRecords()) {
+        if (!record.holds(generation) || !holdsRecord(record, kind, p.options, counts))
+            continue;
+        switch (record.kind) {
+        case FileRecordKind::Magic: {
+            const std::string magic = in.atEnd() ? std::string() : in.next();
+            if (magic.substr(0, 9) != "KORVALDIN")
+                RaiseError("Not a ABUTMENT SCOUR file");
+            const std::string version = magic.size() > 11 ? magic.substr(11, 6) : std::string();
+            generation = version == CurrentVersion ? FileGeneration::Current
+                : version == Version0715           ? FileGeneration::Overtopping
+                                                   : FileGeneration::Oldest;
+            break;
+        }
+        case FileRecordKind::Line:
+            wordText(p, record.words.front()) = in.next();
+            break;
+        case FileRecordKind::Words: {
+            const std::string line = in.next();
+            if (record.keep != KeptLine::None)
+                kept[static_cast<size_t>(record.keep)] = line;
+            readWords(record, line, 0, in, p, counts);
+            if (record.upgrade)
+                record.upgrade(kept, p);
+            break;
+        }
+        case FileRecordKind::Grid: {
+            const int rows = countOf(counts, record.rows);
+            in.requireLines(rows);
+            for (int r = 1; r <= rows; ++r)
+                readWords(record, in.next(), r, in, p, counts);
+            RenumberGrid(p.*record.grid);
+            break;
+        }
+        case FileRecordKind::SourceBlock:
+            // The block that says where imported numbers came from, when the file has one.
+            if (!in.atEnd() && Trim(in.next()) == HecRasSourceHeading)
+                while (!in.atEnd() && readHecRasSourceLine(in.next(), p.hecrasSource)) { }
+            break;
         }
     }
-
-    const std::string q1Line = in.next();
-    zoneWords(q1Line, p.Q1);
-    if (!current)
-        // The older files stored the discharge over the road; what passes
-        // under the bridge is the rest of the approach discharge.
-        for (int z = 1; z <= 3; ++z)
-            p.Q2hecras[z] = FormatNumberTrim(10, 2, WordAsDouble(q1Line, z) - overtopping[z]);
-
-    zoneWords(in.next(), p.W1);
-    zoneWords(in.next(), p.y1);
-    const std::string d50Line = in.next();
-    zoneWords(d50Line, p.D50approach);
-    if (WordCount(d50Line) > 3)
-        sideWords(d50Line, p.bankSlopeZ, 4);
-    if (WordCount(d50Line) > 5)
-        p.energySlope = ExtractWord(d50Line, 6);
-
-    if (o.shearSource == OptionSource::User) {
-        zoneWords(in.next(), p.tauCritical);
-        zoneWords(in.next(), p.tauBoundary);
-    }
-    if (o.scourTypeSource == OptionSource::User)
-        for (int z = 1; z <= 3; ++z)
-            p.scourType[z] = in.next();
-    if (o.k2Source == OptionSource::User)
-        zoneWords(in.next(), p.k2);
-
-    p.abutmentType.left() = in.next();
-    p.abutmentType.right() = in.next();
-
-    const std::string setbackLine = in.next();
-    sideWords(setbackLine, p.setback, 1);
-    if (kind == WindowKind::Abutment) {
-        sideWords(setbackLine, p.X1, 3);
-        if (WordCount(setbackLine) < 5) {
-            p.X2 = ZoneTexts { { "1", "", "1" } };
-            p.skewAngle = ZoneTexts { { "90", "", "90" } };
-        } else if (newer) {
-            sideWords(setbackLine, p.X2, 5);
-            sideWords(setbackLine, p.skewAngle, 7);
-        } else {
-            p.X2 = ZoneTexts { { "1", "", "1" } };
-            sideWords(setbackLine, p.skewAngle, 5);
-        }
-    } else {
-        sideWords(setbackLine, p.skewAngle, 3);
-    }
-
-    if (newer) {
-        zoneWords(in.next(), p.A2);
-        zoneWords(in.next(), p.longTermChange);
-        zoneWords(in.next(), p.W2);
-        zoneWords(in.next(), p.lowChordUS);
-        zoneWords(in.next(), p.lowChordDS);
-    } else {
-        // The oldest files described the bridge by flow depths and low chord
-        // heights above the bed; rebuild elevations and areas from them.
-        const std::string usDepthLine = in.next();
-        const std::string dsDepthLine = in.next();
-        zoneWords(in.next(), p.W2);
-        const std::string chordLine = in.next();
-        const double dsWS = WordAsDouble(line7, 1);
-        const double usDepthChannel = WordAsDouble(usDepthLine, 2);
-        const double dsDepthChannel = WordAsDouble(dsDepthLine, 2);
-        p.usWS = FormatNumber(10, 2, dsWS - dsDepthChannel + usDepthChannel);
-        for (int z = 1; z <= 3; ++z) {
-            const double dsDepth = WordAsDouble(dsDepthLine, z);
-            p.longTermChange[z].assign(1, '0'); // no change recorded
-            p.A2[z] = FormatNumber(10, 2, WordAsDouble(p.W2[z], 1) * dsDepth);
-            const std::string lowChord = FormatNumber(12, 2, dsWS - dsDepth + WordAsDouble(chordLine, z));
-            p.lowChordUS[z] = lowChord;
-            p.lowChordDS[z] = lowChord;
-        }
-    }
-
-    const std::string d50BridgeLine = in.next();
-    zoneWords(d50BridgeLine, p.D50bridge);
-    // The answer is the line's fourth word; a file without one (older
-    // generations), or with only a tab there, answers "No".
-    const std::string migration = WordCount(d50BridgeLine) < 4 ? std::string() : Trim(ExtractWord(d50BridgeLine, 4));
-    p.lateralMigration = migration.empty() ? std::string("No") : migration;
-
-    if (o.unitDischargeSource == OptionSource::User)
-        zoneWords(in.next(), p.q2);
-    if (o.criticalVelocitySource == OptionSource::User)
-        zoneWords(in.next(), p.Vc2);
-    if (o.twoDVelocity == OptionSource::User) {
-        sideWords(in.next(), p.Vface, 1);
-        sideWords(in.next(), p.Vave, 1);
-    }
-
-    const std::string pierLine = in.next();
-    const int pierCount = rowCount(in, WordAsInteger(pierLine, 1), "piers");
-    p.leftAbutmentOffset = ExtractWord(pierLine, 2);
-    in.requireLines(pierCount);
-    for (int r = 1; r <= pierCount; ++r) {
-        const std::string line = in.next();
-        p.pierGrid.setCell(r, PierElevationColumn, ExtractWord(line, 1));
-        p.pierGrid.setCell(r, PierDistanceColumn, ExtractWord(line, 2));
-        if (WordCount(line) >= 3)
-            p.pierGrid.setCell(r, PierIdColumn, restFromWord(line, 3));
-    }
-    RenumberGrid(p.pierGrid);
-
-    if (approachPoints > 0) {
-        readBankLine(in, p.approachLeftBank, p.approachRightBank, p.approachN);
-        readPointLines(in, approachPoints, 3, p.approachGrid);
-    }
-    if (bridgePoints > 0) {
-        readBankLine(in, p.bridgeLeftBank, p.bridgeRightBank, p.bridgeN);
-        readPointLines(in, bridgePoints, 3, p.bridgeGrid);
-    }
-    if (deckPoints > 0)
-        readPointLines(in, deckPoints, 4, p.deckGrid);
-
-    // The block that says where imported numbers came from, when the file has one.
-    if (!in.atEnd() && Trim(in.next()) == HecRasSourceHeading)
-        while (!in.atEnd() && readHecRasSourceLine(in.next(), p.hecrasSource)) { }
 }
 
 void loadProject(const std::string& fileName, WindowKind kind, ScourProjectText& project)

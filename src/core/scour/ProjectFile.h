@@ -9,7 +9,9 @@
 // instead of areas, water surfaces and low chord elevations), with CR LF or
 // LF line ends. A field is written as typed, without blanks at its ends, so
 // that a file written by the program reopens with every text unchanged and
-// saves again byte for byte.
+// saves again byte for byte. The records, their words and the forms of the
+// older generations are one table (ProjectFileLayout.h); the writer and the
+// reader are loops over it.
 //
 // Errors (scour::Error): the reader's "Error in input: ..." when a project is
 // saved with invalid input (nothing is written); "Not a ABUTMENT SCOUR file";

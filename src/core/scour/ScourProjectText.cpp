@@ -1,5 +1,7 @@
 #include "scour/ScourProjectText.h"
 
+#include "scour/ProjectFields.h"
+
 #include <string>
 #include <vector>
 
@@ -31,17 +33,15 @@ void writeGridHeadings(ScourProjectText& project)
 
 void clearProjectText(ScourProjectText& project)
 {
-    for (std::string* s : { &project.projectName, &project.projectNumber, &project.description1, &project.description2,
-             &project.safetyFactor, &project.approachWS, &project.energySlope, &project.dsWS, &project.usWS,
-             &project.leftAbutmentOffset, &project.approachLeftBank, &project.approachRightBank,
-             &project.bridgeLeftBank, &project.bridgeRightBank })
-        s->clear();
-    for (ZoneTexts* row : { &project.Q1, &project.W1, &project.y1, &project.D50approach, &project.tauCritical,
-             &project.tauBoundary, &project.k2, &project.bankSlopeZ, &project.Q2hecras, &project.Q2override,
-             &project.A2, &project.W2, &project.lowChordDS, &project.setback, &project.D50bridge,
-             &project.longTermChange, &project.q2, &project.Vc2, &project.Vface, &project.Vave, &project.lowChordUS,
-             &project.X1, &project.X2, &project.skewAngle, &project.approachN, &project.bridgeN })
-        *row = ZoneTexts {};
+    // Every edit of the field table; a zone row is cleared whole.
+    for (const FieldDescriptor& field : projectFields()) {
+        if (field.control == FieldControl::ComboBox)
+            continue;
+        if (field.text)
+            (project.*field.text).clear();
+        else
+            project.*field.zoneText = ZoneTexts {};
+    }
     project.hecrasSource = {};
     resetGrid(project.pierGrid, PierGridRows, 4);
     resetGrid(project.approachGrid, SectionGridRows, 3);

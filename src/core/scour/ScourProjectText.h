@@ -88,8 +88,8 @@ struct ScourProjectText {
 ScourProjectText newProjectText(WindowKind kind);
 
 // What "&New" does to a project, and where a load starts: clears every
-// edit field (the bank stations and Manning n of the Actual Sections page
-// too, which belong to the sections) and every grid row (headings and row
+// edit field of the field table (the bank stations and Manning n of the
+// Actual Sections page too, which belong to the sections) and every grid row (headings and row
 // numbers rewritten); the option switches and the combo texts (scour types,
 // abutment or culvert types, lateral migration) keep their choices.
 void clearProjectText(ScourProjectText& project);

@@ -1,7 +1,8 @@
 #pragma once
 // What every input field of every form has, whatever form it belongs to:
 // the name of its control, its label, the kind of unit of its value, its help
-// context number, its hint and the texts of its help page. The field tables
+// context number and its hint. The texts of its help page are kept apart,
+// keyed by the help number (support/FieldHelp.h). The field tables
 // of the abutment and culvert project, the pier project and the design
 // utilities all describe their fields with it; the windows build their
 // controls from it and the help pages are written from it.
@@ -22,13 +23,6 @@ struct InputField {
     UnitKind unit = UnitKind::Text;
     int help = 0; // help context number; 0 none
     std::string hint;
-    // The help page of the field: what the quantity is and where it is
-    // measured, its typical values (in both unit systems when it has a unit)
-    // and the computed quantities that read it. Plain text; a line break
-    // starts a new paragraph. An empty meaning takes the hint's text.
-    std::string meaning;
-    std::string range;
-    std::string usedBy;
 };
 
 } // namespace scour

@@ -1,5 +1,7 @@
 #include "PierTestData.h"
 
+#include "../support/FieldHelpFile.h"
+
 #include "pier/PierInput.h"
 #include "pier/PierText.h"
 #include "support/Error.h"
@@ -188,7 +190,8 @@ TEST(PierFieldTable, EveryFieldHasItsHelpTexts)
         const PierFieldInfo& info = PierFieldTable()[i];
         EXPECT_EQ(info.field, static_cast<PierField>(i)) << info.controlName;
         EXPECT_EQ(&PierFieldInfoOf(info.field), &info);
-        for (const std::string& text : { info.meaning, info.range, info.usedBy, info.errorName })
+        const FieldHelpEntry& page = fieldHelp(scour::test::fieldHelpFile(), info.help);
+        for (const std::string& text : { page.meaning, page.range, page.usedBy, info.errorName })
             EXPECT_FALSE(text.empty()) << info.controlName;
         EXPECT_EQ(info.hint.rfind('|', 0), 0u) << info.controlName;
         EXPECT_TRUE(helps.insert(info.help).second) << info.controlName << " shares help " << info.help;
@@ -196,8 +199,8 @@ TEST(PierFieldTable, EveryFieldHasItsHelpTexts)
             const std::string units = "(" + unitLabel(info.unit, UnitOption::English) + "/"
                 + unitLabel(info.unit, UnitOption::Metric) + ")";
             EXPECT_NE(info.label.find(units), std::string::npos) << info.controlName << ": " << info.label;
-            EXPECT_TRUE(std::regex_search(info.range, english)) << info.controlName << ": " << info.range;
-            EXPECT_TRUE(std::regex_search(info.range, metric)) << info.controlName << ": " << info.range;
+            EXPECT_TRUE(std::regex_search(page.range, english)) << info.controlName << ": " << page.range;
+            EXPECT_TRUE(std::regex_search(page.range, metric)) << info.controlName << ": " << page.range;
         } else {
             EXPECT_EQ(info.label.find("ft/m"), std::string::npos) << info.controlName << ": " << info.label;
         }

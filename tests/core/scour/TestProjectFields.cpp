@@ -1,5 +1,7 @@
 #include "scour/ProjectFields.h"
 
+#include "../support/FieldHelpFile.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -101,52 +103,81 @@ TEST(ProjectFields, InputFieldNameTable)
 // means there.
 TEST(ProjectFields, EveryNumberAndChoiceHasItsHelpTexts)
 {
+    const FieldHelpTexts& file = test::fieldHelpFile();
     for (const FieldDescriptor& f : projectFields()) {
         if (f.unit == UnitKind::Text)
             continue;
-        std::vector<std::pair<const char*, std::string>> texts
-            = { { "meaning", f.meaning }, { "range", f.range }, { "usedBy", f.usedBy } };
-        if (f.culvertHelp != 0 && f.culvertHelp != f.help) {
-            texts.push_back({ "culvertMeaning", f.culvertMeaning });
-            texts.push_back({ "culvertRange", f.culvertRange });
-            texts.push_back({ "culvertUsedBy", f.culvertUsedBy });
-        }
-        for (const auto& [what, text] : texts) {
-            EXPECT_FALSE(text.empty()) << f.controlName << " " << what;
-            // A zone word pattern left unexpanded would show as typed.
-            EXPECT_EQ(text.find('{'), std::string::npos) << f.controlName << " " << what << ": " << text;
+        std::vector<int> helps = { f.help };
+        if (f.culvertHelp != 0 && f.culvertHelp != f.help)
+            helps.push_back(f.culvertHelp);
+        for (int help : helps) {
+            const FieldHelpEntry& page = fieldHelp(file, help);
+            for (const std::string& text : { page.meaning, page.range, page.usedBy }) {
+                EXPECT_FALSE(text.empty()) << f.controlName << " " << help;
+                // A zone word pattern left unexpanded would show as typed.
+                EXPECT_EQ(text.find('{'), std::string::npos) << f.controlName << ": " << text;
+            }
         }
     }
-    EXPECT_NE(projectField("QREd").meaningFor(WindowKind::Abutment).find("right overbank"), std::string::npos);
-    // The hint is the meaning of a field without a written one.
-    EXPECT_EQ(projectField("PRNameEd").meaningFor(WindowKind::Abutment), "Name of the project");
+    EXPECT_NE(fieldHelp(file, projectField("QREd").help).meaning.find("right overbank"), std::string::npos);
+    // The project name's page has no meaning written: it takes the hint.
+    EXPECT_TRUE(fieldHelp(file, projectField("PRNameEd").help).meaning.empty());
 }
 
 // One help number is one page, written by whichever field of either window
-// is built first: the fields that share a number must share its texts.
+// is built first: where the page takes its meaning from the hint, the fields
+// that share the number must share the hint.
 TEST(ProjectFields, FieldsSharingAHelpNumberShareTheirTexts)
 {
-    struct Page {
-        std::string field;
-        std::string meaning, range, usedBy;
-    };
-    std::map<int, Page> pages;
+    const FieldHelpTexts& file = test::fieldHelpFile();
+    std::map<int, std::pair<std::string, std::string>> hints;
     for (WindowKind kind : { WindowKind::Abutment, WindowKind::Culvert }) {
         for (const FieldDescriptor& f : projectFields()) {
             const int help = f.helpFor(kind);
-            if (help == 0 || !f.readIn(kind))
+            if (help == 0 || !f.readIn(kind) || !fieldHelp(file, help).meaning.empty())
                 continue;
-            const Page page { f.controlName, f.meaningFor(kind), f.rangeFor(kind), f.usedByFor(kind) };
-            const auto [it, first] = pages.emplace(help, page);
-            if (first)
-                continue;
-            const std::string pair = it->second.field + " and " + f.controlName + " at " + std::to_string(help);
-            EXPECT_EQ(it->second.meaning, page.meaning) << pair;
-            EXPECT_EQ(it->second.range, page.range) << pair;
-            EXPECT_EQ(it->second.usedBy, page.usedBy) << pair;
+            const auto [it, first] = hints.emplace(help, std::pair { f.controlName, f.hintFor(kind) });
+            if (!first) {
+                EXPECT_EQ(it->second.second, f.hintFor(kind)) << it->second.first << " and " << f.controlName;
+            }
         }
     }
     // The culvert's own pages say what the culvert fields mean.
-    EXPECT_NE(projectField("WSELEd").meaningFor(WindowKind::Culvert).find("datum point"), std::string::npos);
-    EXPECT_NE(projectField("HcCEd").meaningFor(WindowKind::Culvert).find("crown"), std::string::npos);
+    EXPECT_NE(fieldHelp(file, projectField("WSELEd").helpFor(WindowKind::Culvert)).meaning.find("datum point"),
+        std::string::npos);
+    EXPECT_NE(
+        fieldHelp(file, projectField("HcCEd").helpFor(WindowKind::Culvert)).meaning.find("crown"), std::string::npos);
+}
+
+// The table declares the rows of the pages: the fields of a row follow each
+// other, stand on one page under one label (but for the Manning n of the
+// Actual Sections page) and take different zones; a group's second row says
+// so.
+TEST(ProjectFields, RowsAreDeclaredInTheTable)
+{
+    const auto& fields = projectFields();
+    std::set<int> finished;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const FieldDescriptor& f = fields[i];
+        ASSERT_GT(f.row, 0) << f.controlName;
+        if (i > 0 && fields[i - 1].row == f.row) {
+            const FieldDescriptor& before = fields[i - 1];
+            EXPECT_EQ(before.page, f.page) << f.controlName;
+            EXPECT_LT(before.zone, f.zone) << f.controlName;
+            // The Manning n of the Actual Sections page label each zone.
+            for (WindowKind kind : { WindowKind::Abutment, WindowKind::Culvert }) {
+                if (f.page == ProjectPage::ActualSections)
+                    break;
+                EXPECT_EQ(before.labelFor(kind), f.labelFor(kind)) << f.controlName;
+                EXPECT_EQ(before.noteFor(kind), f.noteFor(kind)) << f.controlName;
+            }
+        } else {
+            EXPECT_TRUE(finished.insert(f.row).second) << f.controlName << " returns to a row left before";
+        }
+    }
+    EXPECT_NE(projectField("X1LEd").row, projectField("X2LEd").row);
+    EXPECT_EQ(projectField("X1LEd").row, projectField("X1REd").row);
+    EXPECT_TRUE(projectField("X2REd").continuesGroup);
+    EXPECT_FALSE(projectField("X1REd").continuesGroup);
+    EXPECT_NE(projectField("QLEd").row, projectField("WLEd").row);
 }

@@ -83,13 +83,11 @@ TEST(UtilityFields, EveryEntryHasWhatItsWindowBuildsFrom)
 // registered: the others must not carry texts that would never be shown.
 TEST(UtilityFields, ControlsSharingAHelpNumberShareItsPage)
 {
-    using Page
-        = std::tuple<std::string, std::string, std::string, UnitKind, UnitUse, std::string, std::string, std::string>;
+    using Page = std::tuple<std::string, std::string, UnitKind, UnitUse, std::string>;
     std::map<int, std::pair<std::string, Page>> pages;
     for (const Form& form : forms())
         for (const UtilityField* f : form.fields) {
-            const Page page { f->helpTitle(), f->hint, f->meaning, f->unit, f->unitUse, f->range, f->usedBy,
-                f->unitText };
+            const Page page { f->helpTitle(), f->hint, f->unit, f->unitUse, f->unitText };
             const std::string where = std::string(form.name) + " " + f->controlName;
             const auto [first, added] = pages.try_emplace(f->help, where, page);
             if (!added) {
