@@ -5,6 +5,7 @@
 #include "pier/PierHydraulicsDialog.h"
 #include "pier/PierReport.h"
 #include "printing/ReportPrinting.h"
+#include "printing/ReportView.h"
 #include "scour/ProjectFile.h"
 #include "scour/ScourMainForm.h"
 #include "shell/FileDialogs.h"
@@ -528,7 +529,7 @@ void TPierForm::Print1Click()
     }
     QFont font = m_output->font();
     font.setPointSize(8);
-    Printing::printReport(this, m_report, {}, fileName(), font);
+    Printing::printReport(this, m_report, fileName(), font);
 }
 
 // ---- run -----------------------------------------------------------------------------------
@@ -552,10 +553,7 @@ void TPierForm::Run1Click()
         Messages::showError(this, e.what());
         return;
     }
-    QStringList lines;
-    for (const auto& line : m_report)
-        lines << qs(line);
-    m_output->setPlainText(lines.join('\n'));
+    ReportView::show(m_output, m_report);
     m_pages->setCurrentWidget(m_output->parentWidget());
 }
 

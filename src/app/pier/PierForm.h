@@ -16,6 +16,7 @@
 #include "pier/PierText.h"
 #include "scour/HecRasSource.h"
 #include "scour/HistoryList.h"
+#include "support/Report.h"
 
 #include <QtWidgets/QMainWindow>
 
@@ -54,7 +55,7 @@ public:
     // Shows a text form in the boxes and radio buttons.
     void showPierText(const scour::PierText& text);
     // The report of the last run, one text a line (empty before a run).
-    const std::vector<std::string>& reportLines() const { return m_report; }
+    const std::vector<std::string>& reportLines() const { return m_report.lines; }
     QString outputText() const;
     // True when the question about unsaved input would be asked.
     bool inputModified() const;
@@ -103,7 +104,7 @@ private:
     std::shared_ptr<scour::HecRasSource> m_hecras;
     scour::PierInput m_input;
     scour::PierResults m_results;
-    std::vector<std::string> m_report;
+    scour::Report m_report;
     ProjectDocument* m_document = nullptr;
     scour::PierOption m_recordedOption = scour::PierOption::NotExposed;
     scour::UnitOption m_recordedUnits = scour::UnitOption::English;
