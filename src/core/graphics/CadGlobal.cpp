@@ -8,7 +8,7 @@ namespace scour {
 
 namespace {
 
-TCadGlobals g_settings;
+const TCadGlobals g_settings {};
 
 struct LayerEntry {
     const char* Name;
@@ -100,14 +100,9 @@ const std::array<TColor, 256>& palette()
 
 } // namespace
 
-TCadGlobals& CadGlobal()
+const TCadGlobals& CadGlobal()
 {
     return g_settings;
-}
-
-void ResetCadGlobals()
-{
-    g_settings = TCadGlobals {};
 }
 
 bool IsNamedLayer(int layer)

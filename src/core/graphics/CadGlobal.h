@@ -35,10 +35,8 @@ struct TCadGlobals {
 // Layer of annotation lines and arrows.
 constexpr int DimensionLayer = 60;
 
-// The one set of settings.
-TCadGlobals& CadGlobal();
-// Back to the values at program start.
-void ResetCadGlobals();
+// The one set of settings; nothing changes them while the program runs.
+const TCadGlobals& CadGlobal();
 
 // ---- Layer table: layers 42..61 are named -----------------------------------
 
