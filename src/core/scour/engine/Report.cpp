@@ -5,9 +5,6 @@
 #include "support/NumberText.h"
 #include "support/Version.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cstdio>
 #include <string_view>
 
 namespace scour {
@@ -56,8 +53,6 @@ public:
         m_report.highlightOff();
     }
 
-    // An unnumbered line.
-    void raw(const std::string& s) { m_report.raw(s); }
     // A numbered line; returns its number.
     int line(std::string_view content) { return m_report.line(content); }
     int blank() { return line(""); }
