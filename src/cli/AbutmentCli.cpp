@@ -124,7 +124,7 @@ ProjectKind scourProjectKind(WindowKind windowKind)
     kind.name = culvert ? "culvert" : "abutment";
     kind.extensions = { culvert ? "csf" : "scf" };
     kind.report = [windowKind](const std::string& path, const ReportOptions& options) {
-        const ScourReport report
+        const Report report
             = runScourStudy(loadProject(path, windowKind), windowKind, options.timestamp.value_or(currentTimeStamp()))
                   .report;
         return options.rtf ? reportToRtf(report) : report.text();

@@ -37,11 +37,7 @@ std::string pierReport(const std::string& path, const ReportOptions& options)
     if (options.rtf)
         throw UsageError("the pier report is plain text; --format rtf is not available for .psf files");
     const PierRun run = runPierFile(path);
-    std::string out;
-    for (const std::string& line :
-        WritePierReport(run.text, run.input, run.results, options.timestamp.value_or(currentTimeStamp())))
-        out += line + "\n";
-    return out;
+    return WritePierReport(run.text, run.input, run.results, options.timestamp.value_or(currentTimeStamp())).text();
 }
 
 std::string pierResultsJson(const std::string& path)

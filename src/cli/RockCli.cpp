@@ -33,10 +33,7 @@ std::string rockReport(const std::string& path, const ReportOptions& options)
     if (options.rtf)
         throw UsageError("the rock scour report is plain text; --format rtf is not available for .rsf files");
     const RockRun run = runRockFile(path);
-    std::string out;
-    for (const std::string& line : RockScourReport(run.text, run.input, run.results))
-        out += line + "\n";
-    return out;
+    return RockScourReport(run.text, run.input, run.results).text();
 }
 
 // Values in the units of the file's unit option (the rock scour window

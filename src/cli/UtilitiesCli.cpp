@@ -63,13 +63,6 @@ void take(const Args& args, const std::string& option, std::string& field)
         field = *v;
 }
 
-std::string row(const std::string& label, const std::string& left, const std::string& right)
-{
-    std::string line = PadRight(label, 50) + PadLeft(left, 16) + PadLeft(right, 16);
-    line.erase(line.find_last_not_of(' ') + 1);
-    return line + "\n";
-}
-
 int runAbutmentRiprap(const Words& words, bool abutmentMode, std::ostream& out)
 {
     std::vector<std::string> withValue = { "--ss", "--import" };
@@ -108,14 +101,7 @@ int runAbutmentRiprap(const Words& words, bool abutmentMode, std::ostream& out)
     take(args, "--right-velocity", t.VREd);
 
     ApplyShownFields(ComputeAbutmentRiprap(t), t);
-
-    out << (abutmentMode ? "Abutment Riprap Design" : "Culvert Riprap Design") << "\n";
-    out << "Unit option: " << (t.units == UnitOption::English ? "English" : "Metric SI") << "\n";
-    out << row("", "Left Overbank", "Right Overbank");
-    out << row("Characteristic average flow velocity (fps/mps):", t.VLEd, t.VREd);
-    out << row("Adjusted flow depth (ft/m):", t.DLEd, t.DREd);
-    out << row("Froude Number:", t.FrLEd, t.FrREd);
-    out << row("Required Riprap D50 (ft/m):", t.LRipDEd, t.RRipDed);
+    out << AbutmentRiprapReport(t, abutmentMode).text();
     return 0;
 }
 
@@ -131,8 +117,7 @@ int runPierRiprap(const Words& words, std::ostream& out)
     take(args, "--velocity", t.VEd);
     take(args, "--shape", t.ComboBox1);
     take(args, "--ss", t.SsEd);
-    const std::string d50 = ComputePierRiprap(t).RipDEd;
-    out << "Required D50 (ft/m): " << d50 << "\n";
+    out << PierRiprapReport(ComputePierRiprap(t)).text();
     return 0;
 }
 

@@ -63,6 +63,21 @@ int nonBackgroundPixels(const QImage& image, const QSize& area)
     return n;
 }
 
+// The panel redrawn on the screen shows colours (pixels that are not grey):
+// no plot left its black pens behind.
+bool screenPaintsInColour(TGPanel* panel)
+{
+    panel->showView();
+    const QImage& image = panel->bitmap();
+    for (int y = 0; y < panel->height(); ++y)
+        for (int x = 0; x < panel->width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p))
+                return true;
+        }
+    return false;
+}
+
 // Shows Window with a project of the examples opened, optionally run.
 void openExample(TScourMainForm& window, const QString& file, bool run = false)
 {
@@ -585,8 +600,7 @@ private slots:
         QCOMPARE(panel->view().Scale(), scale);
         QCOMPARE(panel->view().OriginX(), originX);
         QCOMPARE(panel->view().ClientWidth(), panel->width());
-        QVERIFY(!scour::CadGlobal().MonochromePlot);
-        QCOMPARE(scour::CadGlobal().PrintPixelRatio, 1);
+        QVERIFY(screenPaintsInColour(panel));
     }
 
     void plotCancelledOrWithBadScale()
@@ -599,15 +613,10 @@ private slots:
         TPagePrinter* printer = TPreviewForm::instance()->pagePrinter();
         printer->setHeaderText("unchanged");
 
-        bool monochromeWhileOpen = false;
-        whenDialog("GPlot2Form", [&](QDialog* d) {
-            monochromeWhileOpen = scour::CadGlobal().MonochromePlot;
-            clickCancel(d);
-        });
+        whenDialog("GPlot2Form", [&](QDialog* d) { clickCancel(d); });
         plot->click();
-        QVERIFY(monochromeWhileOpen);
-        QVERIFY(!scour::CadGlobal().MonochromePlot);
-        QCOMPARE(scour::CadGlobal().PrintPixelRatio, 1);
+        auto* panel = window.graphicPage()->panel();
+        QVERIFY(screenPaintsInColour(panel));
         QCOMPARE(printer->headerText(), QString("unchanged"));
         QVERIFY(DialogDriver::recorded().filter("Error").isEmpty());
 
@@ -629,8 +638,7 @@ private slots:
                 "Error Message: The plotting scale must be greater than zero",
                 "Error Message: The plotting scale must be greater than zero" }));
         QCOMPARE(printer->headerText(), QString("unchanged"));
-        QVERIFY(!scour::CadGlobal().MonochromePlot);
-        QCOMPARE(scour::CadGlobal().PrintPixelRatio, 1);
+        QVERIFY(screenPaintsInColour(panel));
     }
 };
 

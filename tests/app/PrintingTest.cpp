@@ -172,6 +172,16 @@ std::vector<std::string> numberedLines(int count)
     return lines;
 }
 
+// A report of Lines as the windows hand it to printing, Bold (zero-based)
+// printed bold.
+scour::Report reportOf(std::vector<std::string> lines, std::vector<int> bold)
+{
+    scour::Report report;
+    report.lines = std::move(lines);
+    report.highlights = std::move(bold);
+    return report;
+}
+
 QFont outputFont()
 {
     QFont font("Courier New");
@@ -269,7 +279,7 @@ private slots:
 
     void pagesAndPageLabel()
     {
-        Printing::printReport(nullptr, numberedLines(200), {}, "NONAME", outputFont());
+        Printing::printReport(nullptr, reportOf(numberedLines(200), {}), "NONAME", outputFont());
         QVERIFY(preview()->isVisible());
         QCOMPARE(preview()->windowTitle(), QString("Print Preview Form"));
         QVERIFY(preview()->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -297,7 +307,7 @@ private slots:
 
     void zoomBox()
     {
-        Printing::printReport(nullptr, numberedLines(200), {}, "NONAME", outputFont());
+        Printing::printReport(nullptr, reportOf(numberedLines(200), {}), "NONAME", outputFont());
         auto* box = child<QComboBox>("ZoomBox");
         QLineEdit* edit = box->lineEdit();
 
@@ -344,7 +354,7 @@ private slots:
     {
         // Line 1 is highlighted; line 2 is highlighted too but is the page break.
         const std::vector<std::string> lines = { "1: first", "2: bold one", "\f", "3: after the break", "\fTitle" };
-        Printing::printReport(nullptr, lines, { 1, 2, 4 }, "/data/bridge.scf", outputFont());
+        Printing::printReport(nullptr, reportOf(lines, { 1, 2, 4 }), "/data/bridge.scf", outputFont());
         QCOMPARE(printer()->pageCount(), 3);
         QCOMPARE(bodyLines(printer(), 1), QStringList({ "1: first", "2: bold one" }));
         QCOMPARE(bodyLines(printer(), 2), QStringList({ "", "3: after the break" }));
@@ -374,7 +384,7 @@ private slots:
     void longLinesAreCutAtTheRightMargin()
     {
         const std::string longLine(400, 'x');
-        Printing::printReport(nullptr, { longLine, "short" }, {}, "NONAME", outputFont());
+        Printing::printReport(nullptr, reportOf({ longLine, "short" }, {}), "NONAME", outputFont());
         const auto& texts = printer()->pageTexts(1);
         const PrintedText& cut = texts[2]; // after the two header fields
         QVERIFY(cut.text.size() > 50 && cut.text.size() < 400);
@@ -384,10 +394,10 @@ private slots:
 
     void printingAgainReplacesThePages()
     {
-        Printing::printReport(nullptr, numberedLines(200), {}, "NONAME", outputFont());
+        Printing::printReport(nullptr, reportOf(numberedLines(200), {}), "NONAME", outputFont());
         TPreviewForm* first = preview();
         child<QPushButton>("NextBtn")->click();
-        Printing::printReport(nullptr, { "only line" }, {}, "NONAME", outputFont());
+        Printing::printReport(nullptr, reportOf({ "only line" }, {}), "NONAME", outputFont());
         QCOMPARE(preview(), first);
         QCOMPARE(printer()->pageCount(), 1);
         QCOMPARE(pageLabel(), QString("1 of 1"));
@@ -416,7 +426,7 @@ private slots:
     void pdfOfTheDocument()
     {
         QTemporaryDir dir;
-        Printing::printReport(nullptr, numberedLines(200), { 3 }, "NONAME", outputFont());
+        Printing::printReport(nullptr, reportOf(numberedLines(200), { 3 }), "NONAME", outputFont());
         const int pages = printer()->pageCount();
 
         // Save as PDF: the extension is added.
@@ -461,7 +471,7 @@ private slots:
     void printFailures()
     {
         QTemporaryDir dir;
-        Printing::printReport(nullptr, numberedLines(10), {}, "NONAME", outputFont());
+        Printing::printReport(nullptr, reportOf(numberedLines(10), {}), "NONAME", outputFont());
         const QString missing = dir.filePath("no/such/folder/out.pdf");
 
         // The print dialog takes a file in a folder that is not there; the
@@ -497,7 +507,7 @@ private slots:
         QTemporaryDir dir;
         QDir(dir.path()).mkdir("pdf");
         const QString name = dir.filePath("pdf/report.pdf");
-        Printing::printReport(nullptr, numberedLines(200), {}, "NONAME", outputFont());
+        Printing::printReport(nullptr, reportOf(numberedLines(200), {}), "NONAME", outputFont());
         const int pages = printer()->pageCount();
 
         // No temporary folder.
@@ -550,7 +560,7 @@ private slots:
     // instead of previewing a blank page.
     void printBeforeARunIsRefused()
     {
-        Printing::printReport(nullptr, { "the last document" }, {}, "NONAME", outputFont());
+        Printing::printReport(nullptr, reportOf({ "the last document" }, {}), "NONAME", outputFont());
         preview()->close();
         const struct {
             const char* name;
@@ -574,7 +584,7 @@ private slots:
 
     void closeHidesAndKeepsTheDocument()
     {
-        Printing::printReport(nullptr, numberedLines(100), {}, "NONAME", outputFont());
+        Printing::printReport(nullptr, reportOf(numberedLines(100), {}), "NONAME", outputFont());
         const int pages = printer()->pageCount();
         child<QAction>("Close1")->trigger();
         QVERIFY(!preview()->isVisible());

@@ -59,7 +59,6 @@ std::string drawCommand(const std::string& file, const std::string& options, con
 
 TEST(DrawCommand, WritesThePictureTheWindowBuilds)
 {
-    ResetCadGlobals();
     const std::string out = tempFile("cli_scour.dxf");
     std::filesystem::remove(out);
     const ScourRun run = runScour(drawCommand(example("abutment-piers-sections.scf"), "--picture scour", out));

@@ -185,7 +185,7 @@ TEST_F(ScourCli, InfiniteAndUndefinedResultsFlowThroughEveryOutput)
     const ScourProjectData data = readProject(p, WindowKind::Abutment);
     const ScourResults results = computeScour(data, WindowKind::Abutment);
     ASSERT_TRUE(std::isinf(results.k2[1]));
-    const ScourReport report = writeScourReport(p, data, results, WindowKind::Abutment, "now");
+    const Report report = writeScourReport(p, data, results, WindowKind::Abutment, "now");
     const std::string text = report.text();
     EXPECT_NE(text.find(" INF "), std::string::npos);
     EXPECT_NE(text.find(" -INF"), std::string::npos);

@@ -1,6 +1,5 @@
 #include "graphics/GPanel.h"
 
-#include "graphics/CadGlobal.h"
 #include "shell/MessageBox.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
@@ -52,7 +51,6 @@ TGPanel::TGPanel(QWidget* parent)
         size = size.expandedTo(screen->size());
     m_bitmap = backBuffer(size, devicePixelRatioF());
     m_bitmap.fill(m_bgColor);
-    scour::CadGlobal().BackgroundColor = coreColor(m_bgColor);
     // The pen contrasts with the background.
     m_drawCanvas.SetPenColor(m_bgColor == Qt::white ? scour::ColorBlack : scour::ColorWhite);
     m_view.SetDrawCanvas(&m_drawCanvas);
@@ -100,8 +98,14 @@ void TGPanel::SetBGColor(const QColor& color)
     if (color == m_bgColor)
         return;
     m_bgColor = color;
-    scour::CadGlobal().BackgroundColor = coreColor(color);
     refresh([] {});
+}
+
+scour::TPaintContext TGPanel::screenContext() const
+{
+    scour::TPaintContext context;
+    context.Background = coreColor(m_bgColor);
+    return context;
 }
 
 void TGPanel::Clear()
@@ -131,7 +135,7 @@ void TGPanel::Redraw(int target)
     updateClientSize();
     if (m_view.DrawCanvas() != &m_drawCanvas) {
         // A plot has put its page in place: render there.
-        m_view.Redraw(0);
+        m_view.Redraw(0, screenContext());
         return;
     }
     QPainter painter(&m_bitmap);
@@ -139,7 +143,7 @@ void TGPanel::Redraw(int target)
     ++m_renderCount;
     m_renderedSize = size();
     try {
-        m_view.Redraw(0);
+        m_view.Redraw(0, screenContext());
     } catch (...) {
         m_drawCanvas.setPainter(nullptr);
         throw;
@@ -218,7 +222,8 @@ QString TGPanel::readoutText() const
         "  Sta.= " + scour::FormatNumber(10, 2, p.X) + "   EL.= " + scour::FormatNumber(10, 2, p.Y));
 }
 
-void TGPanel::RenderForPlot(QPainter& page, int pageHeight, int pageWidth, double inchScale, double pixelsPerInch)
+void TGPanel::RenderForPlot(QPainter& page, int pageHeight, int pageWidth, double inchScale, double pixelsPerInch,
+    const scour::TPaintContext& context)
 {
     updateClientSize();
     // The world point at the centre of the control goes to the centre of
@@ -249,7 +254,7 @@ void TGPanel::RenderForPlot(QPainter& page, int pageHeight, int pageWidth, doubl
         m_view.SetScale(s);
         m_view.SetOrigin(centreX - (pageWidth / 2) * s, centreY - (pageHeight - pageHeight / 2) * s);
         m_view.SetDrawCanvas(&pageCanvas);
-        m_view.Redraw(0);
+        m_view.Redraw(0, context);
     } catch (...) {
         restore();
         throw;

@@ -36,6 +36,9 @@ public:
 
     QColor BGColor() const { return m_bgColor; }
     void SetBGColor(const QColor& color);
+    // What the screen is painted for: in colour, one pixel per pixel, on the
+    // panel's background. A plot paints with a context of its own.
+    scour::TPaintContext screenContext() const;
 
     // ---- Drawing ---------------------------------------------------------
     // A new empty drawing and view: every module picture starts with it.
@@ -78,8 +81,10 @@ public:
     // world point at the centre of the screen, shown in the print preview.
     // The header names the file, the scale, the rotation and ExtraText.
     // Cancel plots nothing. Throws scour::Error when the scale or angle is
-    // not a number or the rendering fails; the drawing, the mapping and the
-    // plot flags are restored in every case.
+    // not a number or the rendering fails; the drawing and the mapping are
+    // restored in every case. The plot paints black with pens widened to the
+    // printer's pixels through a context of its own: the screen keeps its
+    // colours whatever way the plot ends.
     void Plot(const QString& fileName, const QString& extraText, QPageLayout::Orientation orientation, bool showHeader,
         bool singleScale);
     void PlotWithHeader(const QString& fileName, const QString& extraText, QPageLayout::Orientation orientation)
@@ -89,9 +94,10 @@ public:
     // Renders the drawing onto Page (PageWidth by PageHeight pixels at
     // PixelsPerInch) at the paper scale InchScale (world units per inch),
     // the world point at the centre of the control at the centre of the
-    // page. The mapping of the screen is restored afterwards. Throws
-    // "Error in Object ID=" + kind for a failing object.
-    void RenderForPlot(QPainter& page, int pageHeight, int pageWidth, double inchScale, double pixelsPerInch);
+    // page, painted for Context. The mapping of the screen is restored
+    // afterwards. Throws "Error in Object ID=" + kind for a failing object.
+    void RenderForPlot(QPainter& page, int pageHeight, int pageWidth, double inchScale, double pixelsPerInch,
+        const scour::TPaintContext& context);
 
     // The off-screen image and how many times the drawing was rendered into
     // it (tests check that a repaint does not render).

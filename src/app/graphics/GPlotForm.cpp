@@ -142,16 +142,12 @@ void TGPlot2Form::PrinterSetupClick()
 void TGPanel::Plot(const QString& fileName, const QString& extraText, QPageLayout::Orientation orientation,
     bool showHeader, bool singleScale)
 {
-    scour::TCadGlobals& g = scour::CadGlobal();
     const double screenPpi = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
     const double printerPpi = TPagePrinter::pixelsPerInch();
     // Pens and dashes keep their width on paper; everything plots black.
-    auto resetFlags = [&g] {
-        g.MonochromePlot = false;
-        g.PrintPixelRatio = 1;
-    };
-    g.PrintPixelRatio = std::max(1, static_cast<int>(printerPpi / screenPpi));
-    g.MonochromePlot = true;
+    scour::TPaintContext plotContext = screenContext();
+    plotContext.Monochrome = true;
+    plotContext.PixelRatio = std::max(1, static_cast<int>(printerPpi / screenPpi));
 
     TPreviewForm* preview = TPreviewForm::instance();
     TPagePrinter* printer = preview->pagePrinter();
@@ -161,15 +157,12 @@ void TGPanel::Plot(const QString& fileName, const QString& extraText, QPageLayou
         try {
             form = std::make_unique<TGPlot2Form>(this, printer, window());
         } catch (const std::bad_alloc&) {
-            resetFlags();
             scour::RaiseError("Error! Can not create plot scale form");
         }
         printer->setOrientation(orientation);
         form->fillSuggestedScale();
-        if (form->exec() != QDialog::Accepted) {
-            resetFlags();
+        if (form->exec() != QDialog::Accepted)
             return;
-        }
         scale = form->plotInfo().scale;
         angle = form->plotInfo().angle;
     }
@@ -190,7 +183,6 @@ void TGPanel::Plot(const QString& fileName, const QString& extraText, QPageLayou
             printer->endDoc();
         if (rotated)
             m_view.RotateDrawing(centreX, centreY, -angle);
-        resetFlags();
     };
     try {
         printer->setHeaderText(
@@ -199,7 +191,7 @@ void TGPanel::Plot(const QString& fileName, const QString& extraText, QPageLayou
         QFont headerFont("Arial", 10);
         printer->setHeaderFont(headerFont);
         printer->beginDoc();
-        RenderForPlot(*printer->canvas(), printer->pageHeight(), printer->pageWidth(), scale, printerPpi);
+        RenderForPlot(*printer->canvas(), printer->pageHeight(), printer->pageWidth(), scale, printerPpi, plotContext);
         printer->endDoc();
         preview->setDocumentName(fileName);
         preview->showPreviewFitted();

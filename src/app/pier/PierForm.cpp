@@ -5,6 +5,7 @@
 #include "pier/PierHydraulicsDialog.h"
 #include "pier/PierReport.h"
 #include "printing/ReportPrinting.h"
+#include "printing/ReportView.h"
 #include "scour/ProjectFile.h"
 #include "scour/ScourMainForm.h"
 #include "shell/FileDialogs.h"
@@ -598,7 +599,7 @@ void TPierForm::Print1Click()
     }
     QFont font = m_output->font();
     font.setPointSize(8);
-    Printing::printReport(this, m_report, {}, fileName(), font);
+    Printing::printReport(this, m_report, fileName(), font);
 }
 
 // ---- run -----------------------------------------------------------------------------------
@@ -628,10 +629,7 @@ void TPierForm::Run1Click()
         Messages::showError(this, e.what());
         return;
     }
-    QStringList lines;
-    for (const auto& line : m_report)
-        lines << qs(line);
-    m_output->setPlainText(lines.join('\n'));
+    ReportView::show(m_output, m_report);
     m_pages->setCurrentWidget(m_output->parentWidget());
 }
 

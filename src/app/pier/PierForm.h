@@ -19,6 +19,7 @@
 #include "scour/HecRasSource.h"
 #include "scour/HistoryList.h"
 #include "shell/ProjectModel.h"
+#include "support/Report.h"
 
 #include <QtWidgets/QMainWindow>
 
@@ -58,7 +59,7 @@ public:
     const scour::PierText& pierText();
     PierProjectModel* model() const { return m_model; }
     // The report of the last run, one text a line (empty before a run).
-    const std::vector<std::string>& reportLines() const { return m_report; }
+    const std::vector<std::string>& reportLines() const { return m_report.lines; }
     QString outputText() const;
     // True when the project differs from the one last opened, saved or
     // started with New (the question about unsaved input is asked).
@@ -118,7 +119,7 @@ private:
     std::shared_ptr<scour::HecRasSource> m_hecras;
     scour::PierInput m_input;
     scour::PierResults m_results;
-    std::vector<std::string> m_report;
+    scour::Report m_report;
     ProjectDocument* m_document = nullptr;
 
     QTabWidget* m_pages = nullptr;

@@ -47,8 +47,7 @@ template <class Write> void printWith(QWidget* parent, const QString& fileName, 
 
 } // namespace
 
-void printReport(QWidget* parent, const std::vector<std::string>& lines, const std::vector<int>& highlights,
-    const QString& fileName, const QFont& outputFont)
+void printReport(QWidget* parent, const scour::Report& report, const QString& fileName, const QFont& outputFont)
 {
     printWith(parent, fileName, [&](TPagePrinter* printer) {
         setMargins(printer, 0.7, 0.5, 0.0);
@@ -61,9 +60,9 @@ void printReport(QWidget* parent, const std::vector<std::string>& lines, const s
         printer->setHeaderFormat("5.5|>1.5");
 
         printer->beginDoc();
-        const std::unordered_set<int> bold(highlights.begin(), highlights.end());
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const QString line = QString::fromStdString(lines[i]);
+        const std::unordered_set<int> bold(report.highlights.begin(), report.highlights.end());
+        for (std::size_t i = 0; i < report.lines.size(); ++i) {
+            const QString line = QString::fromStdString(report.lines[i]);
             if (line.contains('\f')) {
                 // The report's page break: a new page, and the line without
                 // its form feed (a lone form feed leaves an empty top line).

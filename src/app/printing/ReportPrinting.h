@@ -3,10 +3,9 @@
 // header ("File:" + file name, date and page number) and shown in the one
 // shared print preview window, from which the user prints or saves a PDF.
 
-#include <QtCore/QString>
+#include "support/Report.h"
 
-#include <string>
-#include <vector>
+#include <QtCore/QString>
 
 class QFont;
 class QTextEdit;
@@ -14,11 +13,10 @@ class QWidget;
 
 namespace Printing {
 
-// The report of the abutment, culvert and pier windows. Lines in
-// Highlights (zero-based) are printed bold; a line holding a form feed
-// starts a new page. OutputFont is the font of the window's output box.
-void printReport(QWidget* parent, const std::vector<std::string>& lines, const std::vector<int>& highlights,
-    const QString& fileName, const QFont& outputFont);
+// The report of the abutment, culvert and pier windows. The report's bold
+// lines (the first of each highlight, the headings) are printed bold; a page
+// break starts a new page. OutputFont is the font of the window's output box.
+void printReport(QWidget* parent, const scour::Report& report, const QString& fileName, const QFont& outputFont);
 
 // A plain or rich text box printed as it stands (the rock scour report).
 void printTextBox(

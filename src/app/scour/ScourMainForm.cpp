@@ -3,6 +3,7 @@
 #include "graphics/GPanel.h"
 #include "graphics/GraphicPage.h"
 #include "printing/ReportPrinting.h"
+#include "printing/ReportView.h"
 #include "scour/GridEditor.h"
 #include "scour/ProjectFields.h"
 #include "scour/ProjectFile.h"
@@ -589,7 +590,7 @@ QWidget* TScourMainForm::buildMethodsPage()
     return page;
 }
 
-const scour::ScourReport& TScourMainForm::shownReport() const
+const scour::Report& TScourMainForm::shownReport() const
 {
     return m_pages->currentWidget() == m_methodsBox->parentWidget() ? m_methods : m_report;
 }
@@ -618,8 +619,7 @@ void TScourMainForm::buildMenus()
         if (!ensureCurrentResults())
             return;
         // The page shown: the methods page, or else the numbered report.
-        const scour::ScourReport& report = shownReport();
-        Printing::printReport(this, report.lines, report.highlights, fileName(), m_output->font());
+        Printing::printReport(this, shownReport(), fileName(), m_output->font());
     });
     add(m_fileMenu, "Saveoutputtofile1", "Save &output to file", [this] { Saveoutputtofile1Click(); });
     m_outputSeparator = m_fileMenu->addSeparator();
@@ -968,7 +968,7 @@ void TScourMainForm::Run1Click()
     m_output->clear();
     m_methodsBox->clear();
     auto& shared = *m_shared;
-    scour::ScourReport report, methods;
+    scour::Report report, methods;
     try {
         const auto& text = projectText();
         // The values read before a bad field stay in the shared numeric form.
@@ -984,33 +984,14 @@ void TScourMainForm::Run1Click()
     m_report = report;
     m_methods = methods;
     m_runRevision = m_model->revision();
-    showReport(m_output, report);
-    showReport(m_methodsBox, methods);
+    ReportView::show(m_output, report);
+    ReportView::show(m_methodsBox, methods);
 
     m_pages->setCurrentWidget(m_output->parentWidget());
     m_drawMenuAction->setEnabled(true);
     m_scourResultsAction->setEnabled(true);
     for (const auto& w : shared.results.warnings)
         Messages::showInfo(this, qs(w.text), qs(w.title));
-}
-
-void TScourMainForm::showReport(QTextEdit* box, const scour::ScourReport& report)
-{
-    // Highlighted lines red bold, the others black, all in Courier New.
-    QTextCursor cursor(box->document());
-    QTextCharFormat plain;
-    plain.setForeground(Qt::black);
-    plain.setFontWeight(QFont::Normal);
-    QTextCharFormat red = plain;
-    red.setForeground(Qt::red);
-    red.setFontWeight(QFont::Bold);
-    for (size_t i = 0; i < report.lines.size(); ++i) {
-        if (i > 0)
-            cursor.insertBlock();
-        const bool isRed = i < report.red.size() && report.red[i];
-        cursor.insertText(qs(report.lines[i]), isRed ? red : plain);
-    }
-    box->moveCursor(QTextCursor::Start);
 }
 
 void TScourMainForm::importHydraulics()

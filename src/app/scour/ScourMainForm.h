@@ -158,8 +158,7 @@ private:
     QWidget* buildMethodsPage();
     // The report File > Print and "Save output to file" take: the methods
     // page's when it is shown, else the numbered report.
-    const scour::ScourReport& shownReport() const;
-    static void showReport(QTextEdit* box, const scour::ScourReport& report);
+    const scour::Report& shownReport() const;
     QWidget* buildGraphicPage();
     QWidget* createFieldControl(const scour::FieldDescriptor& field, QWidget* parent);
     void buildMenus();
@@ -227,8 +226,8 @@ private:
     QTableView* m_bridgeView = nullptr;
     QTableView* m_deckView = nullptr;
 
-    scour::ScourReport m_report; // of the last run in this window
-    scour::ScourReport m_methods; // the methods page of the last run
+    scour::Report m_report; // of the last run in this window
+    scour::Report m_methods; // the methods page of the last run
     QTextEdit* m_methodsBox = nullptr;
     TGraphicPage* m_graphic = nullptr;
 

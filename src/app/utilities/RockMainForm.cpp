@@ -1,6 +1,7 @@
 #include "utilities/RockMainForm.h"
 
 #include "printing/ReportPrinting.h"
+#include "printing/ReportView.h"
 #include "shell/MessageBox.h"
 #include "shell/MyStatusBar.h"
 #include "shell/ProjectDocument.h"
@@ -370,17 +371,14 @@ void TRockMainForm::Run1Click()
 {
     m_output->clear();
     m_hasReport = false;
-    std::vector<std::string> lines;
+    scour::Report report;
     try {
-        lines = scour::RunRockScour(rockText());
+        report = scour::RunRockScour(rockText());
     } catch (const scour::Error& e) {
         Messages::showError(this, e.what());
         return;
     }
-    QStringList shown;
-    for (const auto& line : lines)
-        shown << qs(line);
-    m_output->setPlainText(shown.join('\n'));
+    ReportView::show(m_output, report);
     m_hasReport = true;
     m_runRevision = m_model->revision();
     m_pages->setCurrentWidget(m_output->parentWidget());

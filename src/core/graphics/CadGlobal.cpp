@@ -8,8 +8,7 @@ namespace scour {
 
 namespace {
 
-TCadGlobals g_settings;
-std::int32_t g_handleCounter = 0;
+const TCadGlobals g_settings {};
 
 struct LayerEntry {
     const char* Name;
@@ -101,19 +100,9 @@ const std::array<TColor, 256>& palette()
 
 } // namespace
 
-TCadGlobals& CadGlobal()
+const TCadGlobals& CadGlobal()
 {
     return g_settings;
-}
-
-void ResetCadGlobals()
-{
-    g_settings = TCadGlobals {};
-}
-
-std::int32_t NewHandle()
-{
-    return ++g_handleCounter;
 }
 
 bool IsNamedLayer(int layer)
@@ -141,11 +130,11 @@ TColor PaletteEntry(int index)
     return (index >= 0 && index <= 255) ? palette()[index] : ColorWhite;
 }
 
-TColor PaletteColor(int index)
+TColor PaletteColor(int index, TColor background)
 {
-    if (index == 0 && g_settings.BackgroundColor == ColorBlack)
+    if (index == 0 && background == ColorBlack)
         return ColorWhite;
-    if (index == 7 && g_settings.BackgroundColor == ColorWhite)
+    if (index == 7 && background == ColorWhite)
         return ColorBlack;
     return PaletteEntry(index);
 }
@@ -228,13 +217,13 @@ std::uint8_t LineTypePenStyle(const std::string& name)
     return PenSolid;
 }
 
-TColor NamedLayerColor(int layer)
+TColor NamedLayerColor(int layer, TColor background)
 {
     if (layer == 61)
         return ColorAqua;
     if (layer == 60)
         return ColorSilver;
-    return PaletteColor(LayerColorIndex(layer));
+    return PaletteColor(LayerColorIndex(layer), background);
 }
 
 std::string DxfTextStyle(const std::string& font)

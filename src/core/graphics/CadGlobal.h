@@ -1,18 +1,17 @@
 #pragma once
-// Program-wide graphics settings, the layer table, the colour palette and the
-// line types shared by painting and DXF export.
+// Program-wide graphics constants, the layer table, the colour palette and
+// the line types shared by painting and DXF export.
 //
-// The settings are one set for the whole process and are touched only by the
-// user-interface thread. What stays here is the same for every drawing and
-// view, which is why it may be program-wide: the program's CAD conventions
-// (the layer of annotation texts, the default text height, the text font and
-// its cell, the software dash pattern, the DXF line type scale), the flags of
-// the one plot that can be in progress (set by the panel that plots and reset
-// when it ends) and the background the palette adapts to (the panels' one
-// background colour, set by the panel). What describes one drawing or one
-// picture belongs to it: the justification given to new texts is the
-// drawing's (TDrawing::CurJustifyH/V), the vertical exaggeration of a picture
-// is its view's (GraphicView::VertDivisor, which the plot header prints).
+// What stays program-wide here is the same for every drawing, view and
+// painting: the program's CAD conventions (the layer of annotation texts, the
+// default text height, the text font and its cell, the software dash pattern
+// at one screen pixel, the DXF line type scale). What one painting is painted
+// for (monochrome, the pixel ratio of the page, the background) is a
+// TPaintContext handed to that painting (PaintContext.h). What describes one
+// drawing or one picture belongs to it: the justification given to new texts
+// and the entity handles are the drawing's (TDrawing), the vertical
+// exaggeration of a picture is its view's (GraphicView::VertDivisor, which
+// the plot header prints).
 
 #include "graphics/GraphicsTypes.h"
 
@@ -26,27 +25,18 @@ struct TCadGlobals {
     double DashLength = 8; // software dash pattern, pixels
     double GapLength = 6;
     double DotLength = 2;
-    int PrintPixelRatio = 1; // printer / screen pixels per inch during a plot
-    bool MonochromePlot = false;
     std::string TextFont = "Arial";
     int TextFontStyle = 0; // regular
     double DefaultTextHeight = 0.125;
     double TextCellFactor = 1.2380952380952381; // text cell height / character height
-    TColor BackgroundColor = ColorBlack;
     double LineTypeScale = 1.0; // written to DXF as $LTSCALE
 };
 
 // Layer of annotation lines and arrows.
 constexpr int DimensionLayer = 60;
 
-// The one set of settings.
-TCadGlobals& CadGlobal();
-// Back to the values at program start (the entity counter is not touched).
-void ResetCadGlobals();
-
-// The process-wide entity counter: incremented before each drawing object is
-// created and never reset; the first object gets 1.
-std::int32_t NewHandle();
+// The one set of settings; nothing changes them while the program runs.
+const TCadGlobals& CadGlobal();
 
 // ---- Layer table: layers 42..61 are named -----------------------------------
 
@@ -62,9 +52,9 @@ std::string LayerLineType(int layer);
 
 // The palette entry of a CAD colour index (0..255; others give white).
 TColor PaletteEntry(int index);
-// The screen colour of a colour index: index 0 is white on a black
-// background and index 7 black on a white one.
-TColor PaletteColor(int index);
+// The screen colour of a colour index on a background: index 0 is white on
+// a black background and index 7 black on a white one.
+TColor PaletteColor(int index, TColor background);
 // The index of the palette entry nearest to Color by the sum of the absolute
 // differences of red, green and blue (the first entry wins ties).
 int NearestColorIndex(TColor color);
@@ -84,8 +74,8 @@ std::uint8_t LineTypePenStyle(const std::string& name);
 
 // The screen colour of layer-coloured objects on a named layer: aqua for the
 // text layer, silver for the dimension layer, else the palette colour of the
-// layer's index.
-TColor NamedLayerColor(int layer);
+// layer's index on the background.
+TColor NamedLayerColor(int layer, TColor background);
 
 // DXF text style name for a font name.
 std::string DxfTextStyle(const std::string& font);

@@ -79,6 +79,7 @@ void TDrawing::CopyLayerVisibility(const TDrawing& other)
 
 TGObject& TDrawing::Add(std::unique_ptr<TGObject> object)
 {
+    object->Handle = ++m_lastHandle;
     object->UpdateExtents(*this);
     if (object->ObjectId == IdTextJustify) {
         const auto& justify = static_cast<const TTextJustify&>(*object);

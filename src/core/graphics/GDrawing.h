@@ -8,7 +8,9 @@
 // sized from the plotting scale.
 //
 // The current justification is the drawing's own: every text it creates gets
-// it, and no other drawing, view or painting changes it.
+// it, and no other drawing, view or painting changes it. So is the handle
+// counter: the objects of a drawing are numbered 1, 2, ... in the order they
+// are added, whatever other drawings are built or exported meanwhile.
 //
 // "Flags" arguments are one of the ByLayer* values of GraphicsTypes.h. With
 // the annotation flag set, lines and arrows of an annotation go to the
@@ -83,8 +85,9 @@ public:
     // World length of Text at Height in the drawing font.
     static double TextLength(const std::string& text, double height);
 
-    // Appends an object, widening the extents by it; a justification object
-    // becomes the current justification.
+    // Appends an object, giving it the drawing's next handle and widening the
+    // extents by it; a justification object becomes the current
+    // justification.
     TGObject& Add(std::unique_ptr<TGObject> object);
 
     // A new drawing with the same layer visibility holding TransformedCopy of
@@ -117,6 +120,7 @@ private:
     std::uint8_t m_curStyle = PenSolid;
     int m_curWidth = 1;
     TColor m_curColor = 0;
+    std::int32_t m_lastHandle = 0;
     double m_curX = 0.0;
     double m_curY = 0.0;
 };

@@ -154,7 +154,7 @@ TPoint GraphicView::CursorReadout() const
     return { m_cursorX / m_horzDivisor, m_cursorY / m_vertDivisor };
 }
 
-void GraphicView::Redraw(int target)
+void GraphicView::Redraw(int target, const TPaintContext& context)
 {
     if (m_drawing->IsEmpty())
         return;
@@ -165,7 +165,7 @@ void GraphicView::Redraw(int target)
         if (!drawing.IsLayerVisible(object.Layer))
             continue;
         try {
-            object.Draw(*this, target);
+            object.Draw(*this, target, context);
         } catch (const std::exception&) {
             RaiseError(
                 "Error in Object ID=" + std::to_string(object.ObjectId) + " Handle=" + std::to_string(object.Handle));

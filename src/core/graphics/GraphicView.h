@@ -117,10 +117,11 @@ public:
     void SetScreenCanvas(Canvas* canvas) { m_screenCanvas = canvas; }
     Canvas* DrawCanvas() const { return m_drawCanvas; }
     Canvas* TargetCanvas(int target) const { return target == 1 ? m_screenCanvas : m_drawCanvas; }
-    // Paints every object on a visible layer in list order; nothing for an
-    // empty drawing. An object that fails stops the redraw with "Error in
-    // Object ID=" + kind + " Handle=" + handle.
-    void Redraw(int target = 0);
+    // Paints every object on a visible layer in list order, for Context (the
+    // screen in colour on black unless given); nothing for an empty drawing.
+    // An object that fails stops the redraw with "Error in Object ID=" +
+    // kind + " Handle=" + handle.
+    void Redraw(int target = 0, const TPaintContext& context = {});
 
     // ---- View commands ---------------------------------------------------
     // Each changes the mapping only; the widget redraws afterwards.

@@ -35,14 +35,14 @@ TPixel roundedPixel(double x, double y)
 
 } // namespace
 
-TCanvasPen ByLayerPen(const TGObject& object, TCanvasPen pen)
+TCanvasPen ByLayerPen(const TGObject& object, TCanvasPen pen, const TPaintContext& context)
 {
     const int layer = object.Layer;
     if (object.StyleByLayer() && IsNamedLayer(layer))
         pen.Style = LineTypePenStyle(LayerLineType(layer));
     if (object.ColorByLayer()) {
         if (IsNamedLayer(layer)) {
-            pen.Color = NamedLayerColor(layer);
+            pen.Color = NamedLayerColor(layer, context.Background);
         } else {
             // Unnamed layers show their line kind by colour.
             switch (pen.Style) {
@@ -61,16 +61,16 @@ TCanvasPen ByLayerPen(const TGObject& object, TCanvasPen pen)
             }
         }
     }
-    if (CadGlobal().MonochromePlot)
+    if (context.Monochrome)
         pen.Color = ColorBlack;
     return pen;
 }
 
-TColor ByLayerFontColor(const TGObject& object, TColor color)
+TColor ByLayerFontColor(const TGObject& object, TColor color, const TPaintContext& context)
 {
     if (object.ColorByLayer() && IsNamedLayer(object.Layer))
-        color = NamedLayerColor(object.Layer);
-    if (CadGlobal().MonochromePlot)
+        color = NamedLayerColor(object.Layer, context.Background);
+    if (context.Monochrome)
         color = ColorBlack;
     return color;
 }
@@ -97,9 +97,10 @@ TSegment ClipLineBoundary(const GraphicView& view, TPoint a, TPoint b)
 
 // ---- PatternWalker ----------------------------------------------------------
 
-PatternWalker::PatternWalker(Canvas& canvas, std::uint8_t style)
+PatternWalker::PatternWalker(Canvas& canvas, std::uint8_t style, int pixelRatio)
     : m_canvas(canvas)
     , m_style(style)
+    , m_pixelRatio(pixelRatio)
     , m_pattern(patternOf(style))
 {
     double total = 0.0;
@@ -120,7 +121,7 @@ double PatternWalker::lengthOf(char c) const
 {
     const TCadGlobals& g = CadGlobal();
     const double base = c == '-' ? g.DashLength : (c == '.' ? g.DotLength : g.GapLength);
-    const double length = base * g.PrintPixelRatio;
+    const double length = base * m_pixelRatio;
     return length > 0.0 ? length : 0.0; // also for a NaN setting
 }
 
@@ -185,7 +186,7 @@ std::vector<TPixel>& scratchRun()
 
 } // namespace
 
-SegmentPainter::SegmentPainter(const GraphicView& view, Canvas& canvas, bool direct)
+SegmentPainter::SegmentPainter(const GraphicView& view, Canvas& canvas, bool direct, const TPaintContext& context)
     : m_view(view)
     , m_canvas(canvas)
     , m_direct(direct)
@@ -194,7 +195,7 @@ SegmentPainter::SegmentPainter(const GraphicView& view, Canvas& canvas, bool dir
     m_run.clear();
     const TCanvasPen& pen = canvas.Pen();
     if (pen.Width > 1 && pen.Style != PenSolid)
-        m_walker.emplace(canvas, pen.Style);
+        m_walker.emplace(canvas, pen.Style, context.PixelRatio);
 }
 
 void SegmentPainter::Segment(TPoint a, TPoint b, bool cull)

@@ -4,6 +4,7 @@
 // with patterned pens wider than one pixel, which the canvas cannot dash.
 
 #include "graphics/Canvas.h"
+#include "graphics/PaintContext.h"
 #include "support/Geometry.h"
 
 #include <optional>
@@ -15,10 +16,11 @@ class GraphicView;
 class TGObject;
 
 // The pen a primitive paints with: Pen after the by-layer colour and style
-// rules of Object, black during a monochrome plot.
-TCanvasPen ByLayerPen(const TGObject& object, TCanvasPen pen);
+// rules of Object on the context's background, black in a monochrome
+// context.
+TCanvasPen ByLayerPen(const TGObject& object, TCanvasPen pen, const TPaintContext& context);
 // The font colour of a text, by the same rules (unnamed layers keep it).
-TColor ByLayerFontColor(const TGObject& object, TColor color);
+TColor ByLayerFontColor(const TGObject& object, TColor color, const TPaintContext& context);
 
 // The box meets the view rectangle within 1e-4.
 bool MeetsView(const GraphicView& view, double minX, double minY, double maxX, double maxY);
@@ -30,10 +32,11 @@ TSegment ClipLineBoundary(const GraphicView& view, TPoint a, TPoint b);
 
 // Walks a dash pattern along pixel paths with a solid pen: '-' a dash and
 // '.' a dot drawn, ' ' a gap, of DashLength, DotLength and GapLength times
-// the print pixel ratio. The pattern carries on from one path to the next.
+// the pixel ratio of the painting. The pattern carries on from one path to
+// the next.
 class PatternWalker {
 public:
-    PatternWalker(Canvas& canvas, std::uint8_t style);
+    PatternWalker(Canvas& canvas, std::uint8_t style, int pixelRatio);
     // Restores the canvas pen style.
     ~PatternWalker();
     void Walk(const TPixel* points, std::size_t count);
@@ -44,6 +47,7 @@ private:
 
     Canvas& m_canvas;
     std::uint8_t m_style;
+    int m_pixelRatio;
     const char* m_pattern;
     std::size_t m_index = 0;
     double m_remaining = 0.0;
@@ -57,7 +61,7 @@ private:
 // set.
 class SegmentPainter {
 public:
-    SegmentPainter(const GraphicView& view, Canvas& canvas, bool direct);
+    SegmentPainter(const GraphicView& view, Canvas& canvas, bool direct, const TPaintContext& context);
     void Segment(TPoint a, TPoint b, bool cull);
     // Draws what is pending. With SetEndPixel, a single direct line also
     // gets its end pixel.

@@ -80,13 +80,12 @@ TGObject::TGObject(std::uint8_t objectId, int layer, std::uint8_t flags)
     : Flags(flags)
     , ObjectId(objectId)
     , Layer(static_cast<std::uint8_t>(layer))
-    , Handle(NewHandle())
 {
 }
 
-void TGObject::Draw(const GraphicView& view, int target)
+void TGObject::Draw(const GraphicView& view, int target, const TPaintContext& context)
 {
-    PaintOnPanel(view, target);
+    PaintOnPanel(view, target, context);
 }
 
 void TGObject::ExportDxf(TDxfContext& context) const
@@ -103,17 +102,17 @@ void TGObject::UpdateExtents(TDrawing& drawing)
         drawing.WidenExtents(Extent);
 }
 
-void TGObject::PaintOnPanel(const GraphicView& view, int target)
+void TGObject::PaintOnPanel(const GraphicView& view, int target, const TPaintContext& context)
 {
     if (!view.Drawing().IsLayerVisible(Layer))
         return;
     if (Layer != 0 && !MeetsView(view, Extent.MinX, Extent.MinY, Extent.MaxX, Extent.MaxY))
         return;
     if (Canvas* canvas = view.TargetCanvas(target))
-        Paint(view, *canvas);
+        Paint(view, *canvas, context);
 }
 
-void TGObject::Paint(const GraphicView&, Canvas&) { }
+void TGObject::Paint(const GraphicView&, Canvas&, const TPaintContext&) { }
 
 void TGObject::WriteDxfEntity(DxfWriter&, int, double, int) const { }
 
@@ -157,11 +156,11 @@ std::unique_ptr<TGObject> TLine::TransformedCopy(
     return std::make_unique<TLine>(copyLayer(layer), ByLayerFlags(colorByLayer, styleByLayer), a.X, a.Y, b.X, b.Y);
 }
 
-void TLine::Paint(const GraphicView& view, Canvas& canvas)
+void TLine::Paint(const GraphicView& view, Canvas& canvas, const TPaintContext& context)
 {
     PenGuard guard(canvas);
-    canvas.SetPen(ByLayerPen(*this, canvas.Pen()));
-    SegmentPainter painter(view, canvas, Layer == 0);
+    canvas.SetPen(ByLayerPen(*this, canvas.Pen(), context));
+    SegmentPainter painter(view, canvas, Layer == 0, context);
     painter.Segment({ X, Y }, { X2, Y2 }, false);
     painter.Finish(true);
 }
@@ -216,14 +215,14 @@ std::unique_ptr<TGObject> TPolyLine::TransformedCopy(
     return std::make_unique<TPolyLine>(std::move(moved), copyLayer(layer), ByLayerFlags(colorByLayer, styleByLayer));
 }
 
-void TPolyLine::Paint(const GraphicView& view, Canvas& canvas)
+void TPolyLine::Paint(const GraphicView& view, Canvas& canvas, const TPaintContext& context)
 {
     const std::vector<TVertix>& v = Vertices.Vertices();
     if (v.size() < 2)
         return;
     PenGuard guard(canvas);
-    canvas.SetPen(ByLayerPen(*this, canvas.Pen()));
-    SegmentPainter painter(view, canvas, Layer == 0);
+    canvas.SetPen(ByLayerPen(*this, canvas.Pen(), context));
+    SegmentPainter painter(view, canvas, Layer == 0, context);
     for (std::size_t i = 0; i + 1 < v.size(); ++i)
         painter.Segment({ v[i].X, v[i].Y }, { v[i + 1].X, v[i + 1].Y }, true);
     painter.Finish();
@@ -322,7 +321,7 @@ std::unique_ptr<TGObject> TText::TransformedCopy(
         Height * t.ScaleX, p.X, p.Y, JustifyH, JustifyV);
 }
 
-void TText::Paint(const GraphicView& view, Canvas& canvas)
+void TText::Paint(const GraphicView& view, Canvas& canvas, const TPaintContext& context)
 {
     const double scale = view.Scale();
     const double rounded = std::nearbyint(Height / scale);
@@ -332,7 +331,7 @@ void TText::Paint(const GraphicView& view, Canvas& canvas)
         CornerY = corner->Y;
     }
     PenGuard guard(canvas);
-    const TColor color = ByLayerFontColor(*this, canvas.FontColor());
+    const TColor color = ByLayerFontColor(*this, canvas.FontColor(), context);
     if (c == 1) {
         // Too small to read: the outline of the text box.
         const TPoint u = RotateVector(Length, 0.0, Angle);
@@ -398,10 +397,10 @@ std::unique_ptr<TGObject> TArrow::TransformedCopy(
         copyLayer(layer), ByLayerFlags(colorByLayer, styleByLayer), Angle + t.Angle, Size * t.ScaleX, p.X, p.Y);
 }
 
-void TArrow::Paint(const GraphicView& view, Canvas& canvas)
+void TArrow::Paint(const GraphicView& view, Canvas& canvas, const TPaintContext& context)
 {
     PenGuard guard(canvas);
-    canvas.SetPen(ByLayerPen(*this, canvas.Pen()));
+    canvas.SetPen(ByLayerPen(*this, canvas.Pen(), context));
     const TPoint b1 = BasePoint(0), b2 = BasePoint(1);
     const TPixel head[3] = { view.ToPixel(X, Y), view.ToPixel(b1.X, b1.Y), view.ToPixel(b2.X, b2.Y) };
     canvas.FillPolygon(head, 3);
@@ -438,10 +437,10 @@ std::unique_ptr<TGObject> TTriangle::TransformedCopy(
         t.Apply(Vertex[0].X, Vertex[0].Y), t.Apply(Vertex[1].X, Vertex[1].Y), t.Apply(Vertex[2].X, Vertex[2].Y));
 }
 
-void TTriangle::Paint(const GraphicView& view, Canvas& canvas)
+void TTriangle::Paint(const GraphicView& view, Canvas& canvas, const TPaintContext& context)
 {
     PenGuard guard(canvas);
-    canvas.SetPen(ByLayerPen(*this, canvas.Pen()));
+    canvas.SetPen(ByLayerPen(*this, canvas.Pen(), context));
     const TPixel outline[4] = { view.ToPixel(Vertex[0].X, Vertex[0].Y), view.ToPixel(Vertex[1].X, Vertex[1].Y),
         view.ToPixel(Vertex[2].X, Vertex[2].Y), view.ToPixel(Vertex[0].X, Vertex[0].Y) };
     canvas.DrawPolyline(outline, 4);
@@ -474,10 +473,10 @@ std::unique_ptr<TGObject> TColorObj::TransformedCopy(int layer, bool, bool, cons
     return std::make_unique<TColorObj>(Color, copyLayer(layer));
 }
 
-void TColorObj::PaintOnPanel(const GraphicView& view, int target)
+void TColorObj::PaintOnPanel(const GraphicView& view, int target, const TPaintContext& context)
 {
     Canvas* canvas = view.TargetCanvas(target);
-    if (canvas == nullptr || CadGlobal().MonochromePlot)
+    if (canvas == nullptr || context.Monochrome)
         return;
     canvas->SetPenColor(Color);
     canvas->SetFontColor(Color);
@@ -500,10 +499,10 @@ std::unique_ptr<TGObject> TLineStyle::TransformedCopy(int layer, bool, bool, con
     return std::make_unique<TLineStyle>(Style, Width, copyLayer(layer));
 }
 
-void TLineStyle::PaintOnPanel(const GraphicView& view, int target)
+void TLineStyle::PaintOnPanel(const GraphicView& view, int target, const TPaintContext& context)
 {
     if (Canvas* canvas = view.TargetCanvas(target))
-        canvas->SetPenStyle(Style, Width * CadGlobal().PrintPixelRatio);
+        canvas->SetPenStyle(Style, Width * context.PixelRatio);
 }
 
 void TLineStyle::ExportDxf(TDxfContext& context) const

@@ -10,6 +10,7 @@
 // each one.
 
 #include "graphics/GraphicsTypes.h"
+#include "graphics/PaintContext.h"
 #include "support/Geometry.h"
 #include "support/VertList.h"
 
@@ -50,7 +51,7 @@ public:
     std::uint8_t Flags = 0;
     std::uint8_t ObjectId = 0;
     std::uint8_t Layer = 0;
-    std::int32_t Handle = 0;
+    std::int32_t Handle = 0; // given by the drawing the object is added to
     TExtent Extent; // own box, set by UpdateExtents
 
     bool ColorByLayer() const { return (Flags & ColorByLayerFlag) != 0; }
@@ -58,7 +59,7 @@ public:
     bool IsStateObject() const { return (Flags & StateObjectFlag) != 0; }
 
     // Paint entry point: PaintOnPanel.
-    virtual void Draw(const GraphicView& view, int target);
+    virtual void Draw(const GraphicView& view, int target, const TPaintContext& context);
     // DXF entry point: writes the entity when the object's layer is visible
     // in the drawing being exported, or for a state object, with the export
     // state in force. State objects change that state instead.
@@ -73,9 +74,9 @@ public:
     // Skips an object on a hidden layer, or one off layer 0 whose Extent does
     // not meet the view rectangle (tolerance 1e-4); else paints on the canvas
     // of the target (0 the drawing canvas, 1 the screen canvas).
-    virtual void PaintOnPanel(const GraphicView& view, int target);
+    virtual void PaintOnPanel(const GraphicView& view, int target, const TPaintContext& context);
     // Paints with the canvas pen and font; restores what it changes.
-    virtual void Paint(const GraphicView& view, Canvas& canvas);
+    virtual void Paint(const GraphicView& view, Canvas& canvas, const TPaintContext& context);
     virtual void WriteDxfEntity(DxfWriter& out, int lineType, double width, int colorIndex) const;
 
 protected:
@@ -106,7 +107,7 @@ public:
     // Also keeps a vertical or horizontal line (within 1e-4) 0.1 wide in the
     // drawing's extents, so that fitting the view to it stays finite.
     void UpdateExtents(TDrawing& drawing) override;
-    void Paint(const GraphicView& view, Canvas& canvas) override;
+    void Paint(const GraphicView& view, Canvas& canvas, const TPaintContext& context) override;
     void WriteDxfEntity(DxfWriter& out, int lineType, double width, int colorIndex) const override;
 
 protected:
@@ -121,7 +122,7 @@ public:
     std::unique_ptr<TGObject> TransformedCopy(
         int layer, bool styleByLayer, bool colorByLayer, const TTransform& t) const override;
     void UpdateExtents(TDrawing& drawing) override;
-    void Paint(const GraphicView& view, Canvas& canvas) override;
+    void Paint(const GraphicView& view, Canvas& canvas, const TPaintContext& context) override;
     void WriteDxfEntity(DxfWriter& out, int lineType, double width, int colorIndex) const override;
 
 protected:
@@ -151,7 +152,7 @@ public:
 
     std::unique_ptr<TGObject> TransformedCopy(
         int layer, bool styleByLayer, bool colorByLayer, const TTransform& t) const override;
-    void Paint(const GraphicView& view, Canvas& canvas) override;
+    void Paint(const GraphicView& view, Canvas& canvas, const TPaintContext& context) override;
     void WriteDxfEntity(DxfWriter& out, int lineType, double width, int colorIndex) const override;
 
 protected:
@@ -170,7 +171,7 @@ public:
 
     std::unique_ptr<TGObject> TransformedCopy(
         int layer, bool styleByLayer, bool colorByLayer, const TTransform& t) const override;
-    void Paint(const GraphicView& view, Canvas& canvas) override;
+    void Paint(const GraphicView& view, Canvas& canvas, const TPaintContext& context) override;
     void WriteDxfEntity(DxfWriter& out, int lineType, double width, int colorIndex) const override;
 
 protected:
@@ -184,7 +185,7 @@ public:
 
     std::unique_ptr<TGObject> TransformedCopy(
         int layer, bool styleByLayer, bool colorByLayer, const TTransform& t) const override;
-    void Paint(const GraphicView& view, Canvas& canvas) override;
+    void Paint(const GraphicView& view, Canvas& canvas, const TPaintContext& context) override;
     void WriteDxfEntity(DxfWriter& out, int lineType, double width, int colorIndex) const override;
 
 protected:
@@ -201,8 +202,8 @@ public:
     std::unique_ptr<TGObject> TransformedCopy(
         int layer, bool styleByLayer, bool colorByLayer, const TTransform& t) const override;
     void UpdateExtents(TDrawing&) override { }
-    // Sets the pen and font colour (skipped during a monochrome plot).
-    void PaintOnPanel(const GraphicView& view, int target) override;
+    // Sets the pen and font colour (skipped in a monochrome context).
+    void PaintOnPanel(const GraphicView& view, int target, const TPaintContext& context) override;
     // Sets the export colour index.
     void ExportDxf(TDxfContext& context) const override;
 };
@@ -216,8 +217,8 @@ public:
     std::unique_ptr<TGObject> TransformedCopy(
         int layer, bool styleByLayer, bool colorByLayer, const TTransform& t) const override;
     void UpdateExtents(TDrawing&) override { }
-    // Sets the pen style and width (times the print pixel ratio).
-    void PaintOnPanel(const GraphicView& view, int target) override;
+    // Sets the pen style and width (times the context's pixel ratio).
+    void PaintOnPanel(const GraphicView& view, int target, const TPaintContext& context) override;
     // Sets the export line type and width.
     void ExportDxf(TDxfContext& context) const override;
 };

@@ -9,6 +9,7 @@ namespace {
 
 using F = PierField;
 
+// The pier report's echo and value lines over the one report type.
 class ReportWriter {
 public:
     ReportWriter(const PierText& text)
@@ -16,7 +17,7 @@ public:
     {
     }
 
-    void line(const std::string& s) { m_lines.push_back(PadRight(std::to_string(m_lines.size() + 1) + ":", 5) + s); }
+    void line(const std::string& s) { m_report.line(s); }
     void empty() { line(""); }
 
     // Factors and Froude numbers.
@@ -35,7 +36,7 @@ public:
         line(unit.empty() ? s : s + " " + unit);
     }
 
-    std::vector<std::string> take() { return std::move(m_lines); }
+    Report take() { return std::move(m_report); }
 
 private:
     // A computed value in English units, shown in the unit option's units
@@ -47,7 +48,7 @@ private:
     }
 
     const PierText& m_text;
-    std::vector<std::string> m_lines;
+    Report m_report;
 };
 
 void writeHeader(ReportWriter& w, const PierText& text, const std::string& timeStamp)
@@ -266,7 +267,7 @@ void writeWidePier(ReportWriter& w, const PierInput& in, const PierResults& r)
 
 } // namespace
 
-std::vector<std::string> WritePierReport(
+Report WritePierReport(
     const PierText& text, const PierInput& input, const PierResults& results, const std::string& timeStamp)
 {
     ReportWriter w(text);

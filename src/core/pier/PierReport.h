@@ -4,6 +4,7 @@
 // Lengths and velocities are shown in the project's unit option.
 
 #include "pier/PierCompute.h"
+#include "support/Report.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ namespace scour {
 // The report lines of one run, numbered from 1. TimeStamp is the text after
 // "Time stamp: " (the window passes the current date and time). Input and
 // Results are those of the run of Text.
-std::vector<std::string> WritePierReport(
+Report WritePierReport(
     const PierText& text, const PierInput& input, const PierResults& results, const std::string& timeStamp);
 
 // The report's header texts.

@@ -290,4 +290,35 @@ PierRipResult ComputePierRiprap(const PierRipText& text)
     return r;
 }
 
+namespace {
+
+std::string riprapRow(const std::string& label, const std::string& left, const std::string& right)
+{
+    std::string line = PadRight(label, 50) + PadLeft(left, 16) + PadLeft(right, 16);
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+}
+
+} // namespace
+
+Report AbutmentRiprapReport(const AbutRipText& t, bool abutment)
+{
+    Report report;
+    report.raw(abutment ? "Abutment Riprap Design" : "Culvert Riprap Design");
+    report.raw(std::string("Unit option: ") + (t.units == UnitOption::English ? "English" : "Metric SI"));
+    report.raw(riprapRow("", "Left Overbank", "Right Overbank"));
+    report.raw(riprapRow("Characteristic average flow velocity (fps/mps):", t.VLEd, t.VREd));
+    report.raw(riprapRow("Adjusted flow depth (ft/m):", t.DLEd, t.DREd));
+    report.raw(riprapRow("Froude Number:", t.FrLEd, t.FrREd));
+    report.raw(riprapRow("Required Riprap D50 (ft/m):", t.LRipDEd, t.RRipDed));
+    return report;
+}
+
+Report PierRiprapReport(const PierRipResult& result)
+{
+    Report report;
+    report.raw("Required D50 (ft/m): " + result.RipDEd);
+    return report;
+}
+
 } // namespace scour

@@ -10,6 +10,7 @@
 // converted back.
 
 #include "support/AllowedRange.h"
+#include "support/Report.h"
 #include "support/Units.h"
 
 #include <array>
@@ -145,6 +146,12 @@ struct PierRipResult {
 // value outside its range or a shape with neither word throws "Input data
 // error!" + "\n" + the field (and the reason for a value out of range).
 PierRipResult ComputePierRiprap(const PierRipText& text);
+
+// The report of a riprap computation (unnumbered lines): the abutment or
+// culvert window's shown fields after Compute, left and right overbank side
+// by side, and the pier window's stone size.
+Report AbutmentRiprapReport(const AbutRipText& computed, bool abutment);
+Report PierRiprapReport(const PierRipResult& result);
 
 // Items of the type boxes.
 extern const std::vector<std::string> kAbutmentTypeItems; // "Vertical", "Spill-through"

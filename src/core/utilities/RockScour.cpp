@@ -191,14 +191,13 @@ RockScourResults ComputeRockScour(const RockScourInput& in)
     return res;
 }
 
-std::vector<std::string> RockScourReport(
-    const RockScourText& text, const RockScourInput& in, const RockScourResults& res)
+Report RockScourReport(const RockScourText& text, const RockScourInput& in, const RockScourResults& res)
 {
     const RockUnits u = RockUnitsFor(in.unitOption);
     const std::string stars(40, '*');
     const char* shapes[] = { "Circular", "Square", "Rectangular" };
     const std::string power = " (" + u.powerLabel + ")";
-    return {
+    const std::vector<std::string> lines {
         stars,
         PadRight("*   Quenmark Bridge Scour Program", 39) + "*",
         "*       Scour Computation In Rock      *",
@@ -238,9 +237,13 @@ std::vector<std::string> RockScourReport(
         "Min. required erodability index based on stream power: " + fixed(res.Kreq / u.c, 3) + power,
         "Actual safety factor: " + fixed(res.K / res.Kreq, 2),
     };
+    Report report;
+    for (const std::string& line : lines)
+        report.raw(line);
+    return report;
 }
 
-std::vector<std::string> RunRockScour(const RockScourText& text)
+Report RunRockScour(const RockScourText& text)
 {
     const RockScourInput input = ParseRockScourInput(text);
     return RockScourReport(text, input, ComputeRockScour(input));

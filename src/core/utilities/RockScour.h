@@ -11,6 +11,7 @@
 // in kW/m^2 in both systems).
 
 #include "support/AllowedRange.h"
+#include "support/Report.h"
 
 #include <string>
 #include <vector>
@@ -120,11 +121,10 @@ struct RockScourResults {
 RockScourResults ComputeRockScour(const RockScourInput& input);
 
 // The report of one run: the input echo (with the field texts as typed) and
-// the results, one text per line, as the "Output" page shows them.
-std::vector<std::string> RockScourReport(
-    const RockScourText& text, const RockScourInput& input, const RockScourResults& results);
+// the results, unnumbered lines as the "Output" page shows them.
+Report RockScourReport(const RockScourText& text, const RockScourInput& input, const RockScourResults& results);
 
 // The window's Run: parse, compute, report. An input error leaves no report.
-std::vector<std::string> RunRockScour(const RockScourText& text);
+Report RunRockScour(const RockScourText& text);
 
 } // namespace scour

@@ -46,7 +46,7 @@ ScourProjectText load(const std::string& path)
     return loadProject(path, kindOf(path));
 }
 
-ScourReport reportOf(const ScourProjectText& text, WindowKind kind = WindowKind::Abutment)
+Report reportOf(const ScourProjectText& text, WindowKind kind = WindowKind::Abutment)
 {
     const ScourProjectData data = readProject(text, kind);
     return writeScourReport(text, data, computeScour(data, kind), kind, TimeStamp);
@@ -55,7 +55,7 @@ ScourReport reportOf(const ScourProjectText& text, WindowKind kind = WindowKind:
 const std::string Example = SCOUR_SOURCE_DIR "/examples/abutment-english.scf";
 
 // The number of the first numbered line whose content starts with Label.
-int numberOf(const ScourReport& report, const std::string& label)
+int numberOf(const Report& report, const std::string& label)
 {
     for (const std::string& line : report.lines)
         if (line.size() > 5 && line.compare(5, label.size(), label) == 0)
@@ -64,7 +64,7 @@ int numberOf(const ScourReport& report, const std::string& label)
     return -1;
 }
 
-const std::string& lineOf(const ScourReport& report, const std::string& label)
+const std::string& lineOf(const Report& report, const std::string& label)
 {
     static const std::string none;
     for (const std::string& line : report.lines)
@@ -74,7 +74,7 @@ const std::string& lineOf(const ScourReport& report, const std::string& label)
     return none;
 }
 
-bool hasLine(const ScourReport& report, const std::string& label)
+bool hasLine(const Report& report, const std::string& label)
 {
     for (const std::string& line : report.lines)
         if (line.size() > 5 && line.compare(5, label.size(), label) == 0)
@@ -112,7 +112,7 @@ TEST(ScourReport, GoldenReportsOfTheExampleProjects)
     for (const auto& [project, golden] : cases) {
         SCOPED_TRACE(project);
         const std::string path = SCOUR_SOURCE_DIR + project;
-        const ScourReport report = reportOf(load(path), kindOf(path));
+        const Report report = reportOf(load(path), kindOf(path));
         const std::vector<std::string> expected = splitLines(readFile(SCOUR_TEST_DATA "/engine/" + golden));
         ASSERT_EQ(report.lines.size(), expected.size());
         for (size_t i = 0; i < expected.size(); ++i)
@@ -122,7 +122,7 @@ TEST(ScourReport, GoldenReportsOfTheExampleProjects)
 
 TEST(ScourReport, LinePrefixesBannerAndPageBreak)
 {
-    const ScourReport report = reportOf(load(Example));
+    const Report report = reportOf(load(Example));
     EXPECT_EQ(report.lines[0], "1:   " + std::string(52, '*'));
     EXPECT_EQ(report.lines[2], "3:   *              Abutment Scour Program              *");
     EXPECT_EQ(report.lines[6], "7:   Time stamp: " + TimeStamp);
@@ -141,9 +141,9 @@ TEST(ScourReport, LinePrefixesBannerAndPageBreak)
 TEST(ScourReport, OverrideDischargeRowShiftsEveryLaterReference)
 {
     ScourProjectText text = load(Example);
-    const ScourReport before = reportOf(text);
+    const Report before = reportOf(text);
     text.Q2override = ZoneTexts { { "750", "", "550" } }; // totals still equal
-    const ScourReport after = reportOf(text);
+    const Report after = reportOf(text);
     EXPECT_EQ(after.lines.size(), before.lines.size() + 1);
     EXPECT_EQ(fields(lineOf(after, "Override discharge under bridge (cfs):")),
         (std::vector<std::string> { "750", "", "550" }));
@@ -165,14 +165,14 @@ TEST(ScourReport, OverrideDischargeRowShiftsEveryLaterReference)
 TEST(ScourReport, TypedK2RemovesItsLineAndTheExponentCitesTheLineBeforeTheScourType)
 {
     ScourProjectText text = load(Example);
-    const ScourReport computed = reportOf(text);
+    const Report computed = reportOf(text);
     const int k2Line = numberOf(computed, "Approach sediment transport parameter (k2):");
     EXPECT_EQ(numberOf(computed, "Scour type:"), k2Line + 1);
     EXPECT_NE(lineOf(computed, "Abut. scour flow depth").find("^" + ref(k2Line) + "*"), std::string::npos);
 
     text.options.k2Source = OptionSource::User;
     text.k2 = ZoneTexts { { "0.59", "0.64", "0.69" } };
-    const ScourReport typed = reportOf(text);
+    const Report typed = reportOf(text);
     EXPECT_FALSE(hasLine(typed, "Approach sediment transport parameter (k2):"));
     const int before = numberOf(typed, "Scour type:") - 1;
     EXPECT_EQ(before, numberOf(typed, "Approach boundary shear stress(psf):"));
@@ -186,7 +186,7 @@ TEST(ScourReport, EchoKeepsTwoFixedDecimalsWhileResultsDropTrailingZeros)
     ScourProjectText text = load(Example);
     text.A2[2] = "1125";
     text.W2[2] = "90"; // channel depth 12.5 ft
-    const ScourReport report = reportOf(text);
+    const Report report = reportOf(text);
     EXPECT_EQ(fields(lineOf(report, "Hydraulic depth (A/T) (ft):"))[1], "12.50");
     EXPECT_EQ(fields(lineOf(report, "Adjustment to hydraulic depth (y0)adj (ft):"))[1], "12.5");
     // Typed texts are echoed exactly.
@@ -200,7 +200,7 @@ TEST(ScourReport, MetricUnitsConvertEveryShownValue)
     text.safetyFactor = "0.9"; // final depths below 1.524 m
     const ScourProjectData data = readProject(text, WindowKind::Abutment);
     const ScourResults results = computeScour(data, WindowKind::Abutment);
-    const ScourReport report = writeScourReport(text, data, results, WindowKind::Abutment, TimeStamp);
+    const Report report = writeScourReport(text, data, results, WindowKind::Abutment, TimeStamp);
     ASSERT_TRUE(results.minimumApplied[1]);
     EXPECT_EQ(fields(lineOf(report, "Recommended minimum abutment scour depth (m):")),
         (std::vector<std::string> { "1.524", "", "1.524" }));
@@ -219,7 +219,7 @@ TEST(ScourReport, MetricUnitsConvertEveryShownValue)
 TEST(ScourReport, AbutmentsOutsideTheFlood)
 {
     // Left only: N/A in its depth and elevation rows, factors kept, two notes.
-    const ScourReport left = reportOf(load(SCOUR_SOURCE_DIR "/tests/data/engine/left-outside.scf"));
+    const Report left = reportOf(load(SCOUR_SOURCE_DIR "/tests/data/engine/left-outside.scf"));
     for (const char* label : { "Abut. scour flow depth", "Initial abutment scour depth", "Final abutment scour depth",
              "Abutment scour elevation" })
         EXPECT_EQ(fields(lineOf(left, label))[0], "N/A") << label;
@@ -233,7 +233,7 @@ TEST(ScourReport, AbutmentsOutsideTheFlood)
     // Both sides: one line instead of the block.
     ScourProjectText text = load(Example);
     text.setback = ZoneTexts { { "100", "", "80" } };
-    const ScourReport both = reportOf(text);
+    const Report both = reportOf(text);
     EXPECT_TRUE(hasLine(both, "Flood water never reach the abutment, no abutment scour is expected"));
     EXPECT_FALSE(hasLine(both, "Abutment local velocity factor"));
     EXPECT_FALSE(hasLine(both, "Note: N/A"));
@@ -241,7 +241,7 @@ TEST(ScourReport, AbutmentsOutsideTheFlood)
 
 TEST(ScourReport, HighlightListAndRedLines)
 {
-    const ScourReport report = reportOf(load(Example));
+    const Report report = reportOf(load(Example));
     // After the unnumbered page break a line's index equals its number.
     auto indexOf = [&](const std::string& label) { return numberOf(report, label); };
     const std::vector<int> expected = {
@@ -278,7 +278,7 @@ TEST(ScourReport, OverbankVelocityWarningClosesTheReport)
     const ScourProjectData data = readProject(text, WindowKind::Abutment);
     const ScourResults results = computeScour(data, WindowKind::Abutment);
     ASSERT_TRUE(results.overbankVelocityWarning);
-    const ScourReport report = writeScourReport(text, data, results, WindowKind::Abutment, TimeStamp);
+    const Report report = writeScourReport(text, data, results, WindowKind::Abutment, TimeStamp);
     const std::string warning = PadRight(std::to_string(report.lineCount) + ":", 5)
         + "WARNING: V overbank > V channel! See Help for Contraction Scour, Medium Abutment Setback";
     EXPECT_EQ(report.lines.back(), warning);
@@ -290,7 +290,7 @@ TEST(ScourReport, OverbankVelocityWarningClosesTheReport)
 // end with a warning that names it, red like the other warnings.
 TEST(ScourReport, ScourBeyondPhysicalMeaningClosesTheResults)
 {
-    const ScourReport report = reportOf(load(SCOUR_TEST_DATA "/engine/absurd-live-bed.scf"));
+    const Report report = reportOf(load(SCOUR_TEST_DATA "/engine/absurd-live-bed.scf"));
     ASSERT_GE(report.lines.size(), 3u);
     const size_t n = report.lines.size();
     const int last = report.lineCount;
@@ -309,7 +309,7 @@ TEST(ScourReport, NonFiniteValuesAreWrittenNotFatal)
 {
     ScourProjectText text = load(Example);
     text.W2[2] = "0"; // no channel top width: the hydraulic depth is infinite
-    ScourReport report;
+    Report report;
     ASSERT_NO_THROW(report = reportOf(text));
     EXPECT_EQ(fields(lineOf(report, "Hydraulic depth (A/T) (ft):"))[1], "INF");
     EXPECT_NE(report.text().find("NAN"), std::string::npos);
@@ -317,7 +317,7 @@ TEST(ScourReport, NonFiniteValuesAreWrittenNotFatal)
 
 TEST(ScourReport, CulvertWordsAndRows)
 {
-    const ScourReport report = reportOf(load(SCOUR_SOURCE_DIR "/examples/culvert-arched.csf"), WindowKind::Culvert);
+    const Report report = reportOf(load(SCOUR_SOURCE_DIR "/examples/culvert-arched.csf"), WindowKind::Culvert);
     EXPECT_EQ(report.lines[2], "3:   *         Bottomless Culvert Scour Program         *");
     EXPECT_TRUE(hasLine(report, "Culvert flow width (W) measured normal to flow (ft):"));
     EXPECT_EQ(fields(lineOf(report, "Culvert type:"))[1], "Arched");
@@ -328,7 +328,7 @@ TEST(ScourReport, CulvertWordsAndRows)
 
 TEST(ScourReport, RichTextKeepsRedBoldLinesAndEscapes)
 {
-    ScourReport report;
+    Report report;
     report.lines = { "1:   plain {x} \\ end", "2:   alarm", "\f", "3:   \xb0" };
     report.red = { false, true, false, false };
     report.highlights = { 1 };

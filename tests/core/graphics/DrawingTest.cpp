@@ -3,6 +3,7 @@
 #include "graphics/TextMetrics.h"
 
 #include <cmath>
+#include <vector>
 
 using namespace scour;
 using scour::test::ItemAs;
@@ -371,3 +372,36 @@ TEST_F(Drawing, TransformedCopyTurnsAndScales)
 }
 
 } // namespace
+
+// Each drawing numbers its own objects: two drawings built alternately (as
+// the approach and the scour picture of two windows may be) get the handles
+// each gets when built alone, and a turned copy is numbered afresh.
+TEST_F(Drawing, HandlesAreEachDrawingsOwn)
+{
+    auto handles = [](const TDrawing& d) {
+        std::vector<int> out;
+        for (int i = 0; i < d.Count(); ++i)
+            out.push_back(d.Item(i).Handle);
+        return out;
+    };
+    auto step = [](TDrawing& d, int i) {
+        if (i % 2 == 0)
+            d.AddLine(1, ByLayerNone, i, 0, i + 1, 1);
+        else
+            d.SetColor(i % 4 == 1 ? ColorRed : ColorBlue, 1);
+    };
+    TDrawing aloneA, aloneB, a, b;
+    for (int i = 0; i < 6; ++i)
+        step(aloneA, i);
+    for (int i = 0; i < 4; ++i)
+        step(aloneB, i + 1);
+    for (int i = 0; i < 6; ++i) {
+        step(a, i);
+        if (i < 4)
+            step(b, i + 1);
+    }
+    EXPECT_EQ(handles(aloneA), (std::vector<int> { 1, 2, 3, 4, 5, 6 }));
+    EXPECT_EQ(handles(a), handles(aloneA));
+    EXPECT_EQ(handles(b), handles(aloneB));
+    EXPECT_EQ(handles(*a.TransformedDrawing({})), handles(aloneA));
+}

@@ -8,12 +8,9 @@
 
 namespace scour::test {
 
-// Every test starts from the program-wide settings of a fresh start.
-class GraphicsTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetCadGlobals(); }
-    void TearDown() override { ResetCadGlobals(); }
-};
+// The graphics tests' fixture. The program-wide settings are constants and
+// every painting gets its own context, so no test leaves state behind.
+class GraphicsTest : public ::testing::Test { };
 
 template <class T> const T& ItemAs(const TDrawing& drawing, int i)
 {

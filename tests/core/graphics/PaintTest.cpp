@@ -4,6 +4,7 @@
 #include "graphics/RecordingCanvas.h"
 #include "support/Error.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace scour;
@@ -22,10 +23,10 @@ protected:
         canvas.SetPen({ ColorWhite, 1, PenSolid });
     }
     TDrawing& drawing() { return view.Drawing(); }
-    const std::vector<Call>& redraw()
+    const std::vector<Call>& redraw(const TPaintContext& context = {})
     {
         canvas.Clear();
-        view.Redraw(0);
+        view.Redraw(0, context);
         return canvas.Calls();
     }
 
@@ -169,8 +170,7 @@ TEST_F(Paint, WidePatternedPensAreDashedInSoftware)
         EXPECT_EQ(c.Pen, (TCanvasPen { ColorWhite, 3, PenSolid }));
     EXPECT_EQ(canvas.Pen().Style, PenDash); // the style comes back
 
-    // A dash runs on round a corner; the print pixel ratio stretches it.
-    CadGlobal().PrintPixelRatio = 2;
+    // A dash runs on round a corner; the pixel ratio of a plot stretches it.
     TVertList v;
     v.AddVertex(10, 50);
     v.AddVertex(20, 50);
@@ -178,7 +178,7 @@ TEST_F(Paint, WidePatternedPensAreDashedInSoftware)
     view.Clear();
     view.Drawing().SetLineStyle(PenDot, 2, 1);
     view.Drawing().AddPolyline(v, 1, ByLayerNone);
-    const auto& dots = redraw();
+    const auto& dots = redraw({ .PixelRatio = 2 });
     // ".. ": 4, 4 drawn, 12 up (x 2) along 10 + 20 pixels.
     ASSERT_EQ(dots.size(), 4u);
     EXPECT_EQ(dots[0].Points, pts({ { 10, 50 }, { 14, 50 } }));
@@ -188,7 +188,6 @@ TEST_F(Paint, WidePatternedPensAreDashedInSoftware)
     EXPECT_EQ(dots[0].Pen.Width, 4);
 
     // One pixel wide: the canvas dashes it itself.
-    CadGlobal().PrintPixelRatio = 1;
     view.Clear();
     view.Drawing().SetLineStyle(PenDash, 1, 1);
     view.Drawing().AddLine(1, ByLayerNone, 10, 50, 40, 50);
@@ -272,14 +271,13 @@ TEST_F(Paint, ArrowAndTriangle)
 
 TEST_F(Paint, MonochromePlotPaintsBlack)
 {
-    CadGlobal().MonochromePlot = true;
     canvas.SetPenColor(ColorWhite);
     drawing().SetColor(ColorRed, 1);
     drawing().AddLine(1, ByLayerNone, 10, 10, 20, 10);
     drawing().AddLine(DimensionLayer, ByLayerColor, 10, 10, 20, 10);
     drawing().AddText("a", 1, true, 0, 10, 50, 50);
     drawing().AddArrow(1, ByLayerNone, 0, 10, 50, 50);
-    const auto& calls = redraw();
+    const auto& calls = redraw({ .Monochrome = true });
     ASSERT_EQ(calls.size(), 6u);
     for (const Call& c : calls) {
         EXPECT_EQ(c.What == Call::TextOut || c.What == Call::Pixel ? c.Color : c.Pen.Color, ColorBlack);
@@ -316,7 +314,7 @@ public:
     {
         return std::make_unique<FailingObject>();
     }
-    void Paint(const GraphicView&, Canvas&) override { RaiseError("broken"); }
+    void Paint(const GraphicView&, Canvas&, const TPaintContext&) override { RaiseError("broken"); }
 
 protected:
     TExtent OwnExtent() const override { return { 0, 0, 1, 1 }; }
@@ -338,3 +336,85 @@ TEST_F(Paint, AFailingObjectStopsTheRedraw)
 }
 
 } // namespace
+
+namespace {
+
+// The calls of a canvas as comparable texts: kind, points, pen and colour.
+std::vector<std::string> described(const std::vector<Call>& calls)
+{
+    std::vector<std::string> out;
+    for (const Call& c : calls) {
+        std::string s = std::to_string(c.What) + " pen " + std::to_string(c.Pen.Color) + "/"
+            + std::to_string(c.Pen.Width) + "/" + std::to_string(c.Pen.Style) + " colour " + std::to_string(c.Color)
+            + " " + c.Text;
+        for (const TPixel& p : c.Points)
+            s += " " + std::to_string(p.X) + "," + std::to_string(p.Y);
+        out.push_back(s);
+    }
+    return out;
+}
+
+// A picture that shows every part of a painting context: a red line, a
+// wide dashed line, a line coloured by the border layer (palette index 7,
+// which follows the background) and an annotation text.
+void fillPicture(TDrawing& d)
+{
+    d.SetLayerVisible(46, true);
+    d.SetColor(ColorRed, 1);
+    d.AddLine(1, ByLayerNone, 10, 10, 90, 10);
+    d.SetLineStyle(PenDash, 3, 1);
+    d.AddLine(1, ByLayerNone, 10, 50, 90, 50);
+    d.SetLineStyle(PenSolid, 1, 1);
+    d.AddLine(46, ByLayerColor, 10, 80, 90, 80);
+    d.AddText("A", 1, true, 0, 10, 50, 30);
+}
+
+} // namespace
+
+// A plot painted in black at twice the pixels and a screen on white painted
+// in between, in one process: each gives what it gives when painted alone,
+// whatever order they come in (nothing of one painting stays for the next).
+TEST(PaintContextTest, TwoDrawingsPaintedWithDifferentContextsStayApart)
+{
+    const TPaintContext plot { .Monochrome = true, .PixelRatio = 2, .Background = ColorWhite };
+    const TPaintContext screen { .Monochrome = false, .PixelRatio = 1, .Background = ColorWhite };
+    auto paint = [](GraphicView& view, const TPaintContext& context) {
+        RecordingCanvas canvas;
+        canvas.SetPen({ ColorBlack, 1, PenSolid });
+        view.SetDrawCanvas(&canvas);
+        view.Redraw(0, context);
+        view.SetDrawCanvas(nullptr);
+        return described(canvas.Calls());
+    };
+    GraphicView plotted { 100, 100 }, shown { 100, 100 };
+    for (GraphicView* v : { &plotted, &shown }) {
+        v->SetMargins(0, 0, 100, 100);
+        v->SetScale(1);
+        fillPicture(v->Drawing());
+    }
+    const std::vector<std::string> plotAlone = paint(plotted, plot);
+    const std::vector<std::string> screenAlone = paint(shown, screen);
+
+    // What each context does, so that the comparison below means something:
+    // the plot is black with the dashes 2 x 3 pixels wide; the screen keeps
+    // red, and the border layer (index 7) is black on white.
+    auto any = [](const std::vector<std::string>& calls, const std::string& part) {
+        return std::any_of(
+            calls.begin(), calls.end(), [&](const std::string& s) { return s.find(part) != std::string::npos; });
+    };
+    const std::string red = "pen " + std::to_string(ColorRed) + "/";
+    EXPECT_TRUE(any(plotAlone, "pen 0/6/"));
+    EXPECT_FALSE(any(plotAlone, red));
+    EXPECT_TRUE(any(screenAlone, red));
+    EXPECT_TRUE(any(screenAlone, red + "3/"));
+    EXPECT_TRUE(any(screenAlone, "pen 0/1/0 colour 0  10,20 90,20"));
+
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(paint(shown, screen), screenAlone);
+        EXPECT_EQ(paint(plotted, plot), plotAlone);
+    }
+    // The same screen on black shows the border layer white.
+    const std::string white = std::to_string(ColorWhite);
+    EXPECT_TRUE(any(paint(shown, {}), "pen " + white + "/1/0 colour " + white + "  10,20 90,20"));
+    EXPECT_EQ(paint(shown, screen), screenAlone);
+}

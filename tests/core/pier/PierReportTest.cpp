@@ -25,7 +25,7 @@ std::vector<std::string> run(PierText text)
     ApplyPierOption(text);
     PierInput in;
     ReadPierInput(text, in);
-    return WritePierReport(text, in, ComputePier(in), kStamp);
+    return WritePierReport(text, in, ComputePier(in), kStamp).lines;
 }
 
 std::vector<std::string> readLines(const std::string& path)

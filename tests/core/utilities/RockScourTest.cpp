@@ -255,7 +255,7 @@ TEST(RockScour, NegativeStreamPowerIsAPowerError)
 
 TEST(RockScour, ReportUnitsAndStreamPowerLabels)
 {
-    const std::vector<std::string> metric = RunRockScour(squarePier());
+    const std::vector<std::string> metric = RunRockScour(squarePier()).lines;
     // Pa = 9.8 * 2.1 * 0.003 * 2.6 = 0.160524 kW/m^2
     EXPECT_EQ(metric[33], "Stream power of flow Pa: 0.161 (KW/m^2)");
     EXPECT_EQ(metric[11], "Shape: Square");
@@ -265,7 +265,7 @@ TEST(RockScour, ReportUnitsAndStreamPowerLabels)
     RockScourText t = squarePier();
     t.unitOption = 1;
     t.structure = 1;
-    const std::vector<std::string> english = RunRockScour(t);
+    const std::vector<std::string> english = RunRockScour(t).lines;
     // English: 62.4 * 2.1 * 0.003 * 2.6 lb/ft/s, reported divided by 0.01459 from kW/m^2
     EXPECT_EQ(english[33], "Stream power of flow Pa: 1.022 (lb/ft/sec)");
     EXPECT_EQ(english[10], "Structure type: Abutment");
@@ -277,7 +277,7 @@ TEST(RockScour, GoldenReport)
 {
     const RockScourText t = ReadRockScourFile(SCOUR_SOURCE_DIR "/examples/rock_scour_abutment.rsf");
     std::string report;
-    for (const std::string& line : RunRockScour(t))
+    for (const std::string& line : RunRockScour(t).lines)
         report += line + "\n";
     EXPECT_EQ(report, readFile(SCOUR_TEST_DATA "/utilities/rock_scour_abutment_report.txt"));
 }

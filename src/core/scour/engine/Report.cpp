@@ -5,9 +5,6 @@
 #include "support/NumberText.h"
 #include "support/Version.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cstdio>
 #include <string_view>
 
 namespace scour {
@@ -15,7 +12,6 @@ namespace scour {
 namespace {
 
 constexpr int L = 1, C = 2, R = 3;
-constexpr int PrefixWidth = 5;
 constexpr int BannerWidth = 52;
 constexpr int DecimalsFixed = 2;
 constexpr int ReportTextWidth = 100; // the checks' lines, within the report's 102 columns
@@ -47,32 +43,25 @@ constexpr RowLayout Row62 { 62, 10, 15, 15 };
 constexpr RowLayout Row57 { 57, 15, 15, 15 };
 constexpr RowLayout Row60 { 60, 12, 15, 15 };
 
+// The abutment report's rows and values over the one report type.
 class ReportWriter {
 public:
-    ReportWriter(ScourReport& report, UnitOption unit)
+    ReportWriter(Report& report, UnitOption unit)
         : m_report(report)
         , m_unit(unit)
     {
+        m_report.highlightOff();
     }
 
-    // An unnumbered line.
-    void raw(const std::string& s)
-    {
-        m_report.lines.push_back(s);
-        m_report.red.push_back(m_red);
-    }
     // A numbered line; returns its number.
-    int line(std::string_view content)
-    {
-        startLine(content.size()) += content;
-        return m_report.lineCount;
-    }
+    int line(std::string_view content) { return m_report.line(content); }
     int blank() { return line(""); }
 
     int row(const RowLayout& layout, std::string_view label, std::string_view left, std::string_view channel,
         std::string_view right)
     {
-        std::string& text = startLine(static_cast<size_t>(layout.label + layout.left + layout.channel + layout.right));
+        std::string& text
+            = m_report.startLine(static_cast<size_t>(layout.label + layout.left + layout.channel + layout.right));
         appendPadRight(text, label, layout.label);
         appendPadLeft(text, left, layout.left);
         appendPadLeft(text, channel, layout.channel);
@@ -113,12 +102,8 @@ public:
     }
     void banner(const std::string& s) { line(CenterInStars(BannerWidth, s)); }
 
-    void highlightOn()
-    {
-        m_report.highlights.push_back(static_cast<int>(m_report.lines.size()));
-        m_red = true;
-    }
-    void highlightOff() { m_red = false; }
+    void highlightOn() { m_report.highlightOn(); }
+    void highlightOff() { m_report.highlightOff(); }
 
     int current() const { return m_report.lineCount; }
 
@@ -143,22 +128,6 @@ public:
     std::string label(UnitKind kind) const { return unitLabel(kind, m_unit); }
 
 private:
-    // Adds the next numbered line holding its prefix ("n:" padded to 5) and
-    // returns it for the content to be appended.
-    std::string& startLine(size_t contentSize)
-    {
-        const int n = ++m_report.lineCount;
-        std::string& text = m_report.lines.emplace_back();
-        m_report.red.push_back(m_red);
-        text.reserve(std::max<size_t>(contentSize + PrefixWidth, 16) + 4);
-        char number[16];
-        const char* end = std::to_chars(number, number + sizeof number, n).ptr;
-        text.append(number, static_cast<size_t>(end - number));
-        text += ':';
-        if (text.size() < PrefixWidth)
-            text.append(PrefixWidth - text.size(), ' ');
-        return text;
-    }
     // PadRight and PadLeft, appended in place: S cut to Width characters, or
     // filled with spaces to Width.
     static void appendPadRight(std::string& text, std::string_view s, int width)
@@ -184,9 +153,8 @@ private:
         text.append(s);
     }
 
-    ScourReport& m_report;
+    Report& m_report;
     UnitOption m_unit;
-    bool m_red = false;
 };
 
 std::string optionText(OptionSource source, const char* user, const char* program)
@@ -206,22 +174,8 @@ std::string yesNo(bool b)
 
 } // namespace
 
-std::string ScourReport::text() const
-{
-    size_t size = 0;
-    for (const std::string& l : lines)
-        size += l.size() + 1;
-    std::string out;
-    out.reserve(size);
-    for (const std::string& l : lines) {
-        out += l;
-        out += '\n';
-    }
-    return out;
-}
-
 void writeInputEcho(const ScourProjectText& t, const ScourProjectData& d, const ScourResults& res, WindowKind kind,
-    const std::string& timeStamp, ScourReport& report, ReportLineRefs& refs, const std::vector<std::string>& checks)
+    const std::string& timeStamp, Report& report, ReportLineRefs& refs, const std::vector<std::string>& checks)
 {
     report.highlights.clear();
     const ScourOptions& o = t.options;
@@ -401,12 +355,12 @@ void writeInputEcho(const ScourProjectText& t, const ScourProjectData& d, const 
     w.sides("Embankment skew angle (degrees):", t.skewAngle);
     w.line("Is future lateral migration of channel likely to occur?: " + t.lateralMigration);
     w.blank();
-    w.raw("\f"); // page break for printing
+    report.pageBreak(); // the results start on a new page
     refs.lnLast = w.current();
 }
 
 void writeResults(const ScourProjectText& t, const ScourProjectData& d, const ScourResults& r, WindowKind kind,
-    ScourReport& report, ReportLineRefs& refs)
+    Report& report, ReportLineRefs& refs)
 {
     const ScourOptions& o = d.options;
     ReportWriter w(report, o.unitOption);
@@ -563,54 +517,16 @@ void writeResults(const ScourProjectText& t, const ScourProjectData& d, const Sc
     refs.lnLast = w.current();
 }
 
-ScourReport writeScourReport(const ScourProjectText& text, const ScourProjectData& data, const ScourResults& results,
+Report writeScourReport(const ScourProjectText& text, const ScourProjectData& data, const ScourResults& results,
     WindowKind kind, const std::string& timeStamp, const std::vector<std::string>& checks)
 {
-    ScourReport report;
+    Report report;
     report.lines.reserve(192);
     report.red.reserve(192);
     ReportLineRefs refs;
     writeInputEcho(text, data, results, kind, timeStamp, report, refs, checks);
     writeResults(text, data, results, kind, report, refs);
     return report;
-}
-
-std::string reportToRtf(const ScourReport& report)
-{
-    std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}}\r\n"
-                      "{\\colortbl ;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}\r\n"
-                      "\\viewkind4\\uc1\\pard\\f0\\fs20 ";
-    bool red = false;
-    for (size_t i = 0; i < report.lines.size(); ++i) {
-        const bool lineRed = i < report.red.size() && report.red[i];
-        if (lineRed != red) {
-            out += lineRed ? "\\cf2\\b " : "\\cf1\\b0 ";
-            red = lineRed;
-        }
-        const std::string& line = report.lines[i];
-        if (line == "\f") {
-            out += "\\page\r\n";
-            continue;
-        }
-        for (char ch : line) {
-            const auto c = static_cast<unsigned char>(ch);
-            if (c == '\\' || c == '{' || c == '}') {
-                out += '\\';
-                out += ch;
-            } else if (c < 0x20 || c >= 0x80) {
-                char hex[8];
-                std::snprintf(hex, sizeof hex, "\\'%02x", c);
-                out += hex;
-            } else {
-                out += ch;
-            }
-        }
-        out += "\\par\r\n";
-    }
-    if (red)
-        out += "\\cf1\\b0 ";
-    out += "}\r\n";
-    return out;
 }
 
 std::vector<ScourParameterRow> scourParameterTable(const ScourResults& r, UnitOption unit)

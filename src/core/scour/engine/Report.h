@@ -9,29 +9,20 @@
 // converted to the project's display units; results are written with
 // trailing zeros removed, the derived echo quantities with 2 fixed decimals.
 //
-// Lines written while highlighting is on are shown red bold on screen and in
-// the saved rich text; the highlight list holds the zero-based indexes of the
-// lines that the printer sets in bold (one per "highlight on").
+// The main results are highlighted (support/Report.h): red bold on screen
+// and in the saved rich text, the first line of each printed bold. A page
+// break separates the input echo from the results.
 
 #include "scour/ScourProjectData.h"
 #include "scour/ScourProjectText.h"
 #include "scour/WindowKind.h"
 #include "scour/engine/Engine.h"
+#include "support/Report.h"
 
 #include <string>
 #include <vector>
 
 namespace scour {
-
-struct ScourReport {
-    std::vector<std::string> lines;
-    std::vector<bool> red; // per line: written while highlighting was on
-    std::vector<int> highlights; // zero-based line indexes printed bold
-    int lineCount = 0; // numbered lines written so far
-
-    // The lines joined, each ended by "\n".
-    std::string text() const;
-};
 
 // The line references that later labels cite, remembered while writing.
 struct ReportLineRefs {
@@ -47,20 +38,16 @@ struct ReportLineRefs {
 // HEC-RAS source, when it has one) and the Checks of the run (studyChecks),
 // when there are any; a project without either starts as it always did.
 void writeInputEcho(const ScourProjectText& text, const ScourProjectData& data, const ScourResults& results,
-    WindowKind kind, const std::string& timeStamp, ScourReport& report, ReportLineRefs& refs,
+    WindowKind kind, const std::string& timeStamp, Report& report, ReportLineRefs& refs,
     const std::vector<std::string>& checks = {});
 // The results half, continuing the numbering of the echo (Text supplies the
 // approach depths, shown as typed).
 void writeResults(const ScourProjectText& text, const ScourProjectData& data, const ScourResults& results,
-    WindowKind kind, ScourReport& report, ReportLineRefs& refs);
+    WindowKind kind, Report& report, ReportLineRefs& refs);
 
 // The whole report of a run: a fresh report, the echo, then the results.
-ScourReport writeScourReport(const ScourProjectText& text, const ScourProjectData& data, const ScourResults& results,
+Report writeScourReport(const ScourProjectText& text, const ScourProjectData& data, const ScourResults& results,
     WindowKind kind, const std::string& timeStamp, const std::vector<std::string>& checks = {});
-
-// The report as rich text: Courier New, the red lines red bold, a form feed
-// line as a page break. Characters outside ASCII are written as \'hh.
-std::string reportToRtf(const ScourReport& report);
 
 // The "Scour Parameter table" of the approach page: one row per quantity with
 // its label and the left, channel and right texts in display units.

@@ -19,24 +19,22 @@ constexpr int ColumnWidth = 18;
 const std::array<int, 3> AllZoneNumbers { 1, 2, 3 };
 const std::array<int, 2> SideNumbers { 1, 3 };
 
+// The methods page's columns over the one report type: unnumbered lines,
+// the headings printed bold.
 class PageWriter {
 public:
-    PageWriter(ScourReport& report, UnitOption unit)
+    PageWriter(Report& report, UnitOption unit)
         : m_report(report)
         , m_unit(unit)
     {
     }
 
-    void line(const std::string& text = {})
-    {
-        m_report.lines.push_back(text);
-        m_report.red.push_back(false);
-    }
+    void line(const std::string& text = {}) { m_report.raw(text); }
 
     void heading(const std::string& text)
     {
         line();
-        m_report.highlights.push_back(static_cast<int>(m_report.lines.size()));
+        m_report.boldNext();
         line(text);
     }
 
@@ -80,7 +78,7 @@ public:
     }
 
 private:
-    ScourReport& m_report;
+    Report& m_report;
     UnitOption m_unit;
 };
 
@@ -102,11 +100,11 @@ std::optional<double> some(double v)
 
 } // namespace
 
-ScourReport writeMethodsReport(const ScourProjectText& text, const ScourProjectData& d, const ScourResults& run,
+Report writeMethodsReport(const ScourProjectText& text, const ScourProjectData& d, const ScourResults& run,
     const PublishedMethodsResults& m, WindowKind kind, const std::string& timeStamp,
     const std::vector<std::string>& checks)
 {
-    ScourReport report;
+    Report report;
     PageWriter w(report, d.options.unitOption);
     const bool culvert = kind == WindowKind::Culvert;
     const std::string structure = culvert ? "culvert" : "bridge";

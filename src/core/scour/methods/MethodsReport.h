@@ -3,7 +3,7 @@
 // program's own scour depth beside each published HEC-18 method's, with the
 // inputs each method used, the condition chosen, "n/a" where a method does
 // not apply and whether HIRE is in its range. Values are in the project's
-// units. The page is a report of its own (ScourReport), so the window shows,
+// units. The page is a report of its own (Report), so the window shows,
 // prints and saves it as it does the numbered report; the numbered report
 // itself does not change.
 
@@ -24,7 +24,7 @@ extern const char* const NotApplicableText;
 
 // Checks (studyChecks) are listed under the heading, with the project's
 // HEC-RAS source.
-ScourReport writeMethodsReport(const ScourProjectText& text, const ScourProjectData& data, const ScourResults& run,
+Report writeMethodsReport(const ScourProjectText& text, const ScourProjectData& data, const ScourResults& run,
     const PublishedMethodsResults& methods, WindowKind kind, const std::string& timeStamp,
     const std::vector<std::string>& checks = {});
 

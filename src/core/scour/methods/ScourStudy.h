@@ -23,8 +23,8 @@ struct ScourStudy {
     ScourResults results;
     PublishedMethodsResults methods;
     std::vector<std::string> checks;
-    ScourReport report;
-    ScourReport methodsReport;
+    Report report;
+    Report methodsReport;
 };
 
 ScourStudy runScourStudy(const ScourProjectText& text, WindowKind kind, const std::string& timeStamp);
