@@ -3,7 +3,7 @@
 // time (created) and again (shown). Prints milliseconds; asserts nothing.
 // Run on a display or under xvfb-run; the offscreen platform also works.
 
-#include "shell/ScourForm.h"
+#include "launcher/ScourForm.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>

@@ -10,9 +10,9 @@
 // its file dialog.
 
 #include "DialogDriver.h"
+#include "launcher/ScourForm.h"
 #include "scour/ScourMainForm.h"
 #include "shell/ScourApplication.h"
-#include "shell/ScourForm.h"
 
 #include <QtCore/QStandardPaths>
 #include <QtGui/QAction>

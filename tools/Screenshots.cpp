@@ -3,6 +3,7 @@
 //   scour-screenshots OUTPUT-FOLDER [EXAMPLE.scf]
 
 #include "DialogDriver.h"
+#include "launcher/ScourForm.h"
 #include "pier/PierForm.h"
 #include "printing/PreviewForm.h"
 #include "scour/CulvertMainForm.h"
@@ -16,7 +17,6 @@
 #include "sections/UpstreamForm.h"
 #include "shell/HelpSystem.h"
 #include "shell/MessageBox.h"
-#include "shell/ScourForm.h"
 #include "utilities/GougeForm.h"
 #include "utilities/JsForm.h"
 #include "utilities/RockMainForm.h"

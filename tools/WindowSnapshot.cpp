@@ -6,8 +6,8 @@
 //
 //   QT_QPA_PLATFORM=offscreen scour-window-snapshot OUT.txt
 
+#include "launcher/ScourForm.h"
 #include "shell/HelpSystem.h"
-#include "shell/ScourForm.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTextStream>

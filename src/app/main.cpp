@@ -1,10 +1,10 @@
 // Start-up of the desktop program: the application object, the launcher and
 // the message loop. Closing the launcher ends the program.
 
+#include "launcher/ScourForm.h"
 #include "shell/FileNames.h"
 #include "shell/HelpSystem.h"
 #include "shell/ScourApplication.h"
-#include "shell/ScourForm.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QStringList>

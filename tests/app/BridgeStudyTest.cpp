@@ -9,6 +9,7 @@
 // the model, plan, profile and bridge chosen.
 
 #include "DialogDriver.h"
+#include "forms/ProgramPlaces.h"
 #include "pier/PierForm.h"
 #include "scour/ProjectFields.h"
 #include "scour/ScourMainForm.h"
@@ -77,7 +78,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QDir(TScourMainForm::configFolder()).removeRecursively();
+        QDir(configFolder()).removeRecursively();
     }
     void init() { DialogDriver::start(); }
     void cleanup() { DialogDriver::stop(); }

@@ -3,14 +3,15 @@
 // dialogs and message boxes, then the files on disk.
 
 #include "DialogDriver.h"
+#include "forms/ProgramPlaces.h"
 #include "graphics/GPanel.h"
 #include "graphics/GraphicPage.h"
+#include "launcher/ScourForm.h"
 #include "pier/PierForm.h"
 #include "scour/CulvertMainForm.h"
 #include "scour/ProjectFile.h"
 #include "scour/ScourMainForm.h"
 #include "shell/FileNames.h"
-#include "shell/ScourForm.h"
 #include "utilities/RockMainForm.h"
 
 #include <QtCore/QTemporaryDir>
@@ -131,7 +132,7 @@ QString cell(QWidget& window, const char* grid, int row, int col)
 
 QString historyFile(const char* name)
 {
-    return TScourMainForm::configFolder() + "/" + name;
+    return configFolder() + "/" + name;
 }
 
 // The recent files of a window's File menu.
@@ -158,7 +159,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QDir(TScourMainForm::configFolder()).removeRecursively();
+        QDir(configFolder()).removeRecursively();
     }
     void init() { DialogDriver::start(); }
     void cleanup() { DialogDriver::stop(); }

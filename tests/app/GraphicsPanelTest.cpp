@@ -2,6 +2,7 @@
 // the plotting scale dialog, DXF export and the plot, headless.
 
 #include "DialogDriver.h"
+#include "forms/ProgramPlaces.h"
 #include "graphics/CadGlobal.h"
 #include "graphics/GPanel.h"
 #include "graphics/GPlotForm.h"
@@ -111,7 +112,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QDir(TScourMainForm::configFolder()).removeRecursively();
+        QDir(configFolder()).removeRecursively();
     }
     void init() { DialogDriver::start(); }
     void cleanup() { DialogDriver::stop(); }

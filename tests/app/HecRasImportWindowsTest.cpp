@@ -6,6 +6,7 @@
 // compared with the core's answer for the same choice.
 
 #include "DialogDriver.h"
+#include "forms/ProgramPlaces.h"
 #include "pier/PierForm.h"
 #include "readers/HecRasPlanChoice.h"
 #include "scour/CulvertMainForm.h"
@@ -121,7 +122,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QDir(TScourMainForm::configFolder()).removeRecursively();
+        QDir(configFolder()).removeRecursively();
     }
     void init() { DialogDriver::start(); }
     void cleanup() { DialogDriver::stop(); }

@@ -6,6 +6,7 @@
 
 #include "sections/HydraulicsImport.h"
 #include "DialogDriver.h"
+#include "forms/ProgramPlaces.h"
 #include "scour/CulvertMainForm.h"
 #include "scour/ProjectFields.h"
 #include "scour/ScourMainForm.h"
@@ -152,7 +153,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QDir(TScourMainForm::configFolder()).removeRecursively();
+        QDir(configFolder()).removeRecursively();
     }
     void init() { DialogDriver::start(); }
     void cleanup() { DialogDriver::stop(); }

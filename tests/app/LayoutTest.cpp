@@ -2,7 +2,7 @@
 // on any page of any window, so that every field can be seen and reached.
 
 #include "DialogDriver.h"
-#include "shell/ScourForm.h"
+#include "launcher/ScourForm.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>

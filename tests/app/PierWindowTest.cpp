@@ -1,6 +1,7 @@
 // The pier local scour window driven by its control names, headless.
 
 #include "DialogDriver.h"
+#include "forms/ProgramPlaces.h"
 #include "pier/DebrisForm.h"
 #include "pier/PierFile.h"
 #include "pier/PierForm.h"
@@ -70,13 +71,13 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QDir(TScourMainForm::configFolder()).removeRecursively();
+        QDir(configFolder()).removeRecursively();
     }
     void init() { DialogDriver::start(); }
     void cleanup()
     {
         DialogDriver::stop();
-        QDir(TScourMainForm::configFolder()).removeRecursively();
+        QDir(configFolder()).removeRecursively();
     }
 
     // Each example, opened and run, shows the report of `scour report` (the
@@ -400,7 +401,7 @@ private slots:
         }
         // Destroying the window saves the list in HISTORY2.HST, the current file first.
         const QStringList saved
-            = fileText(QDir(TScourMainForm::configFolder()).filePath("HISTORY2.HST")).split("\r\n", Qt::SkipEmptyParts);
+            = fileText(QDir(configFolder()).filePath("HISTORY2.HST")).split("\r\n", Qt::SkipEmptyParts);
         QCOMPARE(saved.first(), files[4]);
         TPierForm again;
         QCOMPARE(historyMenu(again).first(), "&1 " + files[4]);

@@ -1,6 +1,8 @@
 // The abutment and culvert windows driven by their control names, headless.
 
 #include "DialogDriver.h"
+#include "forms/ProgramPlaces.h"
+#include "launcher/ScourForm.h"
 #include "scour/CulvertMainForm.h"
 #include "scour/ProjectFields.h"
 #include "scour/ProjectFile.h"
@@ -9,7 +11,6 @@
 #include "scour/engine/Engine.h"
 #include "scour/engine/Report.h"
 #include "shell/MessageBox.h"
-#include "shell/ScourForm.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QClipboard>
@@ -78,7 +79,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QDir(TScourMainForm::configFolder()).removeRecursively();
+        QDir(configFolder()).removeRecursively();
     }
     void init() { DialogDriver::start(); }
     void cleanup() { DialogDriver::stop(); }

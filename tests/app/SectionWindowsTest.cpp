@@ -3,6 +3,8 @@
 // headless. Every shown text is compared with the core's.
 
 #include "DialogDriver.h"
+#include "forms/ProgramPlaces.h"
+#include "launcher/ScourForm.h"
 #include "scour/CulvertMainForm.h"
 #include "scour/ProjectReader.h"
 #include "scour/ScourMainForm.h"
@@ -16,7 +18,6 @@
 #include "sections/UpstreamForm.h"
 #include "sections/UpstreamSection.h"
 #include "shell/MessageBox.h"
-#include "shell/ScourForm.h"
 
 #include <QtCore/QStandardPaths>
 #include <QtGui/QClipboard>
@@ -144,7 +145,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QDir(TScourMainForm::configFolder()).removeRecursively();
+        QDir(configFolder()).removeRecursively();
     }
     void init() { DialogDriver::start(); }
     void cleanup() { DialogDriver::stop(); }

@@ -1,11 +1,11 @@
 // The launcher and the shared pieces of every module window, driven headless.
 
 #include "DialogDriver.h"
+#include "launcher/ScourForm.h"
 #include "shell/CLEdit.h"
 #include "shell/HelpSystem.h"
 #include "shell/MessageBox.h"
 #include "shell/MyStatusBar.h"
-#include "shell/ScourForm.h"
 #include "support/Error.h"
 
 #include <QtTest/QtTest>

@@ -2,8 +2,8 @@
 // window driven by their control names, headless.
 
 #include "DialogDriver.h"
+#include "launcher/ScourForm.h"
 #include "shell/MessageBox.h"
-#include "shell/ScourForm.h"
 #include "utilities/AbutRipForm.h"
 #include "utilities/CriticalVelocityCalculator.h"
 #include "utilities/GougeForm.h"

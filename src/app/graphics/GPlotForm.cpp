@@ -1,4 +1,5 @@
 #include "graphics/GPlotForm.h"
+#include "forms/QtText.h"
 
 #include "graphics/CadGlobal.h"
 #include "graphics/GPanel.h"
@@ -27,10 +28,7 @@
 
 namespace {
 
-QString qs(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+using QtText::qs;
 
 QLabel* redNote(const QString& text, QWidget* parent)
 {

@@ -1,5 +1,8 @@
 #include "pier/PierForm.h"
+#include "forms/ProgramPlaces.h"
 
+#include "forms/WindowFields.h"
+#include "forms/WindowParts.h"
 #include "pier/DebrisForm.h"
 #include "pier/PierFile.h"
 #include "pier/PierHydraulicsDialog.h"
@@ -13,9 +16,7 @@
 #include "shell/MessageBox.h"
 #include "shell/MyStatusBar.h"
 #include "shell/ProjectDocument.h"
-#include "shell/WindowParts.h"
 #include "support/Error.h"
-#include "utilities/WindowFields.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -128,7 +129,7 @@ TPierForm::TPierForm(std::shared_ptr<scour::HecRasSource> hecras, QWidget* paren
     file.changed = [this] { return inputModified(); };
     file.markUnchanged = [this] { m_model->markSaved(); };
     m_document = new ProjectDocument(this, { FileKinds::pierProject(), "Pier: ", scour::PierHistoryFile, true },
-        std::move(file), ss(TScourMainForm::configFolder()));
+        std::move(file), ss(configFolder()));
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName("PageControl1");

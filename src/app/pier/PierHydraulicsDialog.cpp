@@ -1,11 +1,11 @@
 #include "pier/PierHydraulicsDialog.h"
 
+#include "forms/WindowFields.h"
 #include "sections/HecRasImport.h"
 #include "shell/MessageBox.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
 #include "support/Units.h"
-#include "utilities/WindowFields.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>

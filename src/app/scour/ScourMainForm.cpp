@@ -1,15 +1,18 @@
 #include "scour/ScourMainForm.h"
+#include "forms/ProgramPlaces.h"
+#include "forms/QtText.h"
 
+#include "forms/GridEditor.h"
+#include "forms/TextGridModel.h"
+#include "forms/WindowParts.h"
 #include "graphics/GPanel.h"
 #include "graphics/GraphicPage.h"
 #include "printing/ReportPrinting.h"
 #include "printing/ReportView.h"
-#include "scour/GridEditor.h"
 #include "scour/ProjectFields.h"
 #include "scour/ProjectFile.h"
 #include "scour/ProjectReader.h"
 #include "scour/ScourParamForm.h"
-#include "scour/TextGridModel.h"
 #include "scour/engine/Report.h"
 #include "scour/methods/MethodsReport.h"
 #include "scour/methods/ScourStudy.h"
@@ -21,7 +24,6 @@
 #include "shell/MessageBox.h"
 #include "shell/MyStatusBar.h"
 #include "shell/ProjectDocument.h"
-#include "shell/WindowParts.h"
 #include "support/Error.h"
 #include "support/TextFile.h"
 
@@ -66,15 +68,9 @@ using scour::WindowKind;
 
 namespace {
 
-QString qs(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+using QtText::qs;
 
-std::string ss(const QString& s)
-{
-    return s.toStdString();
-}
+using QtText::ss;
 
 // Tab order of the pages; the tab index is the position in this list.
 const ProjectPage kPages[] = { ProjectPage::ProjectInfo, ProjectPage::ApproachSection, ProjectPage::DownstreamBridge,
@@ -133,11 +129,6 @@ TScourMainForm::~TScourMainForm()
     QObject::disconnect(m_pages, nullptr, this, nullptr);
     delete m_pages;
     m_pages = nullptr;
-}
-
-QString TScourMainForm::configFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }
 
 void TScourMainForm::FormCreate()
@@ -948,16 +939,6 @@ bool TScourMainForm::ensureCurrentResults()
         return false;
     m_pages->setCurrentIndex(page);
     return true;
-}
-
-QString reportTimeStamp()
-{
-    const QLocale system = QLocale::system();
-    const QDateTime now = QDateTime::currentDateTime();
-    // The long time format without the time zone name.
-    QString timeFormat = system.timeFormat(QLocale::LongFormat);
-    timeFormat.remove(QRegularExpression("\\s*t+")).replace(QRegularExpression("\\s+$"), "");
-    return system.toString(now.date(), QLocale::ShortFormat) + " " + system.toString(now.time(), timeFormat);
 }
 
 void TScourMainForm::Run1Click()

@@ -64,9 +64,6 @@ struct SharedScourState {
     std::shared_ptr<scour::HecRasSource> hecras = std::make_shared<scour::HecRasSource>();
 };
 
-// The time stamp of a report: the system's short date and long time.
-QString reportTimeStamp();
-
 // The project model of the abutment and culvert windows.
 using ScourProjectModel = TextFormModel<scour::ScourProjectText>;
 
@@ -89,9 +86,6 @@ public:
     // True when the last run's results belong to the input as it is (the
     // project has not changed since).
     bool resultsCurrent() const;
-
-    // The folder of the history files (the per-user configuration folder).
-    static QString configFolder();
 
     // Menu commands.
     void New1Click();

@@ -1,8 +1,8 @@
 #include "sections/FlowDepthForm.h"
 
+#include "forms/WindowFields.h"
 #include "shell/MessageBox.h"
 #include "support/Error.h"
-#include "utilities/WindowFields.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>

@@ -1,9 +1,9 @@
 #include "sections/GroundELForm.h"
 
+#include "forms/WindowFields.h"
 #include "sections/SectionWindowParts.h"
 #include "shell/MessageBox.h"
 #include "support/Error.h"
-#include "utilities/WindowFields.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>

@@ -1,4 +1,5 @@
 #include "sections/HecRasHydraulicsForm.h"
+#include "forms/QtText.h"
 
 #include "shell/FileDialogs.h"
 #include "shell/MessageBox.h"
@@ -19,10 +20,7 @@
 
 namespace {
 
-QString qs(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+using QtText::qs;
 
 QComboBox* pickList(const char* name, QWidget* parent)
 {

@@ -1,7 +1,7 @@
 #include "sections/HecRasPlanForm.h"
 
+#include "forms/WindowFields.h"
 #include "readers/HecRasPlanChoice.h"
-#include "utilities/WindowFields.h"
 
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>

@@ -1,9 +1,9 @@
 #include "sections/HecRasStaForm.h"
 
+#include "forms/WindowFields.h"
 #include "sections/HecRasImport.h"
 #include "shell/MessageBox.h"
 #include "support/Error.h"
-#include "utilities/WindowFields.h"
 
 #include <QtGui/QScreen>
 #include <QtWidgets/QAbstractItemView>

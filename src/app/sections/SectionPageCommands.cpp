@@ -1,5 +1,6 @@
 #include "sections/SectionPageCommands.h"
 
+#include "forms/WindowFields.h"
 #include "scour/ProjectFields.h"
 #include "scour/ProjectReader.h"
 #include "sections/DischargeForm.h"
@@ -9,7 +10,6 @@
 #include "sections/HecRasStaForm.h"
 #include "shell/MessageBox.h"
 #include "support/Error.h"
-#include "utilities/WindowFields.h"
 
 #include <QtCore/QStringList>
 

@@ -1,6 +1,6 @@
 #include "sections/SectionWindowParts.h"
 
-#include "utilities/WindowFields.h"
+#include "forms/WindowFields.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>

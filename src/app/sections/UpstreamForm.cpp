@@ -1,15 +1,15 @@
 #include "sections/UpstreamForm.h"
 
-#include "scour/GridEditor.h"
-#include "scour/TextGridModel.h"
+#include "forms/GridEditor.h"
+#include "forms/TextGridModel.h"
+#include "forms/WindowFields.h"
+#include "forms/WindowParts.h"
 #include "sections/HecRasImportDialog.h"
 #include "sections/HecRasStaForm.h"
 #include "sections/SectionWindowParts.h"
 #include "shell/MessageBox.h"
 #include "shell/MyStatusBar.h"
-#include "shell/WindowParts.h"
 #include "support/Error.h"
-#include "utilities/WindowFields.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>

@@ -2,6 +2,7 @@
 // the windows are built from: the abutment and culvert project, the pier
 // project and the design utilities.
 
+#include "forms/QtText.h"
 #include "pier/PierText.h"
 #include "scour/ProjectFields.h"
 #include "shell/HelpSystem.h"
@@ -11,10 +12,7 @@ namespace Help {
 
 namespace {
 
-QString qs(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+using QtText::qs;
 
 void registerOnce(int context, const QString& title, const FieldHelpText& text)
 {

@@ -1,11 +1,11 @@
 #include "shell/ProjectDocument.h"
 
+#include "forms/WindowParts.h"
 #include "scour/HistoryList.h"
 #include "scour/ProjectFile.h"
 #include "shell/FileNames.h"
 #include "shell/MessageBox.h"
 #include "shell/RecentFilesMenu.h"
-#include "shell/WindowParts.h"
 #include "support/Error.h"
 
 #include <QtWidgets/QWidget>

@@ -1,5 +1,6 @@
 #include "utilities/AbutRipForm.h"
 
+#include "forms/WindowFields.h"
 #include "scour/WindowKind.h"
 #include "shell/FileDialogs.h"
 #include "shell/HelpSystem.h"
@@ -7,7 +8,6 @@
 #include "support/Error.h"
 #include "utilities/RiprapImport.h"
 #include "utilities/UtilityFields.h"
-#include "utilities/WindowFields.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QScopedValueRollback>

@@ -1,7 +1,7 @@
 #include "utilities/JsForm.h"
 
+#include "forms/WindowFields.h"
 #include "utilities/UtilityFields.h"
-#include "utilities/WindowFields.h"
 
 #include <QtWidgets/QComboBox>
 

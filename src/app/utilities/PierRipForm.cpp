@@ -1,10 +1,10 @@
 #include "utilities/PierRipForm.h"
 
+#include "forms/WindowFields.h"
 #include "shell/MessageBox.h"
 #include "support/Error.h"
 #include "utilities/Riprap.h"
 #include "utilities/UtilityFields.h"
-#include "utilities/WindowFields.h"
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGroupBox>

@@ -1,11 +1,12 @@
 #include "utilities/RockMainForm.h"
 
+#include "forms/WindowFields.h"
+#include "forms/WindowParts.h"
 #include "printing/ReportPrinting.h"
 #include "printing/ReportView.h"
 #include "shell/MessageBox.h"
 #include "shell/MyStatusBar.h"
 #include "shell/ProjectDocument.h"
-#include "shell/WindowParts.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
 #include "utilities/GougeForm.h"
@@ -13,7 +14,6 @@
 #include "utilities/RockScourFile.h"
 #include "utilities/RockTables.h"
 #include "utilities/UtilityFields.h"
-#include "utilities/WindowFields.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QScopedValueRollback>

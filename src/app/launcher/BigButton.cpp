@@ -1,4 +1,4 @@
-#include "shell/BigButton.h"
+#include "launcher/BigButton.h"
 
 #include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QStylePainter>

@@ -1,4 +1,4 @@
-#include "utilities/WindowFields.h"
+#include "forms/WindowFields.h"
 
 #include "shell/HelpSystem.h"
 

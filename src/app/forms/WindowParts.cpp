@@ -1,4 +1,4 @@
-#include "shell/WindowParts.h"
+#include "forms/WindowParts.h"
 
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QTextEdit>

@@ -1,6 +1,6 @@
-#include "scour/GridEditor.h"
+#include "forms/GridEditor.h"
 
-#include "scour/TextGridModel.h"
+#include "forms/TextGridModel.h"
 #include "shell/MessageBox.h"
 #include "support/Error.h"
 

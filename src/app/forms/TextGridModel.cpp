@@ -1,4 +1,4 @@
-#include "scour/TextGridModel.h"
+#include "forms/TextGridModel.h"
 
 #include <QtGui/QColor>
 

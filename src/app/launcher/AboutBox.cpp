@@ -1,4 +1,4 @@
-#include "shell/AboutBox.h"
+#include "launcher/AboutBox.h"
 
 #include "support/Version.h"
 

@@ -6,6 +6,7 @@
 // QString. The design utility windows build their controls from the entries
 // of their field tables (utilities/UtilityFields.h).
 
+#include "forms/QtText.h"
 #include "shell/HelpSystem.h"
 #include "utilities/UtilityFields.h"
 
@@ -27,15 +28,8 @@ class QWidget;
 
 namespace WindowFields {
 
-inline QString qs(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-inline std::string ss(const QString& s)
-{
-    return s.toStdString();
-}
+using QtText::qs;
+using QtText::ss;
 
 // Gives W its hint "|" + LongText (status tip; the long text is the tool
 // tip) and help context HELP.
