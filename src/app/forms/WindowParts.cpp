@@ -1,5 +1,12 @@
 #include "forms/WindowParts.h"
 
+#include "shell/MessageBox.h"
+
+#include <QtGui/QUndoStack>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
+
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
@@ -23,6 +30,33 @@ void commitGridEdits(QWidget* window)
                 Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
         }
     }
+}
+
+QMenu* addEditMenu(QMainWindow* window, QUndoStack* steps)
+{
+    QMenu* edit = window->menuBar()->addMenu("&Edit");
+    edit->setObjectName("Edit1");
+    QAction* undo = addCommand(edit, "Undo1", "&Undo", window, [steps] { steps->undo(); });
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = addCommand(edit, "Redo1", "&Redo", window, [steps] { steps->redo(); });
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    undo->setEnabled(steps->canUndo());
+    redo->setEnabled(steps->canRedo());
+    QObject::connect(steps, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    QObject::connect(steps, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    return edit;
+}
+
+QString outdatedResultsNote()
+{
+    return "The input has changed since the last Run: choose Run for the results of the input shown.";
+}
+
+bool askToRunAgain(QWidget* parent)
+{
+    return Messages::ask(parent, "The input has changed since the last Run. Run now?", "Confirm",
+               QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 QWidget* reportPage(const QString& objectName, QTextEdit*& box)

@@ -9,7 +9,9 @@
 
 #include <type_traits>
 
+class QMainWindow;
 class QTextEdit;
+class QUndoStack;
 class QWidget;
 
 namespace WindowParts {
@@ -35,6 +37,18 @@ QAction* addCommand(QMenu* menu, const char* objectName, const QString& text, Re
     });
     return a;
 }
+
+// The Edit menu of a window with a project model: Undo (Ctrl+Z) and Redo
+// (Ctrl+Shift+Z) of Steps, each enabled while there is a step to take back
+// or to do again. A cell being edited is committed first, as its own step.
+QMenu* addEditMenu(QMainWindow* window, QUndoStack* steps);
+
+// What a report page shows once the input changed after the run, in place
+// of results that no longer belong to it.
+QString outdatedResultsNote();
+// Before a command shows results of an earlier input: asks "The input has
+// changed since the last Run. Run now?"; true when the answer is Yes.
+bool askToRunAgain(QWidget* parent);
 
 // The "Output" page of a report window: a read-only text box named
 // ObjectName in "Courier New", without word wrap, with both scroll bars.

@@ -187,8 +187,7 @@ TPierForm::TPierForm(std::shared_ptr<scour::HecRasSource> hecras, QWidget* paren
     // current: at the first change after a run it says the input changed.
     connect(m_model, &ProjectModel::revisionChanged, this, [this] {
         if (!m_report.empty() && !resultsCurrent())
-            m_output->setPlainText("The input has changed since the last Run: choose Run for the results of the "
-                                   "input shown.");
+            m_output->setPlainText(WindowParts::outdatedResultsNote());
     });
 
     showAll();
@@ -379,17 +378,7 @@ void TPierForm::buildMenus()
     m_document->attachRecentFiles(m_fileMenu, m_exitAction);
 
     // Undo and Redo walk the project model's history.
-    QMenu* edit = menuBar()->addMenu("&Edit");
-    edit->setObjectName("Edit1");
-    QUndoStack* steps = m_model->undoStack();
-    QAction* undo = add(edit, "Undo1", "&Undo", [steps] { steps->undo(); });
-    undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = add(edit, "Redo1", "&Redo", [steps] { steps->redo(); });
-    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    undo->setEnabled(false);
-    redo->setEnabled(false);
-    connect(steps, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
-    connect(steps, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    WindowParts::addEditMenu(this, m_model->undoStack());
 
     QAction* run = menuBar()->addAction("&Run");
     run->setObjectName("Run1");
@@ -590,9 +579,7 @@ void TPierForm::Print1Click()
     }
     // The report of an earlier input is not printed beside the input shown.
     if (!resultsCurrent()) {
-        if (Messages::ask(this, "The input has changed since the last Run. Run now?", "Confirm",
-                QMessageBox::Yes | QMessageBox::No)
-            != QMessageBox::Yes)
+        if (!WindowParts::askToRunAgain(this))
             return;
         Run1Click();
         if (!resultsCurrent())

@@ -619,17 +619,7 @@ void TScourMainForm::buildMenus()
 
     // Undo and Redo walk the project model's history (a cell being edited is
     // committed first, as its own step).
-    QMenu* edit = menuBar()->addMenu("&Edit");
-    edit->setObjectName("Edit1");
-    QUndoStack* steps = m_model->undoStack();
-    QAction* undo = add(edit, "Undo1", "&Undo", [steps] { steps->undo(); });
-    undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = add(edit, "Redo1", "&Redo", [steps] { steps->redo(); });
-    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    undo->setEnabled(false);
-    redo->setEnabled(false);
-    connect(steps, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
-    connect(steps, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    WindowParts::addEditMenu(this, m_model->undoStack());
 
     QAction* run = menuBar()->addAction("&Run");
     run->setObjectName("Run1");
@@ -918,7 +908,7 @@ void TScourMainForm::markResultsOutdated()
 {
     // The pages do not show the results of an earlier input as current:
     // they say so until the next run (Print and Save output ask to run).
-    const QString note = "The input has changed since the last Run: choose Run for the results of the input shown.";
+    const QString note = WindowParts::outdatedResultsNote();
     for (QTextEdit* box : { m_output, m_methodsBox })
         if (box->toPlainText() != note)
             box->setPlainText(note);
@@ -928,9 +918,7 @@ bool TScourMainForm::ensureCurrentResults()
 {
     if (resultsCurrent())
         return true;
-    if (Messages::ask(
-            this, "The input has changed since the last Run. Run now?", "Confirm", QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+    if (!WindowParts::askToRunAgain(this))
         return false;
     // The command goes on from the page it was chosen on.
     const int page = m_pages->currentIndex();

@@ -145,8 +145,7 @@ TRockMainForm::TRockMainForm(QWidget* parent)
     // current: at the first change after a run it says the input changed.
     connect(m_model, &ProjectModel::revisionChanged, this, [this] {
         if (m_hasReport && !resultsCurrent())
-            m_output->setPlainText(
-                "The input has changed since the last Run: choose Run for the results of the input shown.");
+            m_output->setPlainText(WindowParts::outdatedResultsNote());
     });
     showAll();
     resize(720, 520);
@@ -250,17 +249,7 @@ void TRockMainForm::buildMenus()
     exit->setObjectName("Exit1");
     connect(exit, &QAction::triggered, this, &QWidget::close);
     // Undo and Redo walk the project model's history.
-    QMenu* edit = menuBar()->addMenu("&Edit");
-    edit->setObjectName("Edit1");
-    QUndoStack* steps = m_model->undoStack();
-    QAction* undo = WindowParts::addCommand(edit, "Undo1", "&Undo", this, [steps] { steps->undo(); });
-    undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = WindowParts::addCommand(edit, "Redo1", "&Redo", this, [steps] { steps->redo(); });
-    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    undo->setEnabled(false);
-    redo->setEnabled(false);
-    connect(steps, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
-    connect(steps, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    WindowParts::addEditMenu(this, m_model->undoStack());
 
     QAction* run = menuBar()->addAction("Run");
     run->setObjectName("Run1");
@@ -356,9 +345,7 @@ void TRockMainForm::Print1Click()
     }
     // The report of an earlier input is not printed beside the input shown.
     if (!resultsCurrent()) {
-        if (Messages::ask(this, "The input has changed since the last Run. Run now?", "Confirm",
-                QMessageBox::Yes | QMessageBox::No)
-            != QMessageBox::Yes)
+        if (!WindowParts::askToRunAgain(this))
             return;
         Run1Click();
         if (!resultsCurrent())
