@@ -399,6 +399,15 @@ private slots:
 
             type(*window, c.field, "Typed here");
             writeOutside(mine, "Written by another program\r\n");
+            // Enter on the question keeps the other program's file.
+            QString asked;
+            DialogDriver::whenDialog("MessageBox", [&asked](QDialog* box) {
+                asked = static_cast<QMessageBox*>(box)->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            trigger(*window, "Save1");
+            QCOMPARE(asked, question.mid(QString("Save: ").size()));
+            QCOMPARE(fileBytes(mine), QByteArray("Written by another program\r\n"));
             DialogDriver::recorded().clear();
             DialogDriver::setNextAnswer(QMessageBox::No);
             trigger(*window, "Save1");

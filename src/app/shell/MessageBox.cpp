@@ -7,16 +7,20 @@ namespace Messages {
 namespace {
 
 QMessageBox::StandardButton run(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
-    QMessageBox::StandardButtons buttons)
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
     QMessageBox box(icon, caption, text, buttons, parent);
     box.setObjectName("MessageBox");
-    // The first button offered is the default; Escape cancels, or says no.
-    for (auto b : { QMessageBox::Yes, QMessageBox::Ok, QMessageBox::No, QMessageBox::Cancel })
-        if (buttons.testFlag(b)) {
-            box.setDefaultButton(b);
-            break;
-        }
+    // The default is the one asked for, else the first button offered;
+    // Escape cancels, or says no.
+    if (defaultButton != QMessageBox::NoButton && buttons.testFlag(defaultButton))
+        box.setDefaultButton(defaultButton);
+    else
+        for (auto b : { QMessageBox::Yes, QMessageBox::Ok, QMessageBox::No, QMessageBox::Cancel })
+            if (buttons.testFlag(b)) {
+                box.setDefaultButton(b);
+                break;
+            }
     if (buttons.testFlag(QMessageBox::Cancel))
         box.setEscapeButton(QMessageBox::Cancel);
     else if (buttons.testFlag(QMessageBox::No))
@@ -49,9 +53,9 @@ void showError(QWidget* parent, const QString& text)
 }
 
 QMessageBox::StandardButton ask(QWidget* parent, const QString& text, const QString& caption,
-    QMessageBox::StandardButtons buttons, QMessageBox::Icon icon)
+    QMessageBox::StandardButtons buttons, QMessageBox::Icon icon, QMessageBox::StandardButton defaultButton)
 {
-    return run(parent, icon, caption, text, buttons);
+    return run(parent, icon, caption, text, buttons, defaultButton);
 }
 
 BusyCursor::BusyCursor()

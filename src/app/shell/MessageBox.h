@@ -16,10 +16,12 @@ void showInfo(QWidget* parent, const QString& text, const QString& caption);
 void showWarning(QWidget* parent, const QString& text, const QString& caption = "Warning");
 // The program's error box: error icon, title "Error Message".
 void showError(QWidget* parent, const QString& text);
-// A question; returns the button pressed. Escape answers Cancel when it is
-// offered, else No.
+// A question; returns the button pressed. Enter answers DefaultButton, or
+// when none is given the first of Yes, OK, No and Cancel offered; Escape
+// answers Cancel when it is offered, else No.
 QMessageBox::StandardButton ask(QWidget* parent, const QString& text, const QString& caption,
-    QMessageBox::StandardButtons buttons, QMessageBox::Icon icon = QMessageBox::Question);
+    QMessageBox::StandardButtons buttons, QMessageBox::Icon icon = QMessageBox::Question,
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 // The hourglass while a long command runs (a large file read, an import).
 class BusyCursor {

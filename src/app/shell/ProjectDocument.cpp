@@ -202,11 +202,12 @@ bool ProjectDocument::writeTo(const QString& name)
 
 bool ProjectDocument::mayOverwrite()
 {
+    // Enter keeps the other program's file: overwriting it takes a deliberate Yes.
     if (!m_onDisk || scour::compareWithDisk(FileNames::bytes(m_fileName), *m_onDisk) != scour::DiskChange::Changed)
         return true;
     return Messages::ask(m_window,
                m_fileName + " has been changed on disk since it was last opened or saved here.\nOverwrite it?", "Save",
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning)
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning, QMessageBox::No)
         == QMessageBox::Yes;
 }
 
