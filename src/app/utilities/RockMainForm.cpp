@@ -364,7 +364,7 @@ void TRockMainForm::Print1Click()
         if (!resultsCurrent())
             return;
     }
-    Printing::printTextBox(this, m_output, fileName(), 0.25, 0.7);
+    Printing::printRockReport(this, m_report, fileName(), m_output->font());
 }
 
 void TRockMainForm::Run1Click()
@@ -378,7 +378,8 @@ void TRockMainForm::Run1Click()
         Messages::showError(this, e.what());
         return;
     }
-    ReportView::show(m_output, report);
+    m_report = std::move(report);
+    ReportView::show(m_output, m_report);
     m_hasReport = true;
     m_runRevision = m_model->revision();
     m_pages->setCurrentWidget(m_output->parentWidget());

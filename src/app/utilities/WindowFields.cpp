@@ -1,6 +1,9 @@
 #include "utilities/WindowFields.h"
 
 #include "shell/HelpSystem.h"
+#include "shell/WindowParts.h"
+
+#include <QtGui/QUndoStack>
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
@@ -12,6 +15,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTextEdit>
@@ -228,6 +232,22 @@ void setTextOf(QWidget* control, const QString& text)
         combo->setCurrentText(text);
     else
         static_cast<QLineEdit*>(control)->setText(text);
+}
+
+void addEditMenu(QWidget* window, QBoxLayout* layout, QUndoStack* steps)
+{
+    auto* bar = new QMenuBar(window);
+    QMenu* edit = bar->addMenu("&Edit");
+    edit->setObjectName("Edit1");
+    QAction* undo = WindowParts::addCommand(edit, "Undo1", "&Undo", window, [steps] { steps->undo(); });
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = WindowParts::addCommand(edit, "Redo1", "&Redo", window, [steps] { steps->redo(); });
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    undo->setEnabled(steps->canUndo());
+    redo->setEnabled(steps->canRedo());
+    QObject::connect(steps, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    QObject::connect(steps, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    layout->setMenuBar(bar);
 }
 
 QBoxLayout* computeCloseRow(QWidget* window, std::function<void()> compute)

@@ -7,9 +7,15 @@
 // of their field tables (utilities/UtilityFields.h).
 
 #include "shell/HelpSystem.h"
+#include "shell/ProjectModel.h"
 #include "utilities/UtilityFields.h"
 
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QString>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 
 #include <functional>
 #include <map>
@@ -17,12 +23,10 @@
 #include <vector>
 
 class QBoxLayout;
-class QButtonGroup;
-class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
+class QUndoStack;
 class QWidget;
 
 namespace WindowFields {
@@ -138,6 +142,85 @@ void showTexts(const std::vector<scour::TextFormField<Text>>& table, const Contr
         if (field.text)
             setTextOf(controls.at(field.controlName), qs(text.*field.text));
 }
+
+// ---- a calculator's text form held by a project model ----
+
+// The fields of a text form the model names: every table entry with a member
+// of the text form, by control name.
+template <class Text> TextFormParts<Text> modelParts(const std::vector<scour::TextFormField<Text>>& table)
+{
+    TextFormParts<Text> parts;
+    for (const auto& field : table)
+        if (field.text)
+            parts.fields.push_back(
+                { field.controlName, [member = field.text](Text& t) -> std::string& { return t.*member; } });
+    return parts;
+}
+
+// Writes the model's text form into the controls and the unit buttons (id 2
+// metric) while *Showing is true: a box already holding its text is left as
+// it is (its cursor stays), and a result box the text form does not hold is
+// emptied.
+template <class Text>
+void showModel(const std::vector<scour::TextFormField<Text>>& table, const Controls& controls, QButtonGroup* units,
+    const TextFormModel<Text>& model, bool& showing)
+{
+    QScopedValueRollback guard(showing, true);
+    for (const auto& field : table) {
+        auto it = controls.find(field.controlName);
+        if (it == controls.end())
+            continue;
+        const QString text = field.text ? qs(model.text().*field.text) : QString();
+        if ((field.text || field.control == scour::UtilityControl::Result) && textOf(it->second) != text)
+            setTextOf(it->second, text);
+    }
+    units->button(model.text().units == scour::UnitOption::Metric ? 2 : 1)->setChecked(true);
+}
+
+// Binds the input controls of TABLE and the unit buttons to MODEL: the
+// keystrokes in one box up to leaving it (or a pick from a list) are one
+// step, a unit button is one step. Every change of the model (a step, Undo,
+// Redo, a reset) is shown whole: the inputs as they are now and no result of
+// an earlier input. The window sets *Showing while it writes the controls
+// itself (its results), which is no input.
+template <class Text>
+void bindModel(const std::vector<scour::TextFormField<Text>>& table, const Controls& controls, QButtonGroup* units,
+    TextFormModel<Text>* model, bool* showing)
+{
+    for (const auto& field : table) {
+        if (!field.text || field.control == scour::UtilityControl::Result)
+            continue;
+        auto it = controls.find(field.controlName);
+        if (it == controls.end())
+            continue;
+        const std::string name = field.controlName;
+        auto typed = [model, showing, name](const QString& text) {
+            if (!*showing)
+                model->typeField(name, ss(text));
+        };
+        auto leave = [model] { model->endTyping(); };
+        if (auto* combo = qobject_cast<QComboBox*>(it->second)) {
+            QObject::connect(combo, &QComboBox::currentTextChanged, model, typed);
+            QObject::connect(combo, &QComboBox::activated, model, leave);
+        } else if (auto* box = qobject_cast<QLineEdit*>(it->second)) {
+            QObject::connect(box, &QLineEdit::textChanged, model, typed);
+            QObject::connect(box, &QLineEdit::editingFinished, model, leave);
+        }
+    }
+    QObject::connect(units, &QButtonGroup::idToggled, model, [model, showing](int id, bool checked) {
+        if (!checked || *showing)
+            return;
+        const scour::UnitOption option = id == 2 ? scour::UnitOption::Metric : scour::UnitOption::English;
+        model->edit("Units", [option](Text& t) { t.units = option; });
+    });
+    QObject::connect(model, &ProjectModel::revisionChanged, model,
+        [&table, controls, units, model, showing] { showModel(table, controls, units, *model, *showing); });
+    showModel(table, controls, units, *model, *showing);
+}
+
+// The Edit menu of a calculator window: Undo (Ctrl+Z) and Redo
+// (Ctrl+Shift+Z) of STEPS, in a menu bar at the top of LAYOUT.
+void addEditMenu(QWidget* window, QBoxLayout* layout, QUndoStack* steps);
 
 // The row of a calculator: "&Compute" (the default button, "ComputeBtn")
 // running COMPUTE and "Close" ("CloseBtn") closing WINDOW. Enter in any input
