@@ -105,36 +105,11 @@ template <class Field> QGridLayout* fieldGrid(QWidget* parent, const std::vector
     return fieldGrid(parent, fields, controls);
 }
 
-// Empties the result boxes of the fields whenever one of their inputs (an
-// edit box, a pick list, or a button of Units when given) changes: a result
-// is only shown beside the inputs it was computed from. While *Showing (when
-// given) is true the window itself writes the boxes, which is no input.
-void clearResultsOnInput(const std::vector<const scour::UtilityField*>& fields, const Controls& controls,
-    QButtonGroup* units, const bool* showing = nullptr);
-template <class Field>
-void clearResultsOnInput(
-    const std::vector<Field>& table, const Controls& controls, QButtonGroup* units, const bool* showing = nullptr)
-{
-    std::vector<const scour::UtilityField*> fields;
-    for (const Field& field : table)
-        fields.push_back(&field);
-    clearResultsOnInput(fields, controls, units, showing);
-}
-
 // The text of an edit box or pick list, and setting it.
 QString textOf(const QWidget* control);
 void setTextOf(QWidget* control, const QString& text);
 
-// Copies the texts of the controls into the text form members of their
-// fields (readTexts) or the members into the controls (showTexts).
-template <class Text>
-void readTexts(const std::vector<scour::TextFormField<Text>>& table, const Controls& controls, Text& text)
-{
-    for (const auto& field : table)
-        if (field.text)
-            text.*field.text = ss(textOf(controls.at(field.controlName)));
-}
-
+// Copies the text form members of the fields into their controls.
 template <class Text>
 void showTexts(const std::vector<scour::TextFormField<Text>>& table, const Controls& controls, const Text& text)
 {
