@@ -3,6 +3,9 @@
 
 #include "DialogDriver.h"
 #include "launcher/ScourForm.h"
+#include "printing/PagePrinter.h"
+#include "printing/PreviewForm.h"
+#include "printing/ReportPrinting.h"
 #include "shell/MessageBox.h"
 #include "utilities/AbutRipForm.h"
 #include "utilities/CriticalVelocityCalculator.h"
@@ -24,6 +27,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -52,6 +56,28 @@ void type(QWidget& w, const char* name, const QString& value)
 void compute(QWidget& w)
 {
     w.findChild<QPushButton*>("ComputeBtn")->click();
+}
+
+void trigger(QWidget& w, const char* action)
+{
+    w.findChild<QAction*>(action)->trigger();
+}
+
+// What the preview's pages hold: each placed text with its font and box.
+QStringList printedPages()
+{
+    TPagePrinter* printer = TPreviewForm::instance()->pagePrinter();
+    QStringList pages;
+    for (int page = 1; page <= printer->pageCount(); ++page)
+        for (const PrintedText& t : printer->pageTexts(page))
+            pages << QString("%1|%2|%3|%4,%5,%6,%7")
+                         .arg(page)
+                         .arg(t.text, t.font.toString())
+                         .arg(t.box.x())
+                         .arg(t.box.y())
+                         .arg(t.box.width())
+                         .arg(t.box.height());
+    return pages;
 }
 
 } // namespace
@@ -276,6 +302,149 @@ private slots:
             QStringList({ "Open: Scour input file *.scf (*.scf)",
                 "Error Message: " + dir.filePath("pier.scf") + ": Not a ABUTMENT/CULVERT SCOUR file" }));
         launcher.close();
+    }
+
+    // ---- the calculators' steps ----
+
+    // In each calculator typing a field is one step (its keystrokes
+    // together), a unit button another; Undo and Redo of the Edit menu walk
+    // them back and forth, the boxes following; a result shown goes at every
+    // change of the inputs, an undone one too.
+    void calculatorStepsWalkBackAndForth_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("first"); // input typed first
+        QTest::addColumn<QString>("firstValue");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("secondValue");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("critical velocity") << "vc"
+                                           << "yEd"
+                                           << "10"
+                                           << "D50Ed"
+                                           << "0.1"
+                                           << "VCEd";
+        QTest::newRow("riprap at a pier") << "pier"
+                                          << "VEd"
+                                          << "3"
+                                          << "SsEd"
+                                          << "2.7"
+                                          << "RipDEd";
+        QTest::newRow("riprap at an abutment") << "abutment"
+                                               << "d0DSLEd"
+                                               << "3"
+                                               << "VLEd"
+                                               << "4"
+                                               << "LRipDEd";
+    }
+    void calculatorStepsWalkBackAndForth()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, first);
+        QFETCH(QString, firstValue);
+        QFETCH(QString, second);
+        QFETCH(QString, secondValue);
+        QFETCH(QString, result);
+        std::unique_ptr<QWidget> w;
+        if (window == "vc")
+            w = std::make_unique<TVcForm>();
+        else if (window == "pier")
+            w = std::make_unique<TPierRipForm>();
+        else
+            w = std::make_unique<TAbutRipForm>();
+        const QString before = text(*w, qPrintable(second));
+        QVERIFY(!w->findChild<QAction*>("Undo1")->isEnabled());
+        type(*w, qPrintable(first), firstValue);
+        type(*w, qPrintable(second), secondValue);
+        w->findChild<QRadioButton*>("MetricRB")->setChecked(true);
+        compute(*w);
+        QVERIFY2(DialogDriver::recorded().isEmpty(), qPrintable(DialogDriver::recorded().join('\n')));
+        QLineEdit* resultBox = w->findChild<QLineEdit*>(result);
+        QVERIFY(resultBox);
+        QVERIFY(!resultBox->text().isEmpty());
+
+        trigger(*w, "Undo1"); // the unit button
+        QVERIFY(w->findChild<QRadioButton*>("EnglishRB")->isChecked());
+        QCOMPARE(resultBox->text(), QString());
+        trigger(*w, "Undo1"); // the second field, all its keystrokes
+        QCOMPARE(text(*w, qPrintable(second)), before);
+        QCOMPARE(text(*w, qPrintable(first)), firstValue);
+        trigger(*w, "Undo1");
+        QCOMPARE(text(*w, qPrintable(first)), QString());
+        QVERIFY(!w->findChild<QAction*>("Undo1")->isEnabled());
+
+        trigger(*w, "Redo1");
+        trigger(*w, "Redo1");
+        trigger(*w, "Redo1");
+        QVERIFY(!w->findChild<QAction*>("Redo1")->isEnabled());
+        QCOMPARE(text(*w, qPrintable(first)), firstValue);
+        QCOMPARE(text(*w, qPrintable(second)), secondValue);
+        QVERIFY(w->findChild<QRadioButton*>("MetricRB")->isChecked());
+        compute(*w);
+        const QString computed = resultBox->text();
+        QVERIFY(!computed.isEmpty());
+        // A typed change empties the result; typed back and computed, the
+        // same result as before.
+        type(*w, qPrintable(first), firstValue + "1");
+        QCOMPARE(resultBox->text(), QString());
+        trigger(*w, "Undo1");
+        QCOMPARE(text(*w, qPrintable(first)), firstValue);
+        compute(*w);
+        QCOMPARE(resultBox->text(), computed);
+        QVERIFY(DialogDriver::recorded().isEmpty());
+    }
+
+    // The import of a project into the riprap window is one step: Undo
+    // gives back the fields typed before it, Redo the imported ones; New is
+    // one step too.
+    void riprapImportIsOneStep()
+    {
+        TAbutRipForm window;
+        window.setRiprapAtAbutmentMode(false);
+        type(window, "d0DSLEd", "4.5");
+        window.findChild<QComboBox*>("ComboBox4")->setCurrentText("Spill-through");
+        const scour::AbutRipText typed = window.riprapText();
+        QCOMPARE(typed.d0DSLEd, std::string("4.5"));
+        QCOMPARE(typed.ComboBox4, std::string("Spill-through"));
+        DialogDriver::setNextFileName(kData + "import_culvert.csf");
+        window.findChild<QPushButton*>("ImportBtn")->click();
+        QCOMPARE(DialogDriver::recorded(), QStringList("Open: Culvert input file *.csf (*.csf)"));
+        scour::AbutRipText imported = typed;
+        scour::ImportProjectValues((kData + "import_culvert.csf").toStdString(), false, imported);
+        QVERIFY(window.riprapText() == imported);
+        QCOMPARE(text(window, "QCEd"), QString::fromStdString(imported.QCEd));
+
+        trigger(window, "Undo1");
+        QVERIFY(window.riprapText() == typed);
+        QCOMPARE(text(window, "d0DSLEd"), QString("4.5"));
+        QCOMPARE(text(window, "QCEd"), QString());
+        QCOMPARE(window.findChild<QComboBox*>("ComboBox4")->currentText(), QString("Spill-through"));
+        trigger(window, "Redo1");
+        QVERIFY(window.riprapText() == imported);
+        QCOMPARE(text(window, "QCEd"), QString::fromStdString(imported.QCEd));
+        QCOMPARE(window.findChild<QComboBox*>("ComboBox4")->currentText(), QString("Vertical"));
+
+        window.findChild<QPushButton*>("NewBtn")->click();
+        QCOMPARE(text(window, "QCEd"), QString());
+        trigger(window, "Undo1");
+        QVERIFY(window.riprapText() == imported);
+        QCOMPARE(DialogDriver::recorded().size(), 1);
+    }
+
+    // The rock window prints the last run's report: the pages are those of
+    // the output box printed as it stands.
+    void rockPrintsItsReport()
+    {
+        TRockMainForm window;
+        DialogDriver::setNextFileName(kExamples + "rock_scour_abutment.rsf");
+        window.Open1Click();
+        window.Run1Click();
+        trigger(window, "Print1");
+        QVERIFY2(DialogDriver::recorded().filter("Error").isEmpty(), qPrintable(DialogDriver::recorded().join('\n')));
+        const QStringList printed = printedPages();
+        QVERIFY(printed.size() > 30);
+        Printing::printTextBox(nullptr, window.findChild<QTextEdit*>("OutputMemo"), window.fileName());
+        QCOMPARE(printed, printedPages());
     }
 
     // ---- rock scour ----

@@ -1,6 +1,9 @@
 #include "forms/WindowFields.h"
 
+#include "forms/WindowParts.h"
 #include "shell/HelpSystem.h"
+
+#include <QtGui/QUndoStack>
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
@@ -12,6 +15,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTextEdit>
@@ -99,39 +103,6 @@ QLineEdit* resultBox(QWidget* parent, const scour::UtilityField& field)
     e->setReadOnly(true);
     e->setStyleSheet("QLineEdit { background-color: aqua; color: black; }");
     return e;
-}
-
-void clearResultsOnInput(const std::vector<const scour::UtilityField*>& fields, const Controls& controls,
-    QButtonGroup* units, const bool* showing)
-{
-    std::vector<QLineEdit*> results;
-    for (const scour::UtilityField* field : fields)
-        if (field->control == scour::UtilityControl::Result)
-            if (auto it = controls.find(field->controlName); it != controls.end())
-                if (auto* box = qobject_cast<QLineEdit*>(it->second))
-                    results.push_back(box);
-    if (results.empty())
-        return;
-    auto clear = [results, showing] {
-        if (showing && *showing)
-            return;
-        for (QLineEdit* box : results)
-            box->clear();
-    };
-    for (const scour::UtilityField* field : fields) {
-        if (field->control == scour::UtilityControl::Result)
-            continue;
-        auto it = controls.find(field->controlName);
-        if (it == controls.end())
-            continue;
-        // Setting a box to the text it holds changes nothing and is no input.
-        if (auto* combo = qobject_cast<QComboBox*>(it->second))
-            QObject::connect(combo, &QComboBox::currentTextChanged, combo, clear);
-        else if (auto* box = qobject_cast<QLineEdit*>(it->second))
-            QObject::connect(box, &QLineEdit::textChanged, box, clear);
-    }
-    if (units)
-        QObject::connect(units, &QButtonGroup::idToggled, units, clear);
 }
 
 QComboBox* pickList(QWidget* parent, const scour::UtilityField& field)
@@ -228,6 +199,13 @@ void setTextOf(QWidget* control, const QString& text)
         combo->setCurrentText(text);
     else
         static_cast<QLineEdit*>(control)->setText(text);
+}
+
+void addEditMenu(QWidget* window, QBoxLayout* layout, QUndoStack* steps)
+{
+    auto* bar = new QMenuBar(window);
+    WindowParts::addEditMenu(bar, window, steps);
+    layout->setMenuBar(bar);
 }
 
 QBoxLayout* computeCloseRow(QWidget* window, std::function<void()> compute)

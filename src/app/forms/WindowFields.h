@@ -8,9 +8,15 @@
 
 #include "forms/QtText.h"
 #include "shell/HelpSystem.h"
+#include "shell/ProjectModel.h"
 #include "utilities/UtilityFields.h"
 
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QString>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 
 #include <functional>
 #include <map>
@@ -18,12 +24,10 @@
 #include <vector>
 
 class QBoxLayout;
-class QButtonGroup;
-class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
+class QUndoStack;
 class QWidget;
 
 namespace WindowFields {
@@ -95,36 +99,11 @@ template <class Field> QGridLayout* fieldGrid(QWidget* parent, const std::vector
     return fieldGrid(parent, fields, controls);
 }
 
-// Empties the result boxes of the fields whenever one of their inputs (an
-// edit box, a pick list, or a button of Units when given) changes: a result
-// is only shown beside the inputs it was computed from. While *Showing (when
-// given) is true the window itself writes the boxes, which is no input.
-void clearResultsOnInput(const std::vector<const scour::UtilityField*>& fields, const Controls& controls,
-    QButtonGroup* units, const bool* showing = nullptr);
-template <class Field>
-void clearResultsOnInput(
-    const std::vector<Field>& table, const Controls& controls, QButtonGroup* units, const bool* showing = nullptr)
-{
-    std::vector<const scour::UtilityField*> fields;
-    for (const Field& field : table)
-        fields.push_back(&field);
-    clearResultsOnInput(fields, controls, units, showing);
-}
-
 // The text of an edit box or pick list, and setting it.
 QString textOf(const QWidget* control);
 void setTextOf(QWidget* control, const QString& text);
 
-// Copies the texts of the controls into the text form members of their
-// fields (readTexts) or the members into the controls (showTexts).
-template <class Text>
-void readTexts(const std::vector<scour::TextFormField<Text>>& table, const Controls& controls, Text& text)
-{
-    for (const auto& field : table)
-        if (field.text)
-            text.*field.text = ss(textOf(controls.at(field.controlName)));
-}
-
+// Copies the text form members of the fields into their controls.
 template <class Text>
 void showTexts(const std::vector<scour::TextFormField<Text>>& table, const Controls& controls, const Text& text)
 {
@@ -132,6 +111,85 @@ void showTexts(const std::vector<scour::TextFormField<Text>>& table, const Contr
         if (field.text)
             setTextOf(controls.at(field.controlName), qs(text.*field.text));
 }
+
+// ---- a calculator's text form held by a project model ----
+
+// The fields of a text form the model names: every table entry with a member
+// of the text form, by control name.
+template <class Text> TextFormParts<Text> modelParts(const std::vector<scour::TextFormField<Text>>& table)
+{
+    TextFormParts<Text> parts;
+    for (const auto& field : table)
+        if (field.text)
+            parts.fields.push_back(
+                { field.controlName, [member = field.text](Text& t) -> std::string& { return t.*member; } });
+    return parts;
+}
+
+// Writes the model's text form into the controls and the unit buttons (id 2
+// metric) while *Showing is true: a box already holding its text is left as
+// it is (its cursor stays), and a result box the text form does not hold is
+// emptied.
+template <class Text>
+void showModel(const std::vector<scour::TextFormField<Text>>& table, const Controls& controls, QButtonGroup* units,
+    const TextFormModel<Text>& model, bool& showing)
+{
+    QScopedValueRollback guard(showing, true);
+    for (const auto& field : table) {
+        auto it = controls.find(field.controlName);
+        if (it == controls.end())
+            continue;
+        const QString text = field.text ? qs(model.text().*field.text) : QString();
+        if ((field.text || field.control == scour::UtilityControl::Result) && textOf(it->second) != text)
+            setTextOf(it->second, text);
+    }
+    units->button(model.text().units == scour::UnitOption::Metric ? 2 : 1)->setChecked(true);
+}
+
+// Binds the input controls of TABLE and the unit buttons to MODEL: the
+// keystrokes in one box up to leaving it (or a pick from a list) are one
+// step, a unit button is one step. Every change of the model (a step, Undo,
+// Redo, a reset) is shown whole: the inputs as they are now and no result of
+// an earlier input. The window sets *Showing while it writes the controls
+// itself (its results), which is no input.
+template <class Text>
+void bindModel(const std::vector<scour::TextFormField<Text>>& table, const Controls& controls, QButtonGroup* units,
+    TextFormModel<Text>* model, bool* showing)
+{
+    for (const auto& field : table) {
+        if (!field.text || field.control == scour::UtilityControl::Result)
+            continue;
+        auto it = controls.find(field.controlName);
+        if (it == controls.end())
+            continue;
+        const std::string name = field.controlName;
+        auto typed = [model, showing, name](const QString& text) {
+            if (!*showing)
+                model->typeField(name, ss(text));
+        };
+        auto leave = [model] { model->endTyping(); };
+        if (auto* combo = qobject_cast<QComboBox*>(it->second)) {
+            QObject::connect(combo, &QComboBox::currentTextChanged, model, typed);
+            QObject::connect(combo, &QComboBox::activated, model, leave);
+        } else if (auto* box = qobject_cast<QLineEdit*>(it->second)) {
+            QObject::connect(box, &QLineEdit::textChanged, model, typed);
+            QObject::connect(box, &QLineEdit::editingFinished, model, leave);
+        }
+    }
+    QObject::connect(units, &QButtonGroup::idToggled, model, [model, showing](int id, bool checked) {
+        if (!checked || *showing)
+            return;
+        const scour::UnitOption option = id == 2 ? scour::UnitOption::Metric : scour::UnitOption::English;
+        model->edit("Units", [option](Text& t) { t.units = option; });
+    });
+    QObject::connect(model, &ProjectModel::revisionChanged, model,
+        [&table, controls, units, model, showing] { showModel(table, controls, units, *model, *showing); });
+    showModel(table, controls, units, *model, *showing);
+}
+
+// The Edit menu of a calculator window: Undo (Ctrl+Z) and Redo
+// (Ctrl+Shift+Z) of STEPS, in a menu bar at the top of LAYOUT.
+void addEditMenu(QWidget* window, QBoxLayout* layout, QUndoStack* steps);
 
 // The row of a calculator: "&Compute" (the default button, "ComputeBtn")
 // running COMPUTE and "Close" ("CloseBtn") closing WINDOW. Enter in any input

@@ -3,7 +3,6 @@
 #include "shell/MessageBox.h"
 
 #include <QtGui/QUndoStack>
-#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 
@@ -32,9 +31,9 @@ void commitGridEdits(QWidget* window)
     }
 }
 
-QMenu* addEditMenu(QMainWindow* window, QUndoStack* steps)
+QMenu* addEditMenu(QMenuBar* bar, QWidget* window, QUndoStack* steps)
 {
-    QMenu* edit = window->menuBar()->addMenu("&Edit");
+    QMenu* edit = bar->addMenu("&Edit");
     edit->setObjectName("Edit1");
     QAction* undo = addCommand(edit, "Undo1", "&Undo", window, [steps] { steps->undo(); });
     undo->setShortcut(QKeySequence::Undo);

@@ -9,7 +9,7 @@
 
 #include <type_traits>
 
-class QMainWindow;
+class QMenuBar;
 class QTextEdit;
 class QUndoStack;
 class QWidget;
@@ -38,10 +38,11 @@ QAction* addCommand(QMenu* menu, const char* objectName, const QString& text, Re
     return a;
 }
 
-// The Edit menu of a window with a project model: Undo (Ctrl+Z) and Redo
-// (Ctrl+Shift+Z) of Steps, each enabled while there is a step to take back
-// or to do again. A cell being edited is committed first, as its own step.
-QMenu* addEditMenu(QMainWindow* window, QUndoStack* steps);
+// The Edit menu, in Bar, of a window with a project model: Undo (Ctrl+Z)
+// and Redo (Ctrl+Shift+Z) of Steps, each enabled while there is a step to
+// take back or to do again. A cell being edited in Window is committed
+// first, as its own step.
+QMenu* addEditMenu(QMenuBar* bar, QWidget* window, QUndoStack* steps);
 
 // What a report page shows once the input changed after the run, in place
 // of results that no longer belong to it.

@@ -378,7 +378,7 @@ void TPierForm::buildMenus()
     m_document->attachRecentFiles(m_fileMenu, m_exitAction);
 
     // Undo and Redo walk the project model's history.
-    WindowParts::addEditMenu(this, m_model->undoStack());
+    WindowParts::addEditMenu(menuBar(), this, m_model->undoStack());
 
     QAction* run = menuBar()->addAction("&Run");
     run->setObjectName("Run1");

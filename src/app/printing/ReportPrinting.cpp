@@ -81,6 +81,22 @@ void printReport(QWidget* parent, const scour::Report& report, const QString& fi
     });
 }
 
+void printRockReport(QWidget* parent, const scour::Report& report, const QString& fileName, const QFont& boxFont)
+{
+    printWith(parent, fileName, [&](TPagePrinter* printer) {
+        setMargins(printer, 0.7, 0.5, 0.25);
+        printer->setBodyFont(boxFont);
+        printer->setHeaderFont(boxFont);
+        printer->setHeaderFile(fileName);
+        printer->setHeaderText("File:{$FILE}|{$DATE} Page:{$PAGE}");
+        printer->setHeaderFormat("<6.0|>1.5");
+
+        printer->beginDoc();
+        for (const std::string& line : report.lines)
+            printer->writeLine(QString::fromStdString(line));
+    });
+}
+
 void printTextBox(QWidget* parent, const QTextEdit* box, const QString& fileName, double rightMargin, double leftMargin)
 {
     printWith(parent, fileName, [&](TPagePrinter* printer) {

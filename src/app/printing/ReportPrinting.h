@@ -18,6 +18,10 @@ namespace Printing {
 // break starts a new page. OutputFont is the font of the window's output box.
 void printReport(QWidget* parent, const scour::Report& report, const QString& fileName, const QFont& outputFont);
 
+// The rock scour report: every line in the output box's font BoxFont,
+// unbolded, with the rock window's header and margins.
+void printRockReport(QWidget* parent, const scour::Report& report, const QString& fileName, const QFont& boxFont);
+
 // A plain or rich text box printed as it stands (the rock scour report).
 void printTextBox(
     QWidget* parent, const QTextEdit* box, const QString& fileName, double rightMargin = 0.25, double leftMargin = 0.7);

@@ -619,7 +619,7 @@ void TScourMainForm::buildMenus()
 
     // Undo and Redo walk the project model's history (a cell being edited is
     // committed first, as its own step).
-    WindowParts::addEditMenu(this, m_model->undoStack());
+    WindowParts::addEditMenu(menuBar(), this, m_model->undoStack());
 
     QAction* run = menuBar()->addAction("&Run");
     run->setObjectName("Run1");

@@ -127,9 +127,11 @@ TAbutRipForm::TAbutRipForm(QWidget* parent)
     button("HelpBtn", "Help", [] { Help::showTopic("IDH_4600"); });
     layout->addLayout(buttons);
 
-    showRiprapText(m_text);
-    // The results shown belong to the inputs beside them.
-    WindowFields::clearResultsOnInput(fields, m_controls, m_units, &m_showing);
+    // The results shown belong to the inputs beside them: every change of
+    // the model shows the inputs alone.
+    m_model = new TextFormModel<scour::AbutRipText>({}, WindowFields::modelParts(fields), this);
+    WindowFields::bindModel(fields, m_controls, m_units, m_model, &m_showing);
+    WindowFields::addEditMenu(this, layout, m_model->undoStack());
 }
 
 void TAbutRipForm::setRiprapAtAbutmentMode(bool atAbutment)
@@ -142,44 +144,30 @@ QString TAbutRipForm::importFilter() const
     return m_atAbutment ? "Scour input file *.scf | *.scf" : "Culvert input file *.csf | *.csf";
 }
 
-const scour::AbutRipText& TAbutRipForm::riprapText()
-{
-    WindowFields::readTexts(scour::abutRipFields(), m_controls, m_text);
-    m_text.units = m_units->checkedId() == 2 ? scour::UnitOption::Metric : scour::UnitOption::English;
-    return m_text;
-}
-
-void TAbutRipForm::showRiprapText(const scour::AbutRipText& text)
-{
-    if (&text != &m_text)
-        m_text = text;
-    QScopedValueRollback showing(m_showing, true);
-    WindowFields::showTexts(scour::abutRipFields(), m_controls, m_text);
-    m_units->button(m_text.units == scour::UnitOption::Metric ? 2 : 1)->setChecked(true);
-}
-
 void TAbutRipForm::ComputeClick()
 {
     // Results of an earlier Compute go first: a zone removed since, or a
-    // Compute that stops, leaves no old result beside the new inputs.
-    riprapText();
-    scour::ClearAbutRipResults(m_text);
-    showRiprapText(m_text);
+    // Compute that stops, leaves no old result beside the new inputs. The
+    // model holds no result: velocities computed for overbanks with a
+    // discharge are results too.
+    WindowFields::showModel(scour::abutRipFields(), m_controls, m_units, *m_model, m_showing);
+    scour::AbutRipText shown = m_model->text();
+    scour::ClearAbutRipResults(shown);
     try {
-        const scour::AbutRipResults results = scour::ComputeAbutmentRiprap(m_text);
-        scour::ApplyShownFields(results, m_text);
+        const scour::AbutRipResults results = scour::ComputeAbutmentRiprap(shown);
+        scour::ApplyShownFields(results, shown);
     } catch (const scour::Error& e) {
         Messages::showError(this, e.what());
         return;
     }
-    showRiprapText(m_text);
+    QScopedValueRollback showing(m_showing, true);
+    WindowFields::showTexts(scour::abutRipFields(), m_controls, shown);
 }
 
 void TAbutRipForm::NewClick()
 {
-    riprapText(); // the abutment types and the unit option stay as shown
-    scour::ClearAbutRipText(m_text);
-    showRiprapText(m_text);
+    // The abutment types and the unit option stay as shown.
+    m_model->edit("New", [](scour::AbutRipText& t) { scour::ClearAbutRipText(t); });
 }
 
 void TAbutRipForm::ImportClick()
@@ -191,15 +179,16 @@ void TAbutRipForm::ImportClick()
     const QString name = FileDialogs::openFile(this, "Import", kind);
     if (name.isEmpty())
         return;
-    riprapText();
-    scour::ClearAbutRipResults(m_text);
+    // One step; the fields filled before a failure stay.
     QString error;
-    try {
-        scour::ImportProjectValues(ss(name), m_atAbutment, m_text);
-    } catch (const std::exception& e) {
-        error = qs(scour::describeFailure(e, "read " + ss(name))); // the fields filled before the failure stay
-    }
-    showRiprapText(m_text);
+    m_model->edit("Import", [&](scour::AbutRipText& t) {
+        scour::ClearAbutRipResults(t);
+        try {
+            scour::ImportProjectValues(ss(name), m_atAbutment, t);
+        } catch (const std::exception& e) {
+            error = qs(scour::describeFailure(e, "read " + ss(name)));
+        }
+    });
     if (!error.isEmpty())
         Messages::showError(this, error);
 }

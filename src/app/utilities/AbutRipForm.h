@@ -5,6 +5,7 @@
 // only decides which project files "Import..." reads and whether it takes
 // the abutment types from them. The typed data is kept across modes.
 
+#include "shell/ProjectModel.h"
 #include "utilities/Riprap.h"
 
 #include <QtWidgets/QWidget>
@@ -31,9 +32,12 @@ public:
     // "Scour input file *.scf | *.scf" or "Culvert input file *.csf | *.csf".
     QString importFilter() const;
 
-    // Copies the boxes into the text form and returns it.
-    const scour::AbutRipText& riprapText();
-    void showRiprapText(const scour::AbutRipText& text);
+    // The inputs, held by the window's model: typing, the type picks, the
+    // unit buttons, New and Import write it, Undo and Redo (the Edit menu)
+    // walk its steps. The results of a Compute are shown beside the inputs
+    // and go at the next change of the model.
+    const scour::AbutRipText& riprapText() const { return m_model->text(); }
+    TextFormModel<scour::AbutRipText>* model() const { return m_model; }
 
     // Buttons.
     void ComputeClick();
@@ -41,7 +45,7 @@ public:
     void ImportClick();
 
 private:
-    scour::AbutRipText m_text;
+    TextFormModel<scour::AbutRipText>* m_model = nullptr;
     bool m_showing = false; // the window writes its boxes (no input)
     bool m_atAbutment = true;
     std::map<std::string, QWidget*> m_controls; // the boxes and type lists, by control name

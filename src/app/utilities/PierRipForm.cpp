@@ -20,20 +20,20 @@ TPierRipForm::TPierRipForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     const auto& fields = scour::pierRipFields();
     layout->addLayout(WindowFields::fieldGrid(this, fields, m_controls));
-    // The text form's starting texts: a round-nose pier, specific gravity 2.65.
-    WindowFields::showTexts(fields, m_controls, scour::PierRipText {});
     layout->addWidget(WindowFields::unitRadios(this, scour::fieldNamed(fields, "UnitGroup"), m_units));
 
     layout->addLayout(WindowFields::computeCloseRow(this, [this] { ComputeClick(); }));
-    // The size shown belongs to the inputs beside it.
-    WindowFields::clearResultsOnInput(fields, m_controls, m_units);
+    // The text form's starting texts: a round-nose pier, specific gravity
+    // 2.65. The size shown belongs to the inputs beside it: every change of
+    // the model empties it.
+    m_model = new TextFormModel<scour::PierRipText>({}, WindowFields::modelParts(fields), this);
+    WindowFields::bindModel(fields, m_controls, m_units, m_model, &m_showing);
+    WindowFields::addEditMenu(this, layout, m_model->undoStack());
 }
 
 void TPierRipForm::ComputeClick()
 {
-    scour::PierRipText text;
-    WindowFields::readTexts(scour::pierRipFields(), m_controls, text);
-    text.units = m_units->checkedId() == 2 ? scour::UnitOption::Metric : scour::UnitOption::English;
+    const scour::PierRipText& text = m_model->text();
     // The size of an earlier Compute goes first: a Compute that stops
     // leaves no old size beside the new inputs.
     QWidget* d50 = m_controls.at("RipDEd");

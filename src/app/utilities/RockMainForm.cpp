@@ -249,7 +249,7 @@ void TRockMainForm::buildMenus()
     exit->setObjectName("Exit1");
     connect(exit, &QAction::triggered, this, &QWidget::close);
     // Undo and Redo walk the project model's history.
-    WindowParts::addEditMenu(this, m_model->undoStack());
+    WindowParts::addEditMenu(menuBar(), this, m_model->undoStack());
 
     QAction* run = menuBar()->addAction("Run");
     run->setObjectName("Run1");
@@ -351,7 +351,7 @@ void TRockMainForm::Print1Click()
         if (!resultsCurrent())
             return;
     }
-    Printing::printTextBox(this, m_output, fileName(), 0.25, 0.7);
+    Printing::printRockReport(this, m_report, fileName(), m_output->font());
 }
 
 void TRockMainForm::Run1Click()
@@ -365,7 +365,8 @@ void TRockMainForm::Run1Click()
         Messages::showError(this, e.what());
         return;
     }
-    ReportView::show(m_output, report);
+    m_report = std::move(report);
+    ReportView::show(m_output, m_report);
     m_hasReport = true;
     m_runRevision = m_model->revision();
     m_pages->setCurrentWidget(m_output->parentWidget());

@@ -76,6 +76,7 @@ private:
     bool m_showing = false; // the window writes the model's text into its widgets
     quint64 m_runRevision = 0; // the model's revision of the last run
     bool m_hasReport = false;
+    scour::Report m_report; // the last run's report, shown and printed
     ProjectDocument* m_document = nullptr;
     QTabWidget* m_pages = nullptr;
     std::map<std::string, QWidget*> m_fields; // by control name

@@ -23,15 +23,16 @@ TVcForm::TVcForm(QWidget* parent)
     layout->addWidget(WindowFields::unitRadios(this, scour::fieldNamed(fields, "UnitGroup"), m_units));
 
     layout->addLayout(WindowFields::computeCloseRow(this, [this] { ComputeClick(); }));
-    // The velocity shown belongs to the inputs beside it.
-    WindowFields::clearResultsOnInput(fields, m_controls, m_units);
+    // The velocity shown belongs to the inputs beside it: every change of
+    // the model empties it.
+    m_model = new TextFormModel<scour::VcInputText>({}, WindowFields::modelParts(fields), this);
+    WindowFields::bindModel(fields, m_controls, m_units, m_model, &m_showing);
+    WindowFields::addEditMenu(this, layout, m_model->undoStack());
 }
 
 void TVcForm::ComputeClick()
 {
-    scour::VcInputText input;
-    WindowFields::readTexts(scour::criticalVelocityFields(), m_controls, input);
-    input.units = m_units->checkedId() == 2 ? scour::UnitOption::Metric : scour::UnitOption::English;
+    const scour::VcInputText& input = m_model->text();
     try {
         WindowFields::setTextOf(m_controls.at("VCEd"), qs(scour::ComputeCriticalVelocity(input).VCEd));
     } catch (const scour::Error& e) {

@@ -15,6 +15,7 @@ struct VcInputText {
     std::string yEd; // flow depth (ft/m)
     std::string D50Ed; // median particle size (ft/m)
     UnitOption units = UnitOption::English;
+    bool operator==(const VcInputText&) const = default;
 };
 
 struct VcResult {

@@ -38,6 +38,7 @@ struct AbutRipText {
     std::string LRipDEd, RRipDed; // required riprap D50 (output)
     std::string SsEd = "2.65"; // specific gravity of the rock
     UnitOption units = UnitOption::English;
+    bool operator==(const AbutRipText&) const = default;
 };
 
 // The window's "New": every edit field emptied, the specific gravity back to
@@ -133,6 +134,7 @@ struct PierRipText {
     std::string ComboBox1 = "Round-nose"; // pier nose shape
     std::string SsEd = "2.65";
     UnitOption units = UnitOption::English;
+    bool operator==(const PierRipText&) const = default;
 };
 
 struct PierRipResult {
