@@ -46,69 +46,82 @@ private:
 
 } // namespace
 
-void ReadPierInput(const PierText& text, PierInput& in)
+const std::vector<PierReadStep>& PierReadOrder()
 {
     using F = PierField;
+    using W = PierReadWhen;
+    using I = PierInput;
+    constexpr PierOptionSet footing = { PierOption::ExposedFooting };
+    constexpr PierOptionSet piles = { PierOption::PileGroup };
+    constexpr PierOptionSet wide = { PierOption::WidePier };
+    static const std::vector<PierReadStep> steps = {
+        { F::Y1, &I::y1 },
+        { F::V1, &I::V1 },
+        { F::A, &I::a },
+        { F::L, &I::L },
+        { F::Theta, &I::theta, nullptr, kEveryPierOption, W::Always, true },
+        { F::K2, &I::K2, nullptr, kSingleStemOptions, W::K2Override },
+        { F::K1, &I::K1 },
+        { F::K3, &I::K3 },
+        { F::K4, &I::K4, nullptr, kSingleStemOptions, W::K4Override },
+        { F::D50, &I::D50, nullptr, kEveryPierOption, W::NoK4Override },
+        { F::D95, &I::D95, nullptr, kEveryPierOption, W::NoK4Override },
+        { F::H1, &I::h1, nullptr, kFootingOptions },
+        { F::Ks, &I::ks, nullptr, footing },
+        { F::CapW, &I::apc, nullptr, kFootingOptions },
+        { F::CapL, &I::Lpc, nullptr, kFootingOptions },
+        { F::CapT, &I::T, nullptr, kFootingOptions },
+        { F::F, &I::f, nullptr, kFootingOptions },
+        { F::K1f, &I::K1f, nullptr, kFootingOptions },
+        { F::Na, nullptr, &I::Na, piles },
+        { F::NL, nullptr, &I::NL, piles },
+        { F::Sa, &I::Sa, nullptr, piles },
+        { F::SL, &I::SL, nullptr, piles },
+        { F::Pa, &I::Pa, nullptr, piles },
+        { F::PL, &I::PL, nullptr, piles },
+        { F::K1p, &I::K1p, nullptr, piles },
+        { F::Ks, &I::D50, nullptr, wide },
+    };
+    return steps;
+}
+
+void ReadPierInput(const PierText& text, PierInput& in)
+{
     const FieldParser p(text);
     const PierOption option = text.option;
     const bool singleStem = kSingleStemOptions.contains(option);
 
     in.option = option;
     in.unitOption = text.unitOption;
-    in.K2Override = singleStem && !IsBlank(text[F::K2]);
-    in.K4Override = singleStem && !IsBlank(text[F::K4]);
+    in.K2Override = singleStem && !IsBlank(text[PierField::K2]);
+    in.K4Override = singleStem && !IsBlank(text[PierField::K4]);
 
-    in.y1 = p.number(F::Y1);
-    in.V1 = p.number(F::V1);
-    in.a = p.number(F::A);
-    in.L = p.number(F::L);
-    in.theta = std::fabs(p.number(F::Theta));
-    if (in.K2Override)
-        in.K2 = p.number(F::K2);
-    in.K1 = p.number(F::K1);
-    in.K3 = p.number(F::K3);
-    if (in.K4Override) {
-        in.K4 = p.number(F::K4);
-    } else {
-        in.D50 = p.number(F::D50);
-        in.D95 = p.number(F::D95);
+    auto taken = [&](PierReadWhen when) {
+        switch (when) {
+        case PierReadWhen::K2Override:
+            return in.K2Override;
+        case PierReadWhen::K4Override:
+            return in.K4Override;
+        case PierReadWhen::NoK4Override:
+            return !in.K4Override;
+        default:
+            return true;
+        }
+    };
+    for (const PierReadStep& step : PierReadOrder()) {
+        if (!step.options.contains(option) || !taken(step.when))
+            continue;
+        if (step.count) {
+            in.*step.count = p.count(step.field);
+        } else {
+            const double value = p.number(step.field);
+            in.*step.number = step.magnitude ? std::fabs(value) : value;
+        }
     }
-
-    switch (option) {
-    case PierOption::ExposedFooting:
-        in.h1 = p.number(F::H1);
-        in.ks = p.number(F::Ks);
-        in.apc = p.number(F::CapW);
-        in.Lpc = p.number(F::CapL);
-        in.T = p.number(F::CapT);
-        in.f = p.number(F::F);
-        in.K1f = p.number(F::K1f);
-        break;
-    case PierOption::PileGroup:
-        in.h1 = p.number(F::H1);
-        in.apc = p.number(F::CapW);
-        in.Lpc = p.number(F::CapL);
-        in.T = p.number(F::CapT);
-        in.f = p.number(F::F);
-        in.K1f = p.number(F::K1f);
-        in.Na = p.count(F::Na);
-        in.NL = p.count(F::NL);
-        in.Sa = p.number(F::Sa);
-        in.SL = p.number(F::SL);
-        in.Pa = p.number(F::Pa);
-        in.PL = p.number(F::PL);
-        in.K1p = p.number(F::K1p);
-        // A single column has no spacing across the width; seven pile
-        // widths is the spacing beyond which piles no longer interact.
-        if (in.Na == 1)
-            in.Sa = 7.0 * in.Pa;
-        break;
-    case PierOption::WidePier:
-        in.D50 = p.number(F::Ks);
-        break;
-    default:
-        break;
-    }
+    // A single column has no spacing across the width; seven pile widths is
+    // the spacing beyond which piles no longer interact.
+    if (option == PierOption::PileGroup && in.Na == 1)
+        in.Sa = 7.0 * in.Pa;
 }
 
 } // namespace scour

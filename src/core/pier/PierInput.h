@@ -6,6 +6,8 @@
 
 #include "pier/PierText.h"
 
+#include <vector>
+
 namespace scour {
 
 struct PierInput {
@@ -48,13 +50,37 @@ struct PierInput {
     double K1p = 0; // pile nose shape factor
 };
 
-// Parses the fields the option uses into Input, in the order of the pier
-// window: y1, V1, a, L, theta, [K2], K1, K3, then K4 or D50 and D95, then the
-// footing or pile group fields, and for the wide pier the KsEd value as D50.
-// The first field that is not a number (a whole number for the pile counts)
-// throws "Input data error: " + its name; the fields parsed before it are
-// already stored, the others keep their values. Fields the option does not
-// use keep their values too.
+// How a field is read: always, or only with a typed K2 or K4 override, or
+// only without a typed K4 (the grain sizes that compute K4).
+enum class PierReadWhen { Always, K2Override, K4Override, NoK4Override };
+
+// One step of the pier reader: the field of the text form, the member of
+// the numeric form it fills (a number, or a whole number for the pile
+// counts), the options under which it is read and when. Its unit kind and
+// its error name come from the field table (PierFieldInfoOf). A field read
+// into different members under different options (KsEd: the bed roughness
+// of option 2, the stream bed D50 of the wide pier) has one step per
+// member, each in its own place of the order.
+struct PierReadStep {
+    PierField field = PierField::Y1;
+    double PierInput::*number = nullptr;
+    int PierInput::*count = nullptr; // a whole number not below 0
+    PierOptionSet options = kEveryPierOption;
+    PierReadWhen when = PierReadWhen::Always;
+    bool magnitude = false; // the angle of attack is read without its sign
+};
+
+// The steps in the order the reader takes them: y1, V1, a, L, theta, [K2],
+// K1, K3, then K4 or D50 and D95, then the footing or pile group fields, and
+// for the wide pier the KsEd value as D50.
+const std::vector<PierReadStep>& PierReadOrder();
+
+// Parses the fields the option uses into Input, step by step of
+// PierReadOrder. The first field that is not a number (a whole number for
+// the pile counts) throws "Input data error: " + its name; the fields parsed
+// before it are already stored, the others keep their values. Fields the
+// option does not use keep their values too. A single pile column takes
+// seven pile widths as its spacing across the width.
 void ReadPierInput(const PierText& text, PierInput& input);
 
 } // namespace scour

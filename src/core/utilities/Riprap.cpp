@@ -54,25 +54,10 @@ bool contains(const std::string& s, const char* word)
     return s.find(word) != std::string::npos;
 }
 
-struct ZoneFields {
-    const char* zone; // "Left overbank", "Channel", "Right overbank"
-    const std::string* depth;
-    const std::string* Q;
-    const std::string* Qo;
-    const std::string* W;
-    const std::string* setback; // nullptr for the channel
-    const std::string* type; // nullptr for the channel
-    const std::string* V; // nullptr for the channel
-};
+const char* const kZoneNames[] = { "Left overbank", "Channel", "Right overbank" };
 
-std::array<ZoneFields, 3> zoneFields(const AbutRipText& t)
-{
-    return { {
-        { "Left overbank", &t.d0DSLEd, &t.QLEd, &t.QOLEd, &t.WBLEd, &t.SetbackLEd, &t.ComboBox4, &t.VLEd },
-        { "Channel", &t.d0DSCEd, &t.QCEd, &t.QoCEd, &t.WBCEd, nullptr, nullptr, nullptr },
-        { "Right overbank", &t.d0DSREd, &t.QREd, &t.QoREd, &t.WBREd, &t.SetbackREd, &t.ComboBox5, &t.VREd },
-    } };
-}
+// The places of the quantities in abutRipReadFields.
+enum AbutRipQuantity { kDepth, kDischarge, kOverrideDischarge, kWidth, kSetback, kVelocity };
 
 } // namespace
 
@@ -97,50 +82,73 @@ void ClearAbutRipText(AbutRipText& text)
     text = cleared;
 }
 
+const std::vector<AbutRipReadField>& abutRipReadFields()
+{
+    using T = AbutRipText;
+    using D = AbutRipData;
+    static const std::vector<AbutRipReadField> fields = {
+        { { &T::d0DSLEd, &T::d0DSCEd, &T::d0DSREd }, &D::y, &kRiprapDepthRange,
+            "average flow depth at the downstream face of the bridge" },
+        { { &T::QLEd, &T::QCEd, &T::QREd }, &D::Q, &kRiprapDischargeRange, "HEC-RAS discharge under the bridge" },
+        { { &T::QOLEd, &T::QoCEd, &T::QoREd }, &D::Qo, &kRiprapDischargeRange, "override discharge under the bridge" },
+        { { &T::WBLEd, &T::WBCEd, &T::WBREd }, &D::W, &kRiprapWidthRange, "top flow width under the bridge" },
+        { { &T::SetbackLEd, nullptr, &T::SetbackREd }, &D::setback, &kRiprapSetbackRange, "abutment setback" },
+        { { &T::VLEd, nullptr, &T::VREd }, &D::V, &kRiprapVelocityRange, "characteristic velocity" },
+    };
+    return fields;
+}
+
 AbutRipData ParseAbutRip(const AbutRipText& text)
 {
-    auto number = [&](const std::string& s, const AllowedRange& range, const std::string& field) {
-        return readNumber(s, range, text.units, kAbutRipError, field);
-    };
-
-    const auto fields = zoneFields(text);
+    const auto& fields = abutRipReadFields();
     AbutRipData d;
-    d.Ss = number(text.SsEd, kRiprapSpecificGravityRange, "Specific gravity of the rock");
+    // Reads quantity Q of zone Z into the data; nothing where the zone has no
+    // such field.
+    auto read = [&](AbutRipQuantity q, int z) {
+        const AbutRipReadField& f = fields[q];
+        if (!f.text[z])
+            return;
+        (d.*f.value)[z] = readNumber(
+            text.*f.text[z], *f.range, text.units, kAbutRipError, std::string(kZoneNames[z]) + " " + f.errorName);
+    };
+    auto blank = [&](AbutRipQuantity q, int z) { return IsBlank(text.*fields[q].text[z]); };
+
+    d.Ss
+        = readNumber(text.SsEd, kRiprapSpecificGravityRange, text.units, kAbutRipError, "Specific gravity of the rock");
     for (int z : { kLeftZone, kChannelZone, kRightZone })
-        d.present[z] = !IsBlank(*fields[z].depth);
+        d.present[z] = !blank(kDepth, z);
     for (int z : { kLeftZone, kRightZone })
-        d.alternate[z] = d.present[z] && IsBlank(*fields[z].Q);
+        d.alternate[z] = d.present[z] && blank(kDischarge, z);
 
     // The discharges, width and setback of a zone whose velocity comes from
-    // its discharges.
-    auto name = [&](int z, const char* what) { return std::string(fields[z].zone) + " " + what; };
+    // its discharges; a blank override discharge is the HEC-RAS discharge.
     auto readDischargeMode = [&](int z) {
-        const ZoneFields& f = fields[z];
-        d.Q[z] = number(*f.Q, kRiprapDischargeRange, name(z, "HEC-RAS discharge under the bridge"));
-        d.Qo[z] = IsBlank(*f.Qo) ? d.Q[z]
-                                 : number(*f.Qo, kRiprapDischargeRange, name(z, "override discharge under the bridge"));
-        d.W[z] = number(*f.W, kRiprapWidthRange, name(z, "top flow width under the bridge"));
-        if (f.setback)
-            d.setback[z] = number(*f.setback, kRiprapSetbackRange, name(z, "abutment setback"));
+        read(kDischarge, z);
+        if (blank(kOverrideDischarge, z))
+            d.Qo[z] = d.Q[z];
+        else
+            read(kOverrideDischarge, z);
+        read(kWidth, z);
+        read(kSetback, z);
     };
 
+    const std::string* types[] = { &text.ComboBox4, nullptr, &text.ComboBox5 };
     for (int z : { kLeftZone, kChannelZone, kRightZone }) {
         if (!d.present[z])
             continue;
-        d.y[z] = number(
-            *fields[z].depth, kRiprapDepthRange, name(z, "average flow depth at the downstream face of the bridge"));
+        read(kDepth, z);
         if (z == kChannelZone) {
             if (!d.alternate[kLeftZone] && !d.alternate[kRightZone])
                 readDischargeMode(z);
             continue;
         }
-        d.vertical[z] = contains(UpperCase(*fields[z].type), "VERT");
+        d.vertical[z] = contains(UpperCase(*types[z]), "VERT");
         if (!d.alternate[z])
             readDischargeMode(z);
     }
     for (int z : { kLeftZone, kRightZone })
         if (d.alternate[z])
-            d.V[z] = number(*fields[z].V, kRiprapVelocityRange, name(z, "characteristic velocity"));
+            read(kVelocity, z);
     return d;
 }
 
@@ -271,12 +279,23 @@ void ApplyShownFields(const AbutRipResults& results, AbutRipText& text)
     }
 }
 
+const std::vector<PierRipReadField>& pierRipReadFields()
+{
+    static const std::vector<PierRipReadField> fields = {
+        { &PierRipText::VEd, &PierRipNumbers::V, &kRiprapVelocityRange, "Flow velocity at the pier" },
+        { &PierRipText::SsEd, &PierRipNumbers::Ss, &kRiprapSpecificGravityRange, "Specific gravity of the rock" },
+    };
+    return fields;
+}
+
 PierRipResult ComputePierRiprap(const PierRipText& text)
 {
     PierRipResult r;
-    const double v = readNumber(text.VEd, kRiprapVelocityRange, text.units, kPierRipError, "Flow velocity at the pier");
-    const double ss
-        = readNumber(text.SsEd, kRiprapSpecificGravityRange, text.units, kPierRipError, "Specific gravity of the rock");
+    PierRipNumbers n;
+    for (const PierRipReadField& f : pierRipReadFields())
+        n.*f.value = readNumber(text.*f.text, *f.range, text.units, kPierRipError, f.errorName);
+    const double v = n.V;
+    const double ss = n.Ss;
     const std::string shape = UpperCase(text.ComboBox1);
     if (contains(shape, "ROUND"))
         r.K = 1.5;

@@ -78,6 +78,24 @@ extern const AllowedRange kRiprapSetbackRange;
 extern const AllowedRange kRiprapVelocityRange;
 extern const AllowedRange kRiprapSpecificGravityRange;
 
+// A quantity of the abutment/culvert riprap reader: the field of each zone
+// (left overbank, channel, right overbank; nullptr where the zone has none),
+// the member of AbutRipData it fills, its range (limits and unit kind) and
+// the words that follow the zone in its error ("Left overbank" + " " +
+// "top flow width under the bridge").
+struct AbutRipReadField {
+    std::array<std::string AbutRipText::*, 3> text {};
+    std::array<double, 3> AbutRipData::*value = nullptr;
+    const AllowedRange* range = nullptr;
+    const char* errorName = "";
+};
+// The quantities in the order a zone's fields are read: the depth, then in
+// the discharge mode the HEC-RAS discharge, the override discharge (blank:
+// the HEC-RAS discharge), the width and the setback; the characteristic
+// velocities of the overbanks in the alternate mode come last, after every
+// zone.
+const std::vector<AbutRipReadField>& abutRipReadFields();
+
 // Reads the fields that this Compute needs. A field that does not parse
 // throws "Error in input data!" + "\n" + the field ("Left overbank top flow
 // width under the bridge"); a value outside its range the same, followed by
@@ -142,6 +160,22 @@ struct PierRipResult {
     double d50 = 0.0; // ft
     std::string RipDEd;
 };
+
+// The numbers of the pier riprap window, in fps, in the order read.
+struct PierRipNumbers {
+    double V = 0.0;
+    double Ss = 0.0;
+};
+// A number of the pier riprap reader: its field, the member it fills, its
+// range (limits and unit kind) and the name that follows "Input data
+// error!" on a line of its own.
+struct PierRipReadField {
+    std::string PierRipText::*text = nullptr;
+    double PierRipNumbers::*value = nullptr;
+    const AllowedRange* range = nullptr;
+    const char* errorName = "";
+};
+const std::vector<PierRipReadField>& pierRipReadFields();
 
 // Round nose (text containing "ROUND" in any case) K = 1.5, rectangular
 // ("RECTANG") K = 1.7; D50 = 0.692 (K V)^2 / (Ss - 1) / 2g. A bad number, a

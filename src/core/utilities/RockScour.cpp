@@ -113,6 +113,28 @@ const RockScourRanges& rockScourRanges()
     return ranges;
 }
 
+const std::vector<RockScourReadField>& rockScourReadFields()
+{
+    using T = RockScourText;
+    using I = RockScourInput;
+    using R = RockScourRanges;
+    static const std::vector<RockScourReadField> fields = {
+        { &T::SkewCB, &I::skew, true, &R::skew, "Skew angle" },
+        { &T::SEd, &I::S, false, &R::S, "Enegergy slope" },
+        { &T::REd, &I::R, false, &R::R, "Hydraulic radius" },
+        { &T::VEd, &I::V, false, &R::V, "Flow velocity" },
+        { &T::YMaxEd, &I::ymax, false, &R::ymax, "Sand bed scour depth" },
+        { &T::SFEd, &I::SF, false, &R::SF, "Safety factor" },
+        { &T::MsCB, &I::Ms, true, &R::Ms, "Rock mass stength number" },
+        { &T::RQDEd, &I::RQD, false, &R::RQD, "Rock RQD" },
+        { &T::JnCB, &I::Jn, true, &R::Jn, "Rock joint set number" },
+        { &T::JrCB, &I::Jr, true, &R::Jr, "Rock joint roghness number" },
+        { &T::JaEd, &I::Ja, false, &R::Ja, "Rock alternation number" },
+        { &T::JsEd, &I::Js, false, &R::Js, "Relative ground structure number" },
+    };
+    return fields;
+}
+
 RockScourInput ParseRockScourInput(const RockScourText& text)
 {
     RockScourInput in;
@@ -121,24 +143,11 @@ RockScourInput ParseRockScourInput(const RockScourText& text)
     in.unitOption = text.unitOption == 1 ? 1 : 2;
     const UnitOption u = in.unitOption == 1 ? UnitOption::English : UnitOption::Metric;
     const RockScourRanges& r = rockScourRanges();
-    auto typed = [&](const std::string& field, const AllowedRange& range, const char* name) {
-        return within(number(field, name), range, u, name);
-    };
-    auto picked = [&](const std::string& box, const AllowedRange& range, const char* name) {
-        return within(leadingNumber(box, name), range, u, name);
-    };
-    in.skew = picked(text.SkewCB, r.skew, "Skew angle");
-    in.S = typed(text.SEd, r.S, "Enegergy slope");
-    in.R = typed(text.REd, r.R, "Hydraulic radius");
-    in.V = typed(text.VEd, r.V, "Flow velocity");
-    in.ymax = typed(text.YMaxEd, r.ymax, "Sand bed scour depth");
-    in.SF = typed(text.SFEd, r.SF, "Safety factor");
-    in.Ms = picked(text.MsCB, r.Ms, "Rock mass stength number");
-    in.RQD = typed(text.RQDEd, r.RQD, "Rock RQD");
-    in.Jn = picked(text.JnCB, r.Jn, "Rock joint set number");
-    in.Jr = picked(text.JrCB, r.Jr, "Rock joint roghness number");
-    in.Ja = typed(text.JaEd, r.Ja, "Rock alternation number");
-    in.Js = typed(text.JsEd, r.Js, "Relative ground structure number");
+    for (const RockScourReadField& f : rockScourReadFields()) {
+        const std::string& typed = text.*f.text;
+        const double value = f.box ? leadingNumber(typed, f.errorName) : number(typed, f.errorName);
+        in.*f.value = within(value, r.*f.range, u, f.errorName);
+    }
     return in;
 }
 

@@ -76,6 +76,20 @@ struct RockScourRanges {
 };
 const RockScourRanges& rockScourRanges();
 
+// One field of the rock scour reader: the text of the window it reads, the
+// member of the numeric input it fills, whether the text is a box's (its
+// leading number: a typed number or a list item) or a typed number, the
+// member of RockScourRanges with its limits and unit kind, and the name
+// that follows "Input Error: ". The table is in the order of reading.
+struct RockScourReadField {
+    std::string RockScourText::*text = nullptr;
+    double RockScourInput::*value = nullptr;
+    bool box = false;
+    AllowedRange RockScourRanges::*range = nullptr;
+    const char* errorName = "";
+};
+const std::vector<RockScourReadField>& rockScourReadFields();
+
 // Parses the fields in the window's order; the first that fails throws
 // "Input Error: " + its name ("Skew angle", "Enegergy slope", ...), and one
 // outside its range the same followed by the reason ("Input Error: Rock

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <string>
@@ -241,4 +242,40 @@ TEST(PierFieldTable, ShownFieldsAreTheFieldsTheReaderReads)
                 << info.controlName << " under option " << static_cast<int>(option);
         }
     }
+}
+
+// The reader's steps take their unit and error name from the field table; a
+// pile count (a whole number in the table) fills a whole-number member, every
+// other field a number, and under each option and override no member is
+// filled twice.
+TEST(PierFieldTable, ReadStepsAgreeWithTheFieldTable)
+{
+    const PierOption kOptions[]
+        = { PierOption::NotExposed, PierOption::ExposedFooting, PierOption::PileGroup, PierOption::WidePier };
+    for (const PierReadStep& step : PierReadOrder()) {
+        const PierFieldInfo& info = PierFieldInfoOf(step.field);
+        EXPECT_EQ(step.count != nullptr, info.wholeNumber) << info.controlName;
+        EXPECT_NE(step.count != nullptr, step.number != nullptr) << info.controlName;
+        for (PierOption option : kOptions)
+            if (step.options.contains(option)) {
+                EXPECT_TRUE(info.shownWith.contains(option)) << info.controlName;
+            }
+    }
+    for (PierOption option : kOptions)
+        for (PierReadWhen when : { PierReadWhen::K2Override, PierReadWhen::K4Override, PierReadWhen::NoK4Override }) {
+            // Member pointers have no order: a list without repeats.
+            std::vector<double PierInput::*> numbers;
+            std::size_t steps = 0;
+            for (const PierReadStep& step : PierReadOrder())
+                if (step.number && step.options.contains(option)
+                    && (step.when == PierReadWhen::Always || step.when == when)) {
+                    if (std::find(numbers.begin(), numbers.end(), step.number) == numbers.end())
+                        numbers.push_back(step.number);
+                    ++steps;
+                }
+            // The wide pier reads KsEd into D50 after the grain sizes: the
+            // one member filled twice, the later value kept.
+            const bool widePierD50 = option == PierOption::WidePier && when == PierReadWhen::NoK4Override;
+            EXPECT_EQ(steps, numbers.size() + (widePierD50 ? 1 : 0)) << static_cast<int>(option);
+        }
 }

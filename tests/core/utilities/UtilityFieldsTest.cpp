@@ -124,3 +124,70 @@ TEST(UtilityFields, EveryInputIsKeptInItsOwnTextFormMember)
 }
 
 } // namespace
+
+namespace {
+
+// The fields a reader reads, each with its unit kind; member pointers have
+// no order, so a list.
+template <class Text> struct ReadFields {
+    std::vector<std::pair<std::string Text::*, UnitKind>> fields;
+
+    // False when MEMBER is read already.
+    bool add(std::string Text::*member, UnitKind unit)
+    {
+        if (find(member) != fields.end())
+            return false;
+        fields.emplace_back(member, unit);
+        return true;
+    }
+    auto find(std::string Text::*member)
+    {
+        return std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == member; });
+    }
+    // Checks that the window's number fields are the fields read, each
+    // converted as its label says.
+    template <class Field> void expectWindow(const std::vector<Field>& window, const char* name)
+    {
+        for (const Field& f : window) {
+            if (!(f.control == UtilityControl::Edit || f.control == UtilityControl::PickList)
+                || f.unit == UnitKind::Text || f.unit == UnitKind::Choice)
+                continue;
+            const auto read = find(f.text);
+            ASSERT_NE(read, fields.end()) << name << ": " << f.controlName << " is not read";
+            EXPECT_EQ(unitFactor(read->second, UnitOption::Metric), unitFactor(f.unit, UnitOption::Metric))
+                << name << ": " << f.controlName;
+            fields.erase(read);
+        }
+        EXPECT_TRUE(fields.empty()) << name << ": fields read but not in the window";
+    }
+};
+
+} // namespace
+
+// The readers that turn the riprap and rock text forms into numbers work from
+// tables of their own (the member each field fills, its range and error
+// name). Every number the window takes must be read exactly once, with the
+// unit conversion the window's label promises; the results shown and the
+// boxes read as words (abutment types, pier nose shape) are not numbers.
+TEST(UtilityFields, EveryNumberOfAWindowIsReadOnceWithItsUnit)
+{
+    ReadFields<AbutRipText> abut;
+    for (const AbutRipReadField& f : abutRipReadFields())
+        for (auto member : f.text)
+            if (member) {
+                EXPECT_TRUE(abut.add(member, f.range->unit)) << f.errorName;
+            }
+    // The specific gravity is not a zone's: the reader takes it first, alone.
+    abut.add(&AbutRipText::SsEd, kRiprapSpecificGravityRange.unit);
+    abut.expectWindow(abutRipFields(), "abutment riprap");
+
+    ReadFields<PierRipText> pier;
+    for (const PierRipReadField& f : pierRipReadFields())
+        EXPECT_TRUE(pier.add(f.text, f.range->unit)) << f.errorName;
+    pier.expectWindow(pierRipFields(), "pier riprap");
+
+    ReadFields<RockScourText> rock;
+    for (const RockScourReadField& f : rockScourReadFields())
+        EXPECT_TRUE(rock.add(f.text, (rockScourRanges().*f.range).unit)) << f.errorName;
+    rock.expectWindow(rockScourFields(), "rock scour");
+}
