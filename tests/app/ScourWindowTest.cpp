@@ -227,6 +227,19 @@ private slots:
         QVERIFY(!window.projectChanged());
         const scour::ScourProjectText all = window.projectText();
 
+        // Ctrl+Z and Ctrl+Shift+Z typed in a field are the window's Undo
+        // and Redo: the field's own undo would only add a typing step.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* nameBox = window.findChild<QLineEdit*>("PRNameEd");
+        nameBox->setFocus();
+        QTest::keyClick(nameBox, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(approach->model()->rowCount(), rows);
+        QVERIFY(redo->isEnabled());
+        QTest::keyClick(nameBox, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(approach->model()->rowCount(), rows + 1);
+        QVERIFY(!window.projectChanged());
+
         // The grid's own Ctrl+Z takes back the window's last step.
         approach->findChild<QAction*>("GridUndo")->trigger();
         QCOMPARE(approach->model()->rowCount(), rows);

@@ -2,7 +2,11 @@
 
 #include "shell/MessageBox.h"
 
+#include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QUndoStack>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 
@@ -31,8 +35,57 @@ void commitGridEdits(QWidget* window)
     }
 }
 
+namespace {
+
+// Ctrl+Z and Ctrl+Shift+Z typed in an edit box of a window with an Edit
+// menu are the window's Undo and Redo, not the box's own: the box's undo
+// would only be recorded as more typing, out of step with the history the
+// menu shows. The router declines the box's claim on those keys, so that
+// the window's shortcuts take them.
+class UndoKeyRouter : public QObject {
+public:
+    void add(QWidget* window) { m_windows.append(window); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (!box)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence typed(key->keyCombination());
+        const bool undoKey = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+            || typed == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        if (!undoKey)
+            return false;
+        for (const QPointer<QWidget>& window : m_windows)
+            if (window && window == box->window())
+                return true;
+        return false;
+    }
+
+private:
+    QList<QPointer<QWidget>> m_windows;
+};
+
+UndoKeyRouter& undoKeyRouter()
+{
+    static UndoKeyRouter* router = [] {
+        auto* r = new UndoKeyRouter;
+        r->setParent(qApp);
+        qApp->installEventFilter(r);
+        return r;
+    }();
+    return *router;
+}
+
+} // namespace
+
 QMenu* addEditMenu(QMenuBar* bar, QWidget* window, QUndoStack* steps)
 {
+    undoKeyRouter().add(window);
     QMenu* edit = bar->addMenu("&Edit");
     edit->setObjectName("Edit1");
     QAction* undo = addCommand(edit, "Undo1", "&Undo", window, [steps] { steps->undo(); });

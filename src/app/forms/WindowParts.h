@@ -41,7 +41,8 @@ QAction* addCommand(QMenu* menu, const char* objectName, const QString& text, Re
 // The Edit menu, in Bar, of a window with a project model: Undo (Ctrl+Z)
 // and Redo (Ctrl+Shift+Z) of Steps, each enabled while there is a step to
 // take back or to do again. A cell being edited in Window is committed
-// first, as its own step.
+// first, as its own step. Ctrl+Z and Ctrl+Shift+Z typed in an edit box of
+// Window are these commands too, not the box's own undo.
 QMenu* addEditMenu(QMenuBar* bar, QWidget* window, QUndoStack* steps);
 
 // What a report page shows once the input changed after the run, in place
