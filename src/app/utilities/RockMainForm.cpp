@@ -90,7 +90,7 @@ TRockMainForm::TRockMainForm(QWidget* parent)
         scour::RockScourText read = scour::ReadRockScourFile(name);
         // The report of the previous project would print under the new name.
         m_output->clear();
-        m_hasReport = false;
+        m_report.clear();
         m_model->reset(std::move(read));
         m_pages->setCurrentIndex(0);
     };
@@ -98,7 +98,7 @@ TRockMainForm::TRockMainForm(QWidget* parent)
         scour::RockScourText fresh = rockText();
         scour::ClearRockScourText(fresh);
         m_output->clear();
-        m_hasReport = false;
+        m_report.clear();
         m_model->reset(std::move(fresh));
         m_pages->setCurrentIndex(0);
     };
@@ -144,7 +144,7 @@ TRockMainForm::TRockMainForm(QWidget* parent)
     // The Output page does not show the report of an earlier input as
     // current: at the first change after a run it says the input changed.
     connect(m_model, &ProjectModel::revisionChanged, this, [this] {
-        if (m_hasReport && !resultsCurrent())
+        if (!m_report.empty() && !resultsCurrent())
             m_output->setPlainText(WindowParts::outdatedResultsNote());
     });
     showAll();
@@ -288,7 +288,7 @@ void TRockMainForm::showAll()
 
 bool TRockMainForm::resultsCurrent() const
 {
-    return m_hasReport && m_runRevision == m_model->revision();
+    return !m_report.empty() && m_runRevision == m_model->revision();
 }
 
 QString TRockMainForm::outputText() const
@@ -357,7 +357,7 @@ void TRockMainForm::Print1Click()
 void TRockMainForm::Run1Click()
 {
     m_output->clear();
-    m_hasReport = false;
+    m_report.clear();
     scour::Report report;
     try {
         report = scour::RunRockScour(rockText());
@@ -367,7 +367,6 @@ void TRockMainForm::Run1Click()
     }
     m_report = std::move(report);
     ReportView::show(m_output, m_report);
-    m_hasReport = true;
     m_runRevision = m_model->revision();
     m_pages->setCurrentWidget(m_output->parentWidget());
 }

@@ -75,8 +75,7 @@ private:
     RockProjectModel* m_model = nullptr;
     bool m_showing = false; // the window writes the model's text into its widgets
     quint64 m_runRevision = 0; // the model's revision of the last run
-    bool m_hasReport = false;
-    scour::Report m_report; // the last run's report, shown and printed
+    scour::Report m_report; // the last run's report, shown and printed; empty before a run
     ProjectDocument* m_document = nullptr;
     QTabWidget* m_pages = nullptr;
     std::map<std::string, QWidget*> m_fields; // by control name
