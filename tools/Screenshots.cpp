@@ -113,8 +113,7 @@ int main(int argc, char** argv)
 
     // The print preview with the abutment report, its width filling the window.
     abutment->findChild<QAction*>("Print1")->trigger();
-    if (TPreviewForm::exists()) {
-        TPreviewForm* preview = TPreviewForm::instance();
+    if (TPreviewForm* preview = launcher.previewPlace().existing()) {
         preview->resize(700, 800);
         preview->ZoomBoxSelect(7); // "To Width"
         QElapsedTimer waited; // for the zoom box's timer

@@ -575,8 +575,9 @@ private slots:
         QVERIFY(suggested.toDouble() > 0);
 
         // The header names the file, the scales and the rotation.
-        TPagePrinter* printer = TPreviewForm::instance()->pagePrinter();
-        QVERIFY(TPreviewForm::instance()->isVisible());
+        TPreviewForm* preview = window.graphicPage()->panel()->previewPlace().existing();
+        QVERIFY(preview && preview->isVisible());
+        TPagePrinter* printer = preview->pagePrinter();
         QCOMPARE(printer->pageCount(), 1);
         QCOMPARE(printer->orientation(), QPageLayout::Landscape);
         QCOMPARE(printer->headerText(),
@@ -586,7 +587,7 @@ private slots:
         // The preview fits the page once it is laid out, and its zoom box
         // shows the zoom in effect.
         QVERIFY2(printer->zoomPercent() >= 10, qPrintable(QString::number(printer->zoomPercent())));
-        auto* zoomBox = TPreviewForm::instance()->findChild<QComboBox*>("ZoomBox");
+        auto* zoomBox = preview->findChild<QComboBox*>("ZoomBox");
         QTRY_COMPARE(zoomBox->currentText(), QString::number(printer->zoomPercent()) + "%");
         QVERIFY(printer->pageTexts(1).front().text.startsWith("File:abutment-piers-sections.scf"));
         // The drawing is on the page, not only the header.
@@ -611,7 +612,7 @@ private slots:
         acceptScales();
         window.drawPicture(PictureKind::Approach);
         auto* plot = window.graphicPage()->findChild<QToolButton*>("PlotButton");
-        TPagePrinter* printer = TPreviewForm::instance()->pagePrinter();
+        TPagePrinter* printer = window.graphicPage()->panel()->previewPlace().form()->pagePrinter();
         printer->setHeaderText("unchanged");
 
         whenDialog("GPlot2Form", [&](QDialog* d) { clickCancel(d); });

@@ -6,6 +6,7 @@
 #include "printing/PageLayout.h"
 #include "printing/PagePrinter.h"
 #include "printing/PreviewForm.h"
+#include "printing/PreviewPlace.h"
 #include "printing/ReportPrinting.h"
 #include "scour/ScourMainForm.h"
 #include "shell/MessageBox.h"
@@ -257,7 +258,9 @@ void printTo(const QString& path)
 class PrintingTest : public QObject {
     Q_OBJECT
 
-    TPreviewForm* preview() { return TPreviewForm::instance(); }
+    // The preview the reports of this test go to, and the windows' too.
+    PreviewPlace m_place = std::make_shared<TPreviewPlace>();
+    TPreviewForm* preview() { return m_place->form(); }
     TPagePrinter* printer() { return preview()->pagePrinter(); }
     template <class T> T* child(const char* name)
     {
@@ -279,7 +282,7 @@ private slots:
 
     void pagesAndPageLabel()
     {
-        Printing::printReport(nullptr, reportOf(numberedLines(200), {}), "NONAME", outputFont());
+        Printing::printReport(nullptr, *m_place, reportOf(numberedLines(200), {}), "NONAME", outputFont());
         QVERIFY(preview()->isVisible());
         QCOMPARE(preview()->windowTitle(), QString("Print Preview Form"));
         QVERIFY(preview()->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -307,7 +310,7 @@ private slots:
 
     void zoomBox()
     {
-        Printing::printReport(nullptr, reportOf(numberedLines(200), {}), "NONAME", outputFont());
+        Printing::printReport(nullptr, *m_place, reportOf(numberedLines(200), {}), "NONAME", outputFont());
         auto* box = child<QComboBox>("ZoomBox");
         QLineEdit* edit = box->lineEdit();
 
@@ -354,7 +357,7 @@ private slots:
     {
         // Line 1 is highlighted; line 2 is highlighted too but is the page break.
         const std::vector<std::string> lines = { "1: first", "2: bold one", "\f", "3: after the break", "\fTitle" };
-        Printing::printReport(nullptr, reportOf(lines, { 1, 2, 4 }), "/data/bridge.scf", outputFont());
+        Printing::printReport(nullptr, *m_place, reportOf(lines, { 1, 2, 4 }), "/data/bridge.scf", outputFont());
         QCOMPARE(printer()->pageCount(), 3);
         QCOMPARE(bodyLines(printer(), 1), QStringList({ "1: first", "2: bold one" }));
         QCOMPARE(bodyLines(printer(), 2), QStringList({ "", "3: after the break" }));
@@ -384,7 +387,7 @@ private slots:
     void longLinesAreCutAtTheRightMargin()
     {
         const std::string longLine(400, 'x');
-        Printing::printReport(nullptr, reportOf({ longLine, "short" }, {}), "NONAME", outputFont());
+        Printing::printReport(nullptr, *m_place, reportOf({ longLine, "short" }, {}), "NONAME", outputFont());
         const auto& texts = printer()->pageTexts(1);
         const PrintedText& cut = texts[2]; // after the two header fields
         QVERIFY(cut.text.size() > 50 && cut.text.size() < 400);
@@ -394,10 +397,10 @@ private slots:
 
     void printingAgainReplacesThePages()
     {
-        Printing::printReport(nullptr, reportOf(numberedLines(200), {}), "NONAME", outputFont());
+        Printing::printReport(nullptr, *m_place, reportOf(numberedLines(200), {}), "NONAME", outputFont());
         TPreviewForm* first = preview();
         child<QPushButton>("NextBtn")->click();
-        Printing::printReport(nullptr, reportOf({ "only line" }, {}), "NONAME", outputFont());
+        Printing::printReport(nullptr, *m_place, reportOf({ "only line" }, {}), "NONAME", outputFont());
         QCOMPARE(preview(), first);
         QCOMPARE(printer()->pageCount(), 1);
         QCOMPARE(pageLabel(), QString("1 of 1"));
@@ -411,7 +414,7 @@ private slots:
         font.setPixelSize(11);
         box.setFont(font);
         box.setPlainText("Rock scour\n\fnot a page break\nlast");
-        Printing::printTextBox(nullptr, &box, "/data/rock.rsf");
+        Printing::printTextBox(nullptr, *m_place, &box, "/data/rock.rsf");
         QCOMPARE(printer()->pageCount(), 1);
         QCOMPARE(bodyLines(printer(), 1), QStringList({ "Rock scour", "\fnot a page break", "last" }));
         const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
@@ -426,7 +429,7 @@ private slots:
     void pdfOfTheDocument()
     {
         QTemporaryDir dir;
-        Printing::printReport(nullptr, reportOf(numberedLines(200), { 3 }), "NONAME", outputFont());
+        Printing::printReport(nullptr, *m_place, reportOf(numberedLines(200), { 3 }), "NONAME", outputFont());
         const int pages = printer()->pageCount();
 
         // Save as PDF: the extension is added.
@@ -471,7 +474,7 @@ private slots:
     void printFailures()
     {
         QTemporaryDir dir;
-        Printing::printReport(nullptr, reportOf(numberedLines(10), {}), "NONAME", outputFont());
+        Printing::printReport(nullptr, *m_place, reportOf(numberedLines(10), {}), "NONAME", outputFont());
         const QString missing = dir.filePath("no/such/folder/out.pdf");
 
         // The print dialog takes a file in a folder that is not there; the
@@ -507,7 +510,7 @@ private slots:
         QTemporaryDir dir;
         QDir(dir.path()).mkdir("pdf");
         const QString name = dir.filePath("pdf/report.pdf");
-        Printing::printReport(nullptr, reportOf(numberedLines(200), {}), "NONAME", outputFont());
+        Printing::printReport(nullptr, *m_place, reportOf(numberedLines(200), {}), "NONAME", outputFont());
         const int pages = printer()->pageCount();
 
         // No temporary folder.
@@ -560,15 +563,15 @@ private slots:
     // instead of previewing a blank page.
     void printBeforeARunIsRefused()
     {
-        Printing::printReport(nullptr, reportOf({ "the last document" }, {}), "NONAME", outputFont());
+        Printing::printReport(nullptr, *m_place, reportOf({ "the last document" }, {}), "NONAME", outputFont());
         preview()->close();
         const struct {
             const char* name;
             std::function<QMainWindow*()> make;
         } windows[] = {
-            { "abutment", [] { return new TScourMainForm; } },
-            { "pier", [] { return new TPierForm; } },
-            { "rock", [] { return new TRockMainForm; } },
+            { "abutment", [this] { return new TScourMainForm({}, m_place); } },
+            { "pier", [this] { return new TPierForm({}, m_place); } },
+            { "rock", [this] { return new TRockMainForm(m_place); } },
         };
         for (const auto& w : windows) {
             std::unique_ptr<QMainWindow> window(w.make());
@@ -584,7 +587,7 @@ private slots:
 
     void closeHidesAndKeepsTheDocument()
     {
-        Printing::printReport(nullptr, reportOf(numberedLines(100), {}), "NONAME", outputFont());
+        Printing::printReport(nullptr, *m_place, reportOf(numberedLines(100), {}), "NONAME", outputFont());
         const int pages = printer()->pageCount();
         child<QAction>("Close1")->trigger();
         QVERIFY(!preview()->isVisible());
@@ -602,7 +605,7 @@ private slots:
         QDir().mkpath(folder);
         const QString file = folder + "/abutment-english.scf";
         QFile::copy(QStringLiteral(SCOUR_SOURCE_DIR "/examples/abutment-english.scf"), file);
-        TScourMainForm window;
+        TScourMainForm window({}, m_place);
         DialogDriver::setNextFileName(file);
         window.Open1Click();
         window.Run1Click();
@@ -637,7 +640,7 @@ private slots:
     // section headings bold.
     void printOfTheMethodsPage()
     {
-        TScourMainForm window;
+        TScourMainForm window({}, m_place);
         DialogDriver::setNextFileName(QStringLiteral(SCOUR_SOURCE_DIR "/examples/abutment-english.scf"));
         window.Open1Click();
         window.Run1Click();

@@ -1,12 +1,19 @@
 // The launcher and the shared pieces of every module window, driven headless.
 
 #include "DialogDriver.h"
+#include "graphics/GPanel.h"
+#include "graphics/GraphicPage.h"
 #include "launcher/ScourForm.h"
+#include "pier/PierForm.h"
+#include "printing/PagePrinter.h"
+#include "printing/PreviewForm.h"
+#include "scour/ScourMainForm.h"
 #include "shell/CLEdit.h"
 #include "shell/HelpSystem.h"
 #include "shell/MessageBox.h"
 #include "shell/MyStatusBar.h"
 #include "support/Error.h"
+#include "utilities/RockMainForm.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QLabel>
@@ -44,6 +51,62 @@ private slots:
         QCOMPARE(launcher.existingWindow(ModuleWindow::About)->windowTitle(), QString("About"));
         QCOMPARE(launcher.existingWindow(ModuleWindow::Disclaimer)->windowTitle(), QString("Disclaimer"));
         launcher.close();
+    }
+
+    // Every window the launcher opens prints to its one preview, and the
+    // abutment window plots there too; the preview goes with the launcher.
+    void launcherWindowsShareOnePrintPreview()
+    {
+        const QString examples = QStringLiteral(SCOUR_SOURCE_DIR "/examples/");
+        QPointer<TPreviewForm> preview;
+        {
+            TScourForm launcher;
+            QVERIFY(!launcher.previewPlace().existing());
+            auto* abutment = static_cast<TScourMainForm*>(launcher.openModule(ModuleWindow::Abutment));
+            QCOMPARE(&abutment->graphicPage()->panel()->previewPlace(), &launcher.previewPlace());
+            // Each window opened from the launcher, its example read and run.
+            const auto abutmentRun = [&](const QString& file) {
+                auto* w = static_cast<TScourMainForm*>(launcher.openModule(ModuleWindow::Abutment));
+                DialogDriver::setNextFileName(file);
+                w->Open1Click();
+                w->Run1Click();
+                return static_cast<QWidget*>(w);
+            };
+            const auto pierRun = [&](const QString& file) {
+                auto* w = static_cast<TPierForm*>(launcher.openModule(ModuleWindow::Pier));
+                DialogDriver::setNextFileName(file);
+                w->Open1Click();
+                w->Run1Click();
+                return static_cast<QWidget*>(w);
+            };
+            const auto rockRun = [&](const QString& file) {
+                auto* w = static_cast<TRockMainForm*>(launcher.openModule(ModuleWindow::RockScour));
+                DialogDriver::setNextFileName(file);
+                w->Open1Click();
+                w->Run1Click();
+                return static_cast<QWidget*>(w);
+            };
+            const struct {
+                std::function<QWidget*(const QString&)> openAndRun;
+                const char* file;
+            } windows[] = {
+                { abutmentRun, "abutment-english.scf" },
+                { pierRun, "pier-option1.psf" },
+                { rockRun, "rock_scour_abutment.rsf" },
+            };
+            for (const auto& w : windows) {
+                QWidget* window = w.openAndRun(examples + w.file);
+                window->findChild<QAction*>("Print1")->trigger();
+                QVERIFY2(DialogDriver::recorded().filter("Error").isEmpty(),
+                    qPrintable(DialogDriver::recorded().join('\n')));
+                if (!preview)
+                    preview = launcher.previewPlace().existing();
+                QCOMPARE(launcher.previewPlace().existing(), preview.data());
+                QVERIFY2(preview->isVisible(), w.file);
+                QVERIFY2(preview->pagePrinter()->pageTexts(1).front().text.contains(w.file), w.file);
+            }
+        }
+        QVERIFY(preview.isNull());
     }
 
     void utilitiesMenuOrderAndSharedRiprapWindow()

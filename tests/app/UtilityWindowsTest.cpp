@@ -5,6 +5,7 @@
 #include "launcher/ScourForm.h"
 #include "printing/PagePrinter.h"
 #include "printing/PreviewForm.h"
+#include "printing/PreviewPlace.h"
 #include "printing/ReportPrinting.h"
 #include "shell/MessageBox.h"
 #include "utilities/AbutRipForm.h"
@@ -64,9 +65,9 @@ void trigger(QWidget& w, const char* action)
 }
 
 // What the preview's pages hold: each placed text with its font and box.
-QStringList printedPages()
+QStringList printedPages(TPreviewPlace& place)
 {
-    TPagePrinter* printer = TPreviewForm::instance()->pagePrinter();
+    TPagePrinter* printer = place.form()->pagePrinter();
     QStringList pages;
     for (int page = 1; page <= printer->pageCount(); ++page)
         for (const PrintedText& t : printer->pageTexts(page))
@@ -435,16 +436,17 @@ private slots:
     // the output box printed as it stands.
     void rockPrintsItsReport()
     {
-        TRockMainForm window;
+        const PreviewPlace place = std::make_shared<TPreviewPlace>();
+        TRockMainForm window(place);
         DialogDriver::setNextFileName(kExamples + "rock_scour_abutment.rsf");
         window.Open1Click();
         window.Run1Click();
         trigger(window, "Print1");
         QVERIFY2(DialogDriver::recorded().filter("Error").isEmpty(), qPrintable(DialogDriver::recorded().join('\n')));
-        const QStringList printed = printedPages();
+        const QStringList printed = printedPages(*place);
         QVERIFY(printed.size() > 30);
-        Printing::printTextBox(nullptr, window.findChild<QTextEdit*>("OutputMemo"), window.fileName());
-        QCOMPARE(printed, printedPages());
+        Printing::printTextBox(nullptr, *place, window.findChild<QTextEdit*>("OutputMemo"), window.fileName());
+        QCOMPARE(printed, printedPages(*place));
     }
 
     // ---- rock scour ----

@@ -15,6 +15,7 @@
 
 #include "graphics/GraphicView.h"
 #include "graphics/QtCanvas.h"
+#include "printing/PreviewPlace.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPageLayout>
@@ -99,6 +100,11 @@ public:
     void RenderForPlot(QPainter& page, int pageHeight, int pageWidth, double inchScale, double pixelsPerInch,
         const scour::TPaintContext& context);
 
+    // The print preview plots are shown in: the window's, handed in when the
+    // panel is placed in it; a panel alone has its own.
+    void setPreviewPlace(PreviewPlace place) { m_preview = std::move(place); }
+    TPreviewPlace& previewPlace() const { return *m_preview; }
+
     // The off-screen image and how many times the drawing was rendered into
     // it (tests check that a repaint does not render).
     const QImage& bitmap() const { return m_bitmap; }
@@ -135,4 +141,5 @@ private:
     int m_renderCount = 0;
     bool m_redrawPending = false;
     scour::TRubberBand m_band;
+    PreviewPlace m_preview = std::make_shared<TPreviewPlace>();
 };

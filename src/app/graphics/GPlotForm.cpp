@@ -147,7 +147,7 @@ void TGPanel::Plot(const QString& fileName, const QString& extraText, QPageLayou
     plotContext.Monochrome = true;
     plotContext.PixelRatio = std::max(1, static_cast<int>(printerPpi / screenPpi));
 
-    TPreviewForm* preview = TPreviewForm::instance();
+    TPreviewForm* preview = m_preview->form();
     TPagePrinter* printer = preview->pagePrinter();
     double scale = 0.0, angle = 0.0;
     {

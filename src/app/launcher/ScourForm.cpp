@@ -128,13 +128,16 @@ TScourForm::TScourForm(QWidget* parent)
 
     // The abutment and culvert windows share one engine state.
     auto scourState = std::make_shared<SharedScourState>();
-    setFactory(ModuleWindow::Abutment, [scourState] { return new TScourMainForm(scourState); });
-    setFactory(ModuleWindow::Culvert, [scourState] { return new TCulvertMainForm(scourState); });
-    setFactory(ModuleWindow::Pier, [scourState] { return new TPierForm(scourState->hecras); });
+    // Every report and plot of the session goes to the launcher's one print
+    // preview; it goes when the launcher and its windows go.
+    const PreviewPlace preview = m_preview;
+    setFactory(ModuleWindow::Abutment, [scourState, preview] { return new TScourMainForm(scourState, preview); });
+    setFactory(ModuleWindow::Culvert, [scourState, preview] { return new TCulvertMainForm(scourState, preview); });
+    setFactory(ModuleWindow::Pier, [scourState, preview] { return new TPierForm(scourState->hecras, preview); });
     setFactory(ModuleWindow::AbutmentRiprap, [] { return new TAbutRipForm; });
     setFactory(ModuleWindow::PierRiprap, [] { return new TPierRipForm; });
     setFactory(ModuleWindow::CriticalVelocity, [] { return new TVcForm; });
-    setFactory(ModuleWindow::RockScour, [] { return new TRockMainForm; });
+    setFactory(ModuleWindow::RockScour, [preview] { return new TRockMainForm(preview); });
     setFactory(ModuleWindow::Upstream, [] { return new TUpstreamForm; });
     setFactory(ModuleWindow::About, [] { return new TAboutBox; });
     setFactory(ModuleWindow::Disclaimer, [] { return new TDisclaimerForm; });

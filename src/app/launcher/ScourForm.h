@@ -4,6 +4,8 @@
 // kept, with its data, until the program ends; asking again shows the same
 // window. Closing the launcher ends the program.
 
+#include "printing/PreviewPlace.h"
+
 #include <QtWidgets/QMainWindow>
 
 #include <functional>
@@ -45,6 +47,10 @@ public:
     using Factory = std::function<QWidget*()>;
     void setFactory(ModuleWindow which, Factory factory);
 
+    // The one print preview of the session: every window the launcher opens
+    // shows its reports and plots there.
+    TPreviewPlace& previewPlace() const { return *m_preview; }
+
     // The folder of the executable, with a trailing separator.
     QString programFolder() const { return m_programFolder; }
 
@@ -66,6 +72,7 @@ private:
     QPushButton* bigButton(const QString& objectName, const QString& caption, const QString& hint);
 
     QString m_programFolder;
+    PreviewPlace m_preview = std::make_shared<TPreviewPlace>();
     std::map<ModuleWindow, Factory> m_factories;
     std::map<ModuleWindow, std::unique_ptr<QWidget>> m_windows;
     QMenu* m_utilitiesMenu = nullptr;

@@ -115,9 +115,10 @@ TextFormParts<scour::PierText> pierParts()
 
 } // namespace
 
-TPierForm::TPierForm(std::shared_ptr<scour::HecRasSource> hecras, QWidget* parent)
+TPierForm::TPierForm(std::shared_ptr<scour::HecRasSource> hecras, PreviewPlace preview, QWidget* parent)
     : QMainWindow(parent)
     , m_hecras(hecras ? std::move(hecras) : std::make_shared<scour::HecRasSource>())
+    , m_preview(previewPlaceOr(std::move(preview)))
 {
     m_model = new PierProjectModel(scour::PierText {}, pierParts(), this);
     setObjectName("PierForm");
@@ -587,7 +588,7 @@ void TPierForm::Print1Click()
     }
     QFont font = m_output->font();
     font.setPointSize(8);
-    Printing::printReport(this, m_report, fileName(), font);
+    Printing::printReport(this, *m_preview, m_report, fileName(), font);
 }
 
 // ---- run -----------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "pier/PierInput.h"
 #include "pier/PierPickMenus.h"
 #include "pier/PierText.h"
+#include "printing/PreviewPlace.h"
 #include "scour/HecRasSource.h"
 #include "scour/HistoryList.h"
 #include "shell/ProjectModel.h"
@@ -50,7 +51,10 @@ public:
     // HecRas: the HEC-RAS choice the project windows share (their last
     // project, plan, profile and bridge), proposed by "Import HEC-RAS
     // hydraulics..." and updated by it; a window made alone has its own.
-    explicit TPierForm(std::shared_ptr<scour::HecRasSource> hecras = {}, QWidget* parent = nullptr);
+    // Preview: the print preview its reports go to (the launcher's);
+    // without one the window makes its own.
+    explicit TPierForm(
+        std::shared_ptr<scour::HecRasSource> hecras = {}, PreviewPlace preview = {}, QWidget* parent = nullptr);
     ~TPierForm() override;
 
     QString fileName() const;
@@ -117,6 +121,7 @@ private:
     bool m_optionClicked = false; // an option button clicked (the pages wait)
     quint64 m_runRevision = 0; // the model's revision of the last run
     std::shared_ptr<scour::HecRasSource> m_hecras;
+    PreviewPlace m_preview;
     scour::PierInput m_input;
     scour::PierResults m_results;
     scour::Report m_report;

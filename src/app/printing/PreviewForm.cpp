@@ -1,13 +1,13 @@
 #include "printing/PreviewForm.h"
 
 #include "printing/PagePrinter.h"
+#include "printing/PreviewPlace.h"
 #include "shell/FileDialogs.h"
 #include "shell/MessageBox.h"
 #include "support/NumberText.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
 #include <QtPrintSupport/QPrintDialog>
@@ -26,12 +26,6 @@
 
 namespace {
 
-QPointer<TPreviewForm>& sharedForm()
-{
-    static QPointer<TPreviewForm> form;
-    return form;
-}
-
 // The zoom percents of the first seven items of the zoom box.
 const int kZoomItems[] = { 200, 175, 150, 125, 100, 75, 50 };
 
@@ -44,20 +38,21 @@ QString withPdfExtension(QString name)
 
 } // namespace
 
-TPreviewForm* TPreviewForm::instance()
+TPreviewPlace::~TPreviewPlace()
 {
-    auto& form = sharedForm();
-    if (!form) {
-        form = new TPreviewForm;
-        // The window outlives the module windows; it goes with the program.
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, form, [] { delete sharedForm().data(); });
-    }
-    return form;
+    delete m_form.data();
 }
 
-bool TPreviewForm::exists()
+TPreviewForm* TPreviewPlace::existing() const
 {
-    return !sharedForm().isNull();
+    return m_form.data();
+}
+
+TPreviewForm* TPreviewPlace::form()
+{
+    if (!m_form)
+        m_form = new TPreviewForm;
+    return m_form;
 }
 
 TPreviewForm::TPreviewForm(QWidget* parent)

@@ -1,9 +1,9 @@
 #pragma once
-// The one "Print Preview Form" of the program: every printed report and
-// every plot is laid out on its page printer and shown here, page by page,
-// from where the user prints the current page or all pages, or saves the
-// document as a PDF file. Created the first time it is needed and kept; it
-// stays on top of the other windows and is shown without blocking them.
+// The "Print Preview Form": every printed report and every plot is laid out
+// on its page printer and shown here, page by page, from where the user
+// prints the current page or all pages, or saves the document as a PDF file.
+// Its owner is a TPreviewPlace (PreviewPlace.h); it stays on top of the other
+// windows and is shown without blocking them.
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QDialog>
@@ -17,10 +17,6 @@ class TPagePrinter;
 class TPreviewForm : public QDialog {
     Q_OBJECT
 public:
-    // The shared window, created on first use.
-    static TPreviewForm* instance();
-    static bool exists();
-
     explicit TPreviewForm(QWidget* parent = nullptr);
 
     TPagePrinter* pagePrinter() const { return m_printer; }

@@ -2,6 +2,7 @@
 
 #include "printing/PagePrinter.h"
 #include "printing/PreviewForm.h"
+#include "printing/PreviewPlace.h"
 #include "shell/MessageBox.h"
 
 #include <QtWidgets/QTextEdit>
@@ -23,14 +24,14 @@ void setMargins(TPagePrinter* printer, double left, double top, double right)
     printer->setMargins(m);
 }
 
-// The frame of every report print: the shared preview's page printer in
-// portrait, Write lays the document out between the settings and the end of
-// the document, then the preview shows page 1. A failure ends the command
-// with the error box.
-template <class Write> void printWith(QWidget* parent, const QString& fileName, Write write)
+// The frame of every report print: the preview's page printer in portrait,
+// Write lays the document out between the settings and the end of the
+// document, then the preview shows page 1. A failure ends the command with
+// the error box.
+template <class Write> void printWith(QWidget* parent, TPreviewPlace& place, const QString& fileName, Write write)
 {
     try {
-        TPreviewForm* preview = TPreviewForm::instance();
+        TPreviewForm* preview = place.form();
         TPagePrinter* printer = preview->pagePrinter();
         printer->setOrientation(QPageLayout::Portrait);
         printer->setWordWrap(false);
@@ -39,17 +40,18 @@ template <class Write> void printWith(QWidget* parent, const QString& fileName, 
         preview->setDocumentName(fileName);
         preview->showPreview();
     } catch (const std::exception& e) {
-        if (TPreviewForm::exists())
-            TPreviewForm::instance()->pagePrinter()->endDoc();
+        if (TPreviewForm* preview = place.existing())
+            preview->pagePrinter()->endDoc();
         Messages::showError(parent, QString::fromStdString(e.what()));
     }
 }
 
 } // namespace
 
-void printReport(QWidget* parent, const scour::Report& report, const QString& fileName, const QFont& outputFont)
+void printReport(QWidget* parent, TPreviewPlace& preview, const scour::Report& report, const QString& fileName,
+    const QFont& outputFont)
 {
-    printWith(parent, fileName, [&](TPagePrinter* printer) {
+    printWith(parent, preview, fileName, [&](TPagePrinter* printer) {
         setMargins(printer, 0.7, 0.5, 0.0);
         QFont body = outputFont;
         body.setPointSize(8);
@@ -81,9 +83,10 @@ void printReport(QWidget* parent, const scour::Report& report, const QString& fi
     });
 }
 
-void printRockReport(QWidget* parent, const scour::Report& report, const QString& fileName, const QFont& boxFont)
+void printRockReport(
+    QWidget* parent, TPreviewPlace& preview, const scour::Report& report, const QString& fileName, const QFont& boxFont)
 {
-    printWith(parent, fileName, [&](TPagePrinter* printer) {
+    printWith(parent, preview, fileName, [&](TPagePrinter* printer) {
         setMargins(printer, 0.7, 0.5, 0.25);
         printer->setBodyFont(boxFont);
         printer->setHeaderFont(boxFont);
@@ -97,9 +100,10 @@ void printRockReport(QWidget* parent, const scour::Report& report, const QString
     });
 }
 
-void printTextBox(QWidget* parent, const QTextEdit* box, const QString& fileName, double rightMargin, double leftMargin)
+void printTextBox(QWidget* parent, TPreviewPlace& preview, const QTextEdit* box, const QString& fileName,
+    double rightMargin, double leftMargin)
 {
-    printWith(parent, fileName, [&](TPagePrinter* printer) {
+    printWith(parent, preview, fileName, [&](TPagePrinter* printer) {
         setMargins(printer, leftMargin, 0.5, rightMargin);
         if (box) {
             printer->setBodyFont(box->font());

@@ -2,8 +2,8 @@
 
 #include "shell/HelpSystem.h"
 
-TCulvertMainForm::TCulvertMainForm(std::shared_ptr<SharedScourState> shared, QWidget* parent)
-    : TScourMainForm(scour::WindowKind::Culvert, std::move(shared), parent)
+TCulvertMainForm::TCulvertMainForm(std::shared_ptr<SharedScourState> shared, PreviewPlace preview, QWidget* parent)
+    : TScourMainForm(scour::WindowKind::Culvert, std::move(shared), std::move(preview), parent)
 {
     // The pages, fields and switches the culvert window differs in come
     // from the field table.

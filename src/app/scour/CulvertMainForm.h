@@ -7,7 +7,8 @@
 class TCulvertMainForm : public TScourMainForm {
     Q_OBJECT
 public:
-    explicit TCulvertMainForm(std::shared_ptr<SharedScourState> shared = {}, QWidget* parent = nullptr);
+    explicit TCulvertMainForm(
+        std::shared_ptr<SharedScourState> shared = {}, PreviewPlace preview = {}, QWidget* parent = nullptr);
 
 protected:
     void Contents1Click() override;

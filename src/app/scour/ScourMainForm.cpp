@@ -109,16 +109,18 @@ QLabel* redNote(const QString& text, QWidget* parent)
 
 } // namespace
 
-TScourMainForm::TScourMainForm(std::shared_ptr<SharedScourState> shared, QWidget* parent)
-    : TScourMainForm(WindowKind::Abutment, std::move(shared), parent)
+TScourMainForm::TScourMainForm(std::shared_ptr<SharedScourState> shared, PreviewPlace preview, QWidget* parent)
+    : TScourMainForm(WindowKind::Abutment, std::move(shared), std::move(preview), parent)
 {
     FormCreate();
 }
 
-TScourMainForm::TScourMainForm(WindowKind kind, std::shared_ptr<SharedScourState> shared, QWidget* parent)
+TScourMainForm::TScourMainForm(
+    WindowKind kind, std::shared_ptr<SharedScourState> shared, PreviewPlace preview, QWidget* parent)
     : QMainWindow(parent)
     , m_kind(kind)
     , m_shared(shared ? std::move(shared) : std::make_shared<SharedScourState>())
+    , m_preview(previewPlaceOr(std::move(preview)))
     , m_model(new ScourProjectModel(scour::newProjectText(kind), projectParts(), this))
 {
 }
@@ -610,7 +612,7 @@ void TScourMainForm::buildMenus()
         if (!ensureCurrentResults())
             return;
         // The page shown: the methods page, or else the numbered report.
-        Printing::printReport(this, shownReport(), fileName(), m_output->font());
+        Printing::printReport(this, *m_preview, shownReport(), fileName(), m_output->font());
     });
     add(m_fileMenu, "Saveoutputtofile1", "Save &output to file", [this] { Saveoutputtofile1Click(); });
     m_outputSeparator = m_fileMenu->addSeparator();
@@ -1015,6 +1017,7 @@ void TScourMainForm::Saveoutputtofile1Click()
 QWidget* TScourMainForm::buildGraphicPage()
 {
     m_graphic = new TGraphicPage;
+    m_graphic->panel()->setPreviewPlace(m_preview);
     m_graphic->setProjectFileSource([this] { return fileName(); });
     // Export DXF and Plot of scour results drawn from an earlier input: run
     // (asked) and draw them again first.

@@ -9,6 +9,7 @@
 // model (an import, a tool's result, Undo, Open, New) writes the widgets.
 // Every command reads the model.
 
+#include "printing/PreviewPlace.h"
 #include "scour/HistoryList.h"
 #include "scour/ScourProjectData.h"
 #include "scour/ScourProjectText.h"
@@ -70,7 +71,10 @@ using ScourProjectModel = TextFormModel<scour::ScourProjectText>;
 class TScourMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TScourMainForm(std::shared_ptr<SharedScourState> shared = {}, QWidget* parent = nullptr);
+    // Preview: the print preview its reports and plots go to (the
+    // launcher's); without one the window makes its own.
+    explicit TScourMainForm(
+        std::shared_ptr<SharedScourState> shared = {}, PreviewPlace preview = {}, QWidget* parent = nullptr);
     ~TScourMainForm() override;
 
     scour::WindowKind windowKind() const { return m_kind; }
@@ -121,7 +125,8 @@ public:
 
 protected:
     // The window-kind operations that the culvert window replaces.
-    TScourMainForm(scour::WindowKind kind, std::shared_ptr<SharedScourState> shared, QWidget* parent);
+    TScourMainForm(
+        scour::WindowKind kind, std::shared_ptr<SharedScourState> shared, PreviewPlace preview, QWidget* parent);
     virtual bool resultsAreOwn() const;
     virtual void setWindowKind();
     virtual void Contents1Click();
@@ -184,6 +189,7 @@ private:
 
     scour::WindowKind m_kind;
     std::shared_ptr<SharedScourState> m_shared;
+    PreviewPlace m_preview;
     ScourProjectModel* m_model = nullptr;
     // True while the window writes the model's text into its widgets (their
     // change signals are then not edits).

@@ -55,8 +55,9 @@ TextFormParts<scour::RockScourText> rockParts()
 
 } // namespace
 
-TRockMainForm::TRockMainForm(QWidget* parent)
+TRockMainForm::TRockMainForm(PreviewPlace preview, QWidget* parent)
     : QMainWindow(parent)
+    , m_preview(previewPlaceOr(std::move(preview)))
 {
     setObjectName("RockMainForm");
     setWindowTitle("Rock Scour");
@@ -351,7 +352,7 @@ void TRockMainForm::Print1Click()
         if (!resultsCurrent())
             return;
     }
-    Printing::printRockReport(this, m_report, fileName(), m_output->font());
+    Printing::printRockReport(this, *m_preview, m_report, fileName(), m_output->font());
 }
 
 void TRockMainForm::Run1Click()

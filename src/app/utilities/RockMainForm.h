@@ -5,6 +5,7 @@
 // Two pickers help choose the joint alteration number Ja and the relative
 // ground structure number Js from their tables.
 
+#include "printing/PreviewPlace.h"
 #include "shell/ProjectModel.h"
 #include "utilities/RockScour.h"
 
@@ -27,7 +28,9 @@ using RockProjectModel = TextFormModel<scour::RockScourText>;
 class TRockMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TRockMainForm(QWidget* parent = nullptr);
+    // Preview: the print preview its report goes to (the launcher's);
+    // without one the window makes its own.
+    explicit TRockMainForm(PreviewPlace preview = {}, QWidget* parent = nullptr);
 
     QString fileName() const;
     // The project's text form, held by the window's project model: the
@@ -72,6 +75,7 @@ private:
     void showOptions();
     void showAll();
 
+    PreviewPlace m_preview;
     RockProjectModel* m_model = nullptr;
     bool m_showing = false; // the window writes the model's text into its widgets
     quint64 m_runRevision = 0; // the model's revision of the last run
