@@ -20,7 +20,8 @@ void writeGridHeadings(ScourProjectText& project)
 {
     // Made once: a project is cleared on every load.
     static const std::vector<std::string> pier = { "Pier # from Left", "Pier ID", "Total Pier Scour Elev. (ft/m)",
-        "Distance from Left Abut. Face to Centerline of Pier (ft/m)" };
+        "Distance from Left Abut. Face to Centerline of Pier (ft/m)", "Pier Width (ft/m)",
+        "Computed Scour Elev. (ft/m)" };
     static const std::vector<std::string> ground = { "Point#", "Station", "Elevation" };
     static const std::vector<std::string> deck = { "Point#", "Station", "Hi EL", "Low EL" };
     project.pierGrid.setHeadings(pier);
@@ -43,7 +44,7 @@ void clearProjectText(ScourProjectText& project)
             project.*field.zoneText = ZoneTexts {};
     }
     project.hecrasSource = {};
-    resetGrid(project.pierGrid, PierGridRows, 4);
+    resetGrid(project.pierGrid, PierGridRows, 6);
     resetGrid(project.approachGrid, SectionGridRows, 3);
     resetGrid(project.bridgeGrid, SectionGridRows, 3);
     resetGrid(project.deckGrid, SectionGridRows, 4);
@@ -57,6 +58,8 @@ ScourProjectText newProjectText(WindowKind kind)
     project.scourType = ZoneTexts { { "Clear Water", "Live Bed", "Clear Water" } };
     const std::string type = kind == WindowKind::Culvert ? "Rectangular" : "Vertical";
     project.abutmentType = ZoneTexts { { type, "", type } };
+    project.pierNose = PierNoseTexts.front();
+    project.pierHydraulics = PierHydraulicsChoiceTexts.front();
     return project;
 }
 

@@ -17,6 +17,7 @@
 #include "scour/ZoneValues.h"
 
 #include <string>
+#include <vector>
 
 namespace scour {
 
@@ -28,6 +29,8 @@ constexpr int SectionGridRows = 500; // data rows of each section grid in a fres
 constexpr int PierIdColumn = 1;
 constexpr int PierElevationColumn = 2;
 constexpr int PierDistanceColumn = 3;
+constexpr int PierWidthColumn = 4; // the pier's own width, typed or from HEC-RAS; blank: the bridge's
+constexpr int PierComputedColumn = 5; // the elevation "Compute pier scour" found last
 constexpr int StationColumn = 1;
 constexpr int ElevationColumn = 2; // ground sections
 constexpr int HighChordColumn = 2; // deck
@@ -62,9 +65,16 @@ struct ScourProjectText {
     ZoneTexts X1, X2, skewAngle; // L/R
     std::string lateralMigration;
 
-    // Pier Data: columns pier number, id, scour elevation, distance
+    // Pier Data: columns pier number, id, scour elevation, distance, width,
+    // computed scour elevation.
     std::string leftAbutmentOffset;
     TextGrid pierGrid;
+    // The bridge's pier type for the pier scour at every pier: stem width and
+    // length, nose shape (one of PierNoseTexts), angle of attack (degrees),
+    // bed condition factor K3, D95 for K4, and where each pier's depth and
+    // velocity come from (one of PierHydraulicsChoiceTexts).
+    std::string pierWidth, pierLength, pierNose, pierAttackAngle, pierK3, pierD95;
+    std::string pierHydraulics;
 
     // Actual Sections: bank stations and Manning n of each section, the
     // approach and bridge ground grids (number, station, elevation) and the
@@ -80,6 +90,13 @@ struct ScourProjectText {
 
     bool operator==(const ScourProjectText&) const = default;
 };
+
+// The combo texts of the pier type: the nose shapes in the order of
+// PierNose (pier/SheppardMelville.h) and the two sources of each pier's depth and
+// velocity. A fresh project takes the first of each.
+inline const std::vector<std::string> PierNoseTexts
+    = { "Square nose", "Round nose", "Circular cylinder", "Sharp nose" };
+inline const std::vector<std::string> PierHydraulicsChoiceTexts = { "local values at each pier", "channel maxima" };
 
 // The project of a fresh window: blank fields, the default switches, the
 // default combo texts (scour types "Clear Water", "Live Bed", "Clear Water";
