@@ -23,7 +23,7 @@ for p in $projects; do
     "$scour" results "$p" >"$out/$name.results.json" 2>&1; echo "exit $?" >>"$out/$name.results.json"
     case "$p" in
     *.scf|*.csf)
-        for picture in approach bridge scour approach-section bridge-section; do
+        for picture in approach bridge scour approach-section bridge-section total; do
             "$scour" draw "$p" --picture $picture -o "$out/$name.$picture.dxf" >"$out/$name.$picture.log" 2>&1
             echo "exit $?" >>"$out/$name.$picture.log"
             # The log names the DXF file: without the folder, so that two

@@ -132,6 +132,12 @@ int main(int argc, char** argv)
     if (!examples.isEmpty()) {
         DialogDriver::setNextFileName(examples + "abutment-piers-sections.scf");
         abutment->Open1Click();
+        // The total scour on its surveyed bridge section, at the suggested
+        // scales.
+        abutment->Run1Click();
+        DialogDriver::whenDialog("ScaleForm", DialogDriver::clickOk);
+        abutment->drawPicture(scour::PictureKind::TotalScour);
+        save(abutment, folder, "abutment-total-scour");
     }
     if (auto* sections = abutment->findChild<SectionPageCommands*>()) {
         const scour::ScourProjectText project = abutment->projectText();

@@ -33,7 +33,7 @@ Commands:
   batch FILE... [--csv OUT]
         Run many projects; one summary row each (errors are rows too).
         Writes CSV to OUT, or to standard output without --csv.
-  draw FILE.scf|FILE.csf --picture approach|bridge|scour|approach-section|bridge-section
+  draw FILE.scf|FILE.csf --picture approach|bridge|scour|approach-section|bridge-section|total
         [--hscale H --vscale V] -o OUT.dxf
         Build a picture as the Draw menu does and export it as DXF.
   hecras PROJECT.prj list
@@ -80,7 +80,8 @@ const std::map<std::string, const char*>& commandUsage()
             "  Run many projects; one summary row each (errors are rows too). Writes CSV to OUT, or to\n"
             "  standard output without --csv.\n" },
         { "draw",
-            "Usage: scour draw FILE.scf|FILE.csf --picture approach|bridge|scour|approach-section|bridge-section\n"
+            "Usage: scour draw FILE.scf|FILE.csf --picture "
+            "approach|bridge|scour|approach-section|bridge-section|total\n"
             "                  [--hscale H --vscale V] -o OUT.dxf\n"
             "  Build a picture as the Draw menu does and export it as DXF.\n" },
         { "hecras",

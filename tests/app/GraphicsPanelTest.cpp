@@ -515,6 +515,83 @@ private slots:
         QCOMPARE(bytes, expected.readAll());
     }
 
+    // Draw > Total Scour of the example with piers: drawn after a run on
+    // the Graphic page, exported as a DXF file a reader audits with no
+    // error; after an edit, Draw, Export DXF and Plot ask to run first and
+    // Yes draws the total scour of the new input (its water surface) before
+    // the export. The culvert window has no such picture, and a bridge
+    // without a surveyed section is told why nothing is drawn.
+    void totalScourPicture()
+    {
+        QTemporaryDir dir;
+        TScourMainForm window;
+        openExample(window, "abutment-piers-sections.scf", true);
+        auto* pages = window.findChild<QTabWidget*>("PageControl1");
+        pages->setCurrentIndex(0);
+        TGPanel* panel = window.graphicPage()->panel();
+        DialogDriver::recorded().clear();
+        acceptScales();
+        window.findChild<QAction*>("TotalScour1")->trigger();
+        QVERIFY2(DialogDriver::recorded().filter("Error").isEmpty(), qPrintable(DialogDriver::recorded().join("\n")));
+        QCOMPARE(pages->currentWidget(), window.graphicPage());
+        const auto texts = [panel] {
+            QStringList out;
+            const scour::TDrawing& d = panel->Drawing();
+            for (int i = 0; i < d.Count(); ++i)
+                if (const auto* t = dynamic_cast<const scour::TText*>(&d.Item(i)))
+                    out << QString::fromStdString(t->Text);
+            return out;
+        };
+        QVERIFY2(texts().contains("D/S WATER EL.104.60"), qPrintable(texts().join("|")));
+        QVERIFY(!texts().filter("CONTRACTED BED EL.").isEmpty());
+
+        const auto audited = [](const QString& file) {
+            QProcess check;
+            check.start("/usr/bin/python3", { SCOUR_SOURCE_DIR "/tests/core/graphics/dxf_check.py", file });
+            check.waitForFinished(60000);
+            return QString::fromUtf8(check.readAllStandardOutput());
+        };
+        DialogDriver::setNextFileName(dir.filePath("total.dxf"));
+        window.graphicPage()->findChild<QToolButton*>("ExportDXFButton")->click();
+        const QString first = audited(dir.filePath("total.dxf"));
+        QVERIFY2(first.contains("audit_errors 0"), qPrintable(first));
+        QVERIFY(first.contains(" D/S WATER EL.104.60"));
+
+        const QString ask = "Confirm: The input has changed since the last Run. Run now?";
+        window.findChild<QLineEdit*>("WSELEd")->setText("104.9");
+        const int drawn = panel->Drawing().Count();
+        DialogDriver::recorded().clear();
+        for (const char* button : { "ExportDXFButton", "PlotButton" }) {
+            DialogDriver::setNextAnswer(QMessageBox::No);
+            window.graphicPage()->findChild<QToolButton*>(button)->click();
+        }
+        DialogDriver::setNextAnswer(QMessageBox::No);
+        window.findChild<QAction*>("TotalScour1")->trigger();
+        QCOMPARE(DialogDriver::recorded(), QStringList({ ask, ask, ask }));
+        QCOMPARE(panel->Drawing().Count(), drawn);
+
+        DialogDriver::recorded().clear();
+        DialogDriver::setNextAnswer(QMessageBox::Yes);
+        acceptScales();
+        DialogDriver::setNextFileName(dir.filePath("after.dxf"));
+        window.graphicPage()->findChild<QToolButton*>("ExportDXFButton")->click();
+        QCOMPARE(DialogDriver::recorded().first(), ask);
+        QVERIFY(window.resultsCurrent());
+        QVERIFY2(texts().contains("D/S WATER EL.104.90"), qPrintable(texts().join("|")));
+        const QString after = audited(dir.filePath("after.dxf"));
+        QVERIFY2(after.contains("audit_errors 0") && after.contains(" D/S WATER EL.104.90"), qPrintable(after));
+
+        TCulvertMainForm culvert;
+        QVERIFY(culvert.findChild<QAction*>("TotalScour1") == nullptr);
+
+        TScourMainForm plain;
+        openExample(plain, "abutment-english.scf", true);
+        DialogDriver::recorded().clear();
+        plain.findChild<QAction*>("TotalScour1")->trigger();
+        QCOMPARE(DialogDriver::recorded(), QStringList { "Error Message: " + QString(scour::NoTotalScourSectionText) });
+        QVERIFY(!hasGeometry(plain.graphicPage()->panel()->Drawing()));
+    }
+
     void plotHeaderText()
     {
         QCOMPARE(TGPlot2Form::headerText("/data/bridges/route9.scf", 50, 0, " Vert. Exaggerate: 10", false),

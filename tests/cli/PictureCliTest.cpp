@@ -9,6 +9,7 @@
 #include "graphics/DxfWriter.h"
 #include "scour/ProjectFile.h"
 #include "scour/pictures/SectionPictures.h"
+#include "support/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,47 @@ TEST(DrawCommand, WritesThePictureTheWindowBuilds)
     std::filesystem::remove(out);
 }
 
+// The total scour picture of the example with piers: the picture the window
+// builds from the run and the scour at every pier, a file a DXF reader
+// audits with no error, each pier hole's bottom labelled with the elevation
+// of its row.
+TEST(DrawCommand, TotalScourOfTheExampleWithPiers)
+{
+    const std::string out = tempFile("cli_total.dxf");
+    std::filesystem::remove(out);
+    const std::string file = example("abutment-piers-sections.scf");
+    const ScourRun run = runScour(drawCommand(file, "--picture total", out));
+    ASSERT_EQ(run.status, 0) << run.out;
+
+    const Project p = loadExample("abutment-piers-sections.scf");
+    const BridgePierTable piers = computeBridgePiers(loadProject(file, p.kind), p.data, p.results);
+    const PlottingScaleTexts s = SuggestedScales(PictureKind::TotalScour, p.data, &p.results, { 800, 600, 96 }, &piers);
+    GraphicView view(800, 600);
+    BuildPicture(PictureKind::TotalScour, p.kind, p.data, &p.results, ParsePlottingScales(s.horizontal, s.vertical),
+        view, &piers);
+    std::string expected;
+    WriteDxf(view.Drawing(), view.ExportState(), expected);
+    std::ifstream in(out, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, expected);
+
+    const ReadBack r = readBack(out);
+    EXPECT_EQ(r.AuditErrors, 0) << joined(r.Lines);
+    int holes = 0;
+    for (const BridgePierRow& row : piers.rows) {
+        if (!row.computed)
+            continue;
+        ++holes;
+        const std::string label = " EL. " + FormatNumber(10, 2, row.elevation);
+        bool found = false;
+        for (const std::string& t : r.All("text"))
+            found = found || t.ends_with(label);
+        EXPECT_TRUE(found) << row.id << label << "\n" << joined(r.All("text"));
+    }
+    EXPECT_EQ(holes, 3) << "every pier of the example has its hole";
+    std::filesystem::remove(out);
+}
+
 TEST(DrawCommand, GivenScalesReplaceTheSuggestions)
 {
     const std::string out = tempFile("cli_given.dxf");
@@ -109,6 +151,12 @@ TEST(DrawCommand, Errors)
         { "engine/absurd-live-bed.scf", "--picture scour", 1,
             "The drawing can not be made: the contraction scour depth of the channel 3407.14 ft (flow depth 9 ft) is "
             "beyond any physical meaning\n" },
+        // The total scour picture stands on the surveyed bridge section of a bridge.
+        { "abutment-english.scf", "--picture total", 1,
+            "The total scour picture is drawn on the surveyed bridge section: the bridge section on the Actual "
+            "Sections page has no points\n" },
+        { "culvert-arched.csf", "--picture total", 1,
+            "The total scour picture is drawn for a bridge (an abutment scour project), not for a culvert\n" },
         { "missing.scf", "--picture approach", 1, "" },
         { "abutment-english.scf", "--picture deck", 2, "" },
         { "pier-wide.psf", "--picture approach", 2, "" },

@@ -98,6 +98,17 @@ TGraphicPage::DrawOutcome TGraphicPage::drawPicture(scour::PictureKind picture, 
         *numeric = data;
     if (!scour::PictureHasPoints(picture, data))
         return DrawOutcome::NoPoints;
+    // The total scour picture digs the hole of every pier the run's results
+    // give it.
+    scour::BridgePierTable piers;
+    if (picture == scour::PictureKind::TotalScour && results != nullptr) {
+        try {
+            piers = scour::computeBridgePiers(text, data, *results);
+        } catch (const std::exception& e) {
+            Messages::showError(window(), QString::fromStdString(e.what()));
+            return DrawOutcome::NotDrawn;
+        }
+    }
 
     // A page not shown yet has neither its size nor its panel's: the
     // suggested scales and the fit need them. A hidden page of a tab widget
@@ -114,7 +125,7 @@ TGraphicPage::DrawOutcome TGraphicPage::drawPicture(scour::PictureKind picture, 
     TScaleForm form(window());
     try {
         const scour::PanelGeometry geometry { m_panel->width(), m_panel->height(), double(window()->logicalDpiX()) };
-        form.setScales(scour::SuggestedScales(picture, data, results, geometry));
+        form.setScales(scour::SuggestedScales(picture, data, results, geometry, &piers));
     } catch (const std::exception& e) {
         Messages::showError(window(), QString::fromStdString(e.what()));
         return DrawOutcome::NotDrawn;
@@ -124,7 +135,7 @@ TGraphicPage::DrawOutcome TGraphicPage::drawPicture(scour::PictureKind picture, 
     if (form.exec() != QDialog::Accepted)
         return DrawOutcome::Cancelled;
     try {
-        scour::BuildPicture(picture, kind, data, results, form.scale(), m_panel->view());
+        scour::BuildPicture(picture, kind, data, results, form.scale(), m_panel->view(), &piers);
     } catch (const std::exception& e) {
         Messages::showError(window(), QString::fromStdString(e.what()));
     }

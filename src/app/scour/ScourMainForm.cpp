@@ -643,8 +643,22 @@ void TScourMainForm::buildMenus()
             return;
         drawPicture(scour::PictureKind::ScourResults);
     });
+    // The total scour on the surveyed bridge section: a bridge's picture, of
+    // the results as Scour Results.
+    if (m_kind == WindowKind::Abutment)
+        m_totalScourAction = add(draw, "TotalScour1", "Total Scour", [this] {
+            if (!resultsAreOwn()) {
+                Messages::showInfo(this, "The scour data is overriden, Please run again", "Warning");
+                return;
+            }
+            if (!ensureCurrentResults())
+                return;
+            drawPicture(scour::PictureKind::TotalScour);
+        });
     m_drawMenuAction->setEnabled(false);
     m_scourResultsAction->setEnabled(false);
+    if (m_totalScourAction)
+        m_totalScourAction->setEnabled(false);
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("Help1");
@@ -811,6 +825,8 @@ void TScourMainForm::clearProject()
     m_bridgeTabs->setCurrentIndex(0);
     m_drawMenuAction->setEnabled(false);
     m_scourResultsAction->setEnabled(false);
+    if (m_totalScourAction)
+        m_totalScourAction->setEnabled(false);
 }
 
 void TScourMainForm::readFile(const std::string& name)
@@ -832,6 +848,8 @@ void TScourMainForm::readFile(const std::string& name)
         m_hecras = project.hecrasSource;
     m_drawMenuAction->setEnabled(true);
     m_scourResultsAction->setEnabled(false);
+    if (m_totalScourAction)
+        m_totalScourAction->setEnabled(false);
     m_pages->setCurrentIndex(0);
     m_bridgeTabs->setCurrentIndex(0);
 }
@@ -961,6 +979,8 @@ void TScourMainForm::Run1Click()
     m_pages->setCurrentWidget(m_output->parentWidget());
     m_drawMenuAction->setEnabled(true);
     m_scourResultsAction->setEnabled(true);
+    if (m_totalScourAction)
+        m_totalScourAction->setEnabled(true);
     for (const auto& w : shared.results.warnings)
         Messages::showInfo(this, qs(w.text), qs(w.title));
 }
@@ -1019,14 +1039,17 @@ QWidget* TScourMainForm::buildGraphicPage()
     m_graphic = new TGraphicPage;
     m_graphic->panel()->setPreviewPlace(m_preview);
     m_graphic->setProjectFileSource([this] { return fileName(); });
-    // Export DXF and Plot of scour results drawn from an earlier input: run
-    // (asked) and draw them again first.
+    // Export DXF and Plot of scour results (or total scour) drawn from an
+    // earlier input: run (asked) and draw them again first.
     m_graphic->setOutputCheck([this] {
-        if (!m_hasPicture || m_picture != scour::PictureKind::ScourResults || m_pictureRevision == m_model->revision())
+        const bool ofResults
+            = m_picture == scour::PictureKind::ScourResults || m_picture == scour::PictureKind::TotalScour;
+        if (!m_hasPicture || !ofResults || m_pictureRevision == m_model->revision())
             return true;
         if (!resultsAreOwn() || !ensureCurrentResults())
             return false;
-        drawPicture(scour::PictureKind::ScourResults);
+        const scour::PictureKind picture = m_picture;
+        drawPicture(picture);
         return m_hasPicture && m_pictureRevision == m_model->revision();
     });
     // The cursor readout in true stations and elevations.
@@ -1049,7 +1072,7 @@ void TScourMainForm::drawPicture(scour::PictureKind picture)
 {
     using Outcome = TGraphicPage::DrawOutcome;
     const bool drawMenu = picture == scour::PictureKind::Approach || picture == scour::PictureKind::Bridge
-        || picture == scour::PictureKind::ScourResults;
+        || picture == scour::PictureKind::ScourResults || picture == scour::PictureKind::TotalScour;
     if (picture == scour::PictureKind::Approach || picture == scour::PictureKind::Bridge)
         setWindowKind();
     auto& shared = *m_shared;

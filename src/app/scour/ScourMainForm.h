@@ -141,6 +141,7 @@ protected:
     QMenu* m_fileMenu = nullptr;
     QAction* m_drawMenuAction = nullptr;
     QAction* m_scourResultsAction = nullptr;
+    QAction* m_totalScourAction = nullptr; // the abutment window's only
     QAction* m_bridgeSectionAction = nullptr;
     QTextEdit* m_output = nullptr;
     TMyStatusBar* m_statusBar = nullptr;

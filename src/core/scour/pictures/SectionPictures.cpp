@@ -1,5 +1,6 @@
 #include "scour/pictures/SectionPictures.h"
 
+#include "graphics/CadGlobal.h"
 #include "scour/ProjectReader.h"
 #include "support/Error.h"
 #include "support/Geometry.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace scour {
 
@@ -126,6 +128,7 @@ public:
     void scourPicture(const ScourResults& results);
     void approachSectionPicture();
     void bridgeSectionPicture();
+    void totalScourPicture(const ScourResults& results, const BridgePierTable& piers);
 
 private:
     // Pen state and the common objects (layer 1; by-layer colour and style
@@ -199,6 +202,63 @@ private:
     {
         if (list.Count() >= 2)
             d.AddPolyline(std::move(list), PictureLayer, flags);
+    }
+
+    // The cell a text of the label height covers when it is written left
+    // (Placement 1) or right (-1) of X, centred on Y: the height of the
+    // drawing font's text cell, taller than the letters.
+    TExtent labelCell(const std::string& text, double x, double y, int placement) const
+    {
+        const double h = LabelFactor * S;
+        const double half = h * CadGlobal().TextCellFactor / 2;
+        const double length = TDrawing::TextLength(text, h);
+        const double left = placement > 0 ? x : x - length;
+        return { left, y - half, left + length, y + half };
+    }
+    // The first text placed so far whose box Box overlaps.
+    const TExtent* overlapping(const TExtent& box) const
+    {
+        for (const TExtent& b : m_labels)
+            if (box.MinX < b.MaxX && b.MinX < box.MaxX && box.MinY < b.MaxY && b.MinY < box.MaxY)
+                return &b;
+        return nullptr;
+    }
+    // Where a text centred at Y whose cell is Box clears every text placed
+    // so far, moving only along y: past each box it would overlap, down
+    // (Direction < 0) or up. Every move passes a box for good, so at most as
+    // many moves as texts are made.
+    double clearY(TExtent box, int direction) const
+    {
+        const double gap = 0.1 * LabelFactor * S;
+        const double half = (box.MaxY - box.MinY) / 2;
+        double y = (box.MinY + box.MaxY) / 2;
+        while (const TExtent* hit = overlapping(box)) {
+            const double moved = direction < 0 ? hit->MinY - gap - half : hit->MaxY + gap + half;
+            box.MinY += moved - y;
+            box.MaxY += moved - y;
+            y = moved;
+        }
+        return y;
+    }
+    // A leader from P1 whose knee lies Knee from it and whose end runs Run
+    // along x, its text moved (with the knee) clear of every text placed.
+    void leaderApart(const std::string& text, TPoint p1, TPoint knee, double run, int direction)
+    {
+        const double end = p1.X + knee.X + run;
+        const int placement = run > 0 ? 1 : -1;
+        const double textX = end + placement * S / 32;
+        const double y = clearY(labelCell(text, textX, p1.Y + knee.Y, placement), direction);
+        const TPoint p2 { p1.X + knee.X, y };
+        d.AddLeader(text, false, PictureLayer, S, LabelFactor, p1, p2, { end, y });
+        m_labels.push_back(labelCell(text, textX, y, placement));
+    }
+    // A text left-justified at X, centred on Y or moved up clear of the
+    // texts placed.
+    void textApart(const std::string& text, double x, double y)
+    {
+        const double placed = clearY(labelCell(text, x, y, 1), 1);
+        d.AddJustifiedText(text, 1, false, PictureLayer, 0.0, LabelFactor * S, x, placed);
+        m_labels.push_back(labelCell(text, x, placed, 1));
     }
 
     void bridgeBase();
@@ -720,6 +780,342 @@ void PictureBuilder::scourPicture(const ScourResults& r)
     surveyedBridgeSection();
 }
 
+// ---- Total scour picture -----------------------------------------------------
+
+// Ys at X by straight interpolation over the ascending Xs; the end values
+// beyond the ends.
+double interpolated(const std::vector<double>& xs, const std::vector<double>& ys, double x)
+{
+    if (x <= xs.front())
+        return ys.front();
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i)
+        if (x <= xs[i + 1]) {
+            const double span = xs[i + 1] - xs[i];
+            return span > 0 ? ys[i] + (ys[i + 1] - ys[i]) * (x - xs[i]) / span : ys[i + 1];
+        }
+    return ys.back();
+}
+
+// The zone of a station of the bridge section: 1 left overbank left of the
+// left bank station, 3 right overbank right of the right one, else 2.
+int zoneAt(const ActualSection& section, double x)
+{
+    return x < section.LeftBankSta ? 1 : x > section.RightBankSta ? 3 : 2;
+}
+
+// A scour hole: its bottom level over the pier's width (HalfWidth each side
+// of Centre) and sides rising 1 on 2 from it, so that they reach the bed
+// they were dug from 2.0 ys beyond the faces (HEC-18). A pier hole rises on
+// both sides (Side 0); an abutment hole only into the opening from its toe
+// (Side 1 at the left toe, -1 at the right one).
+struct ScourHole {
+    double centre = 0.0;
+    double halfWidth = 0.0;
+    double bottom = 0.0;
+    int side = 0;
+    double at(double x) const
+    {
+        const double off = side == 0 ? std::fabs(x - centre) - halfWidth : side * (x - centre);
+        return bottom + std::max(0.0, off) / 2;
+    }
+};
+
+// The total scour at the surveyed bridge section, in ft.
+struct TotalScourShape {
+    double toeLeft = 0.0, toeRight = 0.0;
+    // Long-term lowering and final contraction scour depth of each zone.
+    ZoneValues lowering;
+    // The contracted bed over the opening (toe to toe), stepping at the bank
+    // stations, each vertex with its zone.
+    std::vector<std::pair<TPoint, int>> contractedBed;
+    // From the ground at the left toe down into its hole, along the
+    // contracted bed and through every pier hole, up to the ground at the
+    // right toe. Empty when the toes leave no opening.
+    std::vector<TPoint> scourLine;
+    std::array<std::optional<TPoint>, 2> abutmentBottoms; // left, right
+    // The pier holes dug into the line: the row and its bottom (the row's
+    // elevation at its station).
+    std::vector<std::pair<const BridgePierRow*, TPoint>> pierBottoms;
+};
+
+// The lower envelope of straight lines over one interval [Xa, Xb], each
+// line given by its values at both ends: the vertices, from Xa to Xb.
+void appendLowest(std::vector<TPoint>& out, double xa, double xb, const std::vector<std::pair<double, double>>& lines)
+{
+    const auto slope = [&](std::size_t j) { return lines[j].second - lines[j].first; };
+    const auto value = [&](std::size_t j, double t) { return lines[j].first + t * slope(j); };
+    std::size_t current = 0;
+    for (std::size_t j = 1; j < lines.size(); ++j) {
+        const double a = lines[j].first, b = lines[current].first;
+        if (a < b || (a == b && slope(j) < slope(current)))
+            current = j;
+    }
+    double t = 0.0;
+    out.push_back({ xa, value(current, 0.0) });
+    for (std::size_t step = 0; step < lines.size(); ++step) {
+        // The first line to pass below the current one after t.
+        double next = 1.0;
+        std::size_t below = current;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const double closing = slope(current) - slope(k);
+            if (closing <= 1e-12)
+                continue;
+            const double cross = (lines[k].first - lines[current].first) / closing;
+            if (cross > t + 1e-12 && cross < next) {
+                next = cross;
+                below = k;
+            }
+        }
+        if (below == current)
+            break;
+        t = next;
+        current = below;
+        out.push_back({ xa + t * (xb - xa), value(current, t) });
+    }
+    out.push_back({ xb, value(current, 1.0) });
+}
+
+// Leaves out each vertex that repeats the one before it.
+std::vector<TPoint> withoutRepeats(const std::vector<TPoint>& points)
+{
+    std::vector<TPoint> out;
+    for (const TPoint& q : points)
+        if (out.empty() || std::fabs(q.X - out.back().X) > 1e-9 || std::fabs(q.Y - out.back().Y) > 1e-9)
+            out.push_back(q);
+    return out;
+}
+
+TotalScourShape totalScourShape(const ScourProjectData& p, const ScourResults& r, const BridgePierTable& piers)
+{
+    const ActualSection& section = p.BridgeSection;
+    const auto ground = [&](double x) { return interpolated(section.Station, section.Elevation, x); };
+    TotalScourShape shape;
+    // The toes stand at the setbacks from the bank stations, where the pier
+    // distances are measured from.
+    shape.toeLeft = section.LeftBankSta - p.setback.left();
+    shape.toeRight = section.RightBankSta + p.setback.right();
+    for (int z = 1; z <= 3; ++z) {
+        // The long-term change is aggradation (+) or degradation (-).
+        const double contraction = p.safetyFactor * r.ysAdj[z];
+        shape.lowering[z] = -p.longTermChange[z] + (std::isfinite(contraction) ? contraction : 0.0);
+    }
+    const double lo = shape.toeLeft, hi = shape.toeRight;
+    if (!(hi > lo))
+        return shape;
+
+    // Where the ground, the zones and the holes change their slope.
+    std::vector<double> bedBreaks { lo, hi };
+    for (double x : section.Station)
+        bedBreaks.push_back(x);
+    bedBreaks.push_back(section.LeftBankSta);
+    bedBreaks.push_back(section.RightBankSta);
+
+    std::vector<ScourHole> holes;
+    const std::array<double, 2> toes { lo, hi };
+    for (int s = 0; s < 2; ++s) {
+        const double ys = r.ysControl[s == 0 ? 1 : 3];
+        if (!std::isfinite(ys))
+            continue;
+        const TPoint bottom { toes[s], ground(toes[s]) - ys };
+        shape.abutmentBottoms[s] = bottom;
+        holes.push_back({ bottom.X, 0.0, bottom.Y, s == 0 ? 1 : -1 });
+    }
+    for (const BridgePierRow& row : piers.rows) {
+        if (!row.computed || !std::isfinite(row.elevation) || !std::isfinite(row.csuYs) || !std::isfinite(row.station)
+            || row.station <= lo || row.station >= hi)
+            continue;
+        const double width = std::isfinite(row.width) && row.width > 0 ? row.width : 0.0;
+        holes.push_back({ row.station, width / 2, row.elevation, 0 });
+        shape.pierBottoms.push_back({ &row, { row.station, row.elevation } });
+    }
+    std::vector<double> breaks = bedBreaks;
+    for (const ScourHole& h : holes)
+        for (double x : { h.centre - h.halfWidth, h.centre + h.halfWidth })
+            breaks.push_back(x);
+    const auto within = [lo, hi](std::vector<double> xs) {
+        std::erase_if(xs, [lo, hi](double x) { return x < lo || x > hi; });
+        std::sort(xs.begin(), xs.end());
+        xs.erase(std::unique(xs.begin(), xs.end(), [](double a, double b) { return b - a < 1e-9; }), xs.end());
+        return xs;
+    };
+    bedBreaks = within(std::move(bedBreaks));
+    breaks = within(std::move(breaks));
+
+    // Between two breaks the ground is straight and in one zone.
+    const auto bed = [&](double x, double middle) { return ground(x) - shape.lowering[zoneAt(section, middle)]; };
+    for (std::size_t i = 0; i + 1 < bedBreaks.size(); ++i) {
+        const double xa = bedBreaks[i], xb = bedBreaks[i + 1], m = (xa + xb) / 2;
+        const int zone = zoneAt(section, m);
+        for (const TPoint& q : { TPoint { xa, bed(xa, m) }, TPoint { xb, bed(xb, m) } })
+            if (shape.contractedBed.empty() || shape.contractedBed.back().second != zone
+                || std::fabs(shape.contractedBed.back().first.Y - q.Y) > 1e-9
+                || std::fabs(shape.contractedBed.back().first.X - q.X) > 1e-9)
+                shape.contractedBed.push_back({ q, zone });
+    }
+
+    std::vector<TPoint> line { { lo, ground(lo) } };
+    for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
+        const double xa = breaks[i], xb = breaks[i + 1], m = (xa + xb) / 2;
+        std::vector<std::pair<double, double>> lines { { bed(xa, m), bed(xb, m) } };
+        for (const ScourHole& h : holes)
+            lines.push_back({ h.at(xa), h.at(xb) });
+        appendLowest(line, xa, xb, lines);
+    }
+    line.push_back({ hi, ground(hi) });
+    shape.scourLine = withoutRepeats(line);
+    return shape;
+}
+
+// The stations where the ground lies below Level, from the first to the
+// last (crossings interpolated); none when it never does.
+std::optional<std::pair<double, double>> wetStations(const ActualSection& section, double level)
+{
+    std::optional<std::pair<double, double>> wet;
+    const auto add = [&wet](double x) {
+        wet = wet ? std::pair { std::min(wet->first, x), std::max(wet->second, x) } : std::pair { x, x };
+    };
+    const std::vector<double>& xs = section.Station;
+    const std::vector<double>& ys = section.Elevation;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        if (ys[i] < level)
+            add(xs[i]);
+        if (i + 1 < xs.size() && (ys[i] - level) * (ys[i + 1] - level) < 0)
+            add(xs[i] + (xs[i + 1] - xs[i]) * (level - ys[i]) / (ys[i + 1] - ys[i]));
+    }
+    return wet;
+}
+
+// The low chord above a pier: the deck's at its station, or without a deck
+// the upstream low chord of its zone.
+double lowChordAt(const ScourProjectData& p, double x, int zone)
+{
+    const DeckProfile& deck = p.BridgeDeck;
+    return deck.PointCount() >= 2 ? interpolated(deck.Station, deck.LowChord, x) : p.lowChordUS[std::clamp(zone, 1, 3)];
+}
+
+void PictureBuilder::totalScourPicture(const ScourResults& r, const BridgePierTable& piers)
+{
+    const ScourProjectData& p = m_data;
+    const ActualSection& section = p.BridgeSection;
+    const TotalScourShape shape = totalScourShape(p, r, piers);
+    const auto world = [this](TPoint q) { return TPoint { f * q.X, f * E * q.Y }; };
+    const auto polyline = [&](const std::vector<TPoint>& points) {
+        TVertList list;
+        for (const TPoint& q : points)
+            list.AddVertex(world(q).X, world(q).Y);
+        addPolyline(std::move(list), ByLayerStyle);
+    };
+
+    // 1. The ground and the deck, as the surveyed section is drawn.
+    surveyedBridgeSection();
+
+    // 2. The water surfaces where they stand over the ground: upstream
+    // dotted, downstream solid, as in the bridge picture.
+    std::array<std::optional<std::pair<double, double>>, 2> wetSpans; // upstream, downstream
+    const std::array<double, 2> levels { p.usWS, p.dsWS };
+    for (int i = 0; i < 2; ++i) {
+        const auto wet = wetStations(section, levels[i]);
+        if (!wet)
+            continue;
+        i == 0 ? style(PenDot, 1) : style(PenSolid, 2);
+        color(ColorAqua);
+        line(world({ wet->first, levels[i] }), world({ wet->second, levels[i] }), ByLayerStyle);
+        wetSpans[i] = wet;
+    }
+
+    // 3. The total scour line, as the scour picture draws its scour line,
+    // and the contracted bed over it (visible across the holes).
+    style(PenSolid, 3);
+    color(ColorRed);
+    polyline(shape.scourLine);
+    style(PenDash, 1);
+    color(ColorYellow);
+    std::vector<TPoint> bedPoints;
+    for (const auto& [q, zone] : shape.contractedBed)
+        bedPoints.push_back(q);
+    polyline(bedPoints);
+
+    // 4. The piers with their widths, from the bottom of their hole (or the
+    // scour line, or the ground) up to the low chord.
+    style(PenSolid, 2);
+    color(ColorGray);
+    const auto scourAt = [&](double x) {
+        if (shape.scourLine.size() < 2 || x < shape.toeLeft || x > shape.toeRight)
+            return interpolated(section.Station, section.Elevation, x);
+        std::vector<double> xs, ys;
+        for (const TPoint& q : shape.scourLine) {
+            xs.push_back(q.X);
+            ys.push_back(q.Y);
+        }
+        return interpolated(xs, ys, x);
+    };
+    struct PierId {
+        std::string text;
+        double x, y;
+    };
+    std::vector<PierId> ids;
+    for (const BridgePierRow& row : piers.rows) {
+        if (!std::isfinite(row.station))
+            continue;
+        const double x = row.station;
+        const double half = std::isfinite(row.width) && row.width > 0 ? row.width / 2 : 0.0;
+        const auto hole = std::find_if(
+            shape.pierBottoms.begin(), shape.pierBottoms.end(), [&row](const auto& b) { return b.first == &row; });
+        const double bottom = hole != shape.pierBottoms.end() ? hole->second.Y : scourAt(x);
+        const double top = lowChordAt(p, x, row.zone);
+        if (half > 0)
+            outline({ world({ x - half, top }), world({ x - half, bottom }), world({ x + half, bottom }),
+                world({ x + half, top }), world({ x - half, top }) });
+        else
+            line(world({ x, bottom }), world({ x, top }));
+        if (!IsBlank(row.id))
+            ids.push_back({ row.id, f * (x + half) + S / 16, f * E * (bottom + top) / 2 });
+    }
+
+    // 5. The texts, each clear of those placed before it: the pier ids
+    // (moved up), the water surfaces above the water (moved up), then the
+    // elevations of the hole bottoms and of the contracted bed below them
+    // (moved down).
+    color(ColorWhite);
+    style(PenSolid, 1);
+    for (const PierId& id : ids)
+        textApart(id.text, id.x, id.y);
+    double top = *std::max_element(section.Elevation.begin(), section.Elevation.end());
+    top = std::max({ top, p.usWS, p.dsWS });
+    if (p.BridgeDeck.PointCount() > 0)
+        top = std::max(top, *std::max_element(p.BridgeDeck.HighChord.begin(), p.BridgeDeck.HighChord.end()));
+    const double above = f * E * top + S / 4;
+    if (const auto& wet = wetSpans[1]) {
+        const double x = wet->first + (wet->second - wet->first) * 2 / 3;
+        const TPoint at = world({ x, p.dsWS });
+        leaderApart("D/S WATER EL." + formatted(f * p.dsWS), at, { 0, above - at.Y }, 0.1 * S, 1);
+    }
+    if (const auto& wet = wetSpans[0]) {
+        const double x = wet->first + (wet->second - wet->first) / 3;
+        const TPoint at = world({ x, p.usWS });
+        leaderApart("U/S WATER EL." + formatted(f * p.usWS), at, { 0, above - at.Y }, -0.1 * S, 1);
+    }
+    const auto bottomLabel = [&](TPoint bottom, double run) {
+        leaderApart("EL. " + formatted(f * bottom.Y), world(bottom), { 0, -S / 2 }, run, -1);
+    };
+    if (shape.abutmentBottoms[0])
+        bottomLabel(*shape.abutmentBottoms[0], -0.1 * S);
+    for (const auto& [row, bottom] : shape.pierBottoms)
+        bottomLabel(bottom, 0.1 * S);
+    if (shape.abutmentBottoms[1])
+        bottomLabel(*shape.abutmentBottoms[1], 0.1 * S);
+    // The contracted bed of each zone of the opening at its lowest point.
+    for (int z = 1; z <= 3; ++z) {
+        std::optional<TPoint> lowest;
+        for (const auto& [q, zone] : shape.contractedBed)
+            if (zone == z && (!lowest || q.Y < lowest->Y))
+                lowest = q;
+        if (lowest)
+            leaderApart("CONTRACTED BED EL. " + formatted(f * lowest->Y), world(*lowest), { 0, -S / 2 },
+                z == 3 ? 0.1 * S : -0.1 * S, -1);
+    }
+}
+
 // ---- Section pictures --------------------------------------------------------
 
 // The Manning n of each zone dimensioned between the section ends and the
@@ -772,7 +1168,7 @@ double bridgeTop(const ScourProjectData& p)
 // meaning (named in the units of UnitOption).
 void requireFiniteResults(PictureKind picture, const ScourResults* results, UnitOption unitOption)
 {
-    if (picture != PictureKind::ScourResults || results == nullptr)
+    if ((picture != PictureKind::ScourResults && picture != PictureKind::TotalScour) || results == nullptr)
         return;
     const ScourResults& r = *results;
     const std::pair<const char*, double> used[] = {
@@ -794,7 +1190,24 @@ void requireFiniteResults(PictureKind picture, const ScourResults* results, Unit
             + " is beyond any physical meaning");
 }
 
-Span pictureSpan(PictureKind picture, const ScourProjectData& p, const ScourResults* results)
+// The total scour picture can be drawn: results and the surveyed bridge
+// section (throws the reason otherwise).
+void requireTotalScourInputs(const ScourProjectData& data, const ScourResults* results)
+{
+    if (results == nullptr)
+        RaiseError(NoScourResultsText);
+    if (data.BridgeSection.PointCount() < 2)
+        RaiseError(NoTotalScourSectionText);
+}
+
+const BridgePierTable& piersOrNone(const BridgePierTable* piers)
+{
+    static const BridgePierTable none;
+    return piers != nullptr ? *piers : none;
+}
+
+Span pictureSpan(
+    PictureKind picture, const ScourProjectData& p, const ScourResults* results, const BridgePierTable* piers)
 {
     const auto total = [](const ZoneValues& w) { return w.left() + w.channel() + w.right(); };
     switch (picture) {
@@ -810,6 +1223,23 @@ Span pictureSpan(PictureKind picture, const ScourProjectData& p, const ScourResu
             = std::min({ r.controlScourElevation.left() - p.dsWS, r.contractionScourElevation.channel() - p.dsWS,
                 r.controlScourElevation.right() - p.dsWS, -p.usDepth.channel() - 6 });
         return { total(p.W2) + 12, bridgeTop(p) - bottom };
+    }
+    case PictureKind::TotalScour: {
+        // The section and the deck across, from the deepest scour up to the
+        // deck or the water.
+        const ActualSection& s = p.BridgeSection;
+        const DeckProfile& deck = p.BridgeDeck;
+        std::vector<double> stations = s.Station;
+        stations.insert(stations.end(), deck.Station.begin(), deck.Station.end());
+        std::vector<double> heights = s.Elevation;
+        heights.insert(heights.end(), deck.HighChord.begin(), deck.HighChord.end());
+        heights.push_back(p.usWS);
+        heights.push_back(p.dsWS);
+        for (const TPoint& q : totalScourShape(p, *results, piersOrNone(piers)).scourLine)
+            heights.push_back(q.Y);
+        const auto [minX, maxX] = std::minmax_element(stations.begin(), stations.end());
+        const auto [minY, maxY] = std::minmax_element(heights.begin(), heights.end());
+        return { *maxX - *minX, *maxY - *minY };
     }
     case PictureKind::ApproachSection:
     case PictureKind::BridgeSection: {
@@ -854,6 +1284,8 @@ std::string PictureKindName(PictureKind picture)
         return "approach-section";
     case PictureKind::BridgeSection:
         return "bridge-section";
+    case PictureKind::TotalScour:
+        return "total";
     }
     return "";
 }
@@ -861,7 +1293,7 @@ std::string PictureKindName(PictureKind picture)
 std::optional<PictureKind> PictureKindFromName(const std::string& name)
 {
     for (PictureKind k : { PictureKind::Approach, PictureKind::Bridge, PictureKind::ScourResults,
-             PictureKind::ApproachSection, PictureKind::BridgeSection })
+             PictureKind::ApproachSection, PictureKind::BridgeSection, PictureKind::TotalScour })
         if (PictureKindName(k) == name)
             return k;
     return std::nullopt;
@@ -892,11 +1324,13 @@ bool PictureHasPoints(PictureKind picture, const ScourProjectData& data)
     return pictureSection(picture, data).PointCount() > 0;
 }
 
-PlottingScaleTexts SuggestedScales(
-    PictureKind picture, const ScourProjectData& data, const ScourResults* results, const PanelGeometry& panel)
+PlottingScaleTexts SuggestedScales(PictureKind picture, const ScourProjectData& data, const ScourResults* results,
+    const PanelGeometry& panel, const BridgePierTable* piers)
 {
+    if (picture == PictureKind::TotalScour)
+        requireTotalScourInputs(data, results);
     requireFiniteResults(picture, results, data.options.unitOption);
-    const Span span = pictureSpan(picture, data, results);
+    const Span span = pictureSpan(picture, data, results, piers);
     const double f = unitFactor(UnitKind::Length, data.options.unitOption);
     const double p = panel.pixelsPerInch * 13.0 / 15.0;
     const double h = span.x / (panel.width / p) * f;
@@ -935,12 +1369,16 @@ PlotInfo ParsePlotInfo(const std::string& scale, const std::string& angle)
 }
 
 void BuildPicture(PictureKind picture, WindowKind kind, const ScourProjectData& data, const ScourResults* results,
-    const PlottingScale& scale, GraphicView& view)
+    const PlottingScale& scale, GraphicView& view, const BridgePierTable* piers)
 {
     if (!(scale.horizontal > 0) || !(scale.vertical > 0))
         RaiseError(ScaleNotPositiveText);
     if (picture == PictureKind::ScourResults && results == nullptr)
         RaiseError(NoScourResultsText);
+    if (picture == PictureKind::TotalScour && kind == WindowKind::Culvert)
+        RaiseError(TotalScourOfCulvertText);
+    if (picture == PictureKind::TotalScour)
+        requireTotalScourInputs(data, results);
     requireFiniteResults(picture, results, data.options.unitOption);
     if (!PictureHasPoints(picture, data))
         RaiseError(picture == PictureKind::ApproachSection ? NoApproachPointsText : NoBridgePointsText);
@@ -962,6 +1400,9 @@ void BuildPicture(PictureKind picture, WindowKind kind, const ScourProjectData& 
         break;
     case PictureKind::BridgeSection:
         builder.bridgeSectionPicture();
+        break;
+    case PictureKind::TotalScour:
+        builder.totalScourPicture(*results, piersOrNone(piers));
         break;
     }
     view.FitAll();

@@ -1,5 +1,5 @@
 #pragma once
-// The five pictures of the abutment and culvert windows' "Graphic" page and
+// The six pictures of the abutment and culvert windows' "Graphic" page and
 // the logic of their "Plotting Scale" dialog:
 //
 //   Approach        "Draw" menu "Approach section": the approach flow zones
@@ -11,7 +11,14 @@
 //                   scour line (abutment holes, possibly merged, contraction
 //                   scour and pier holes) and its elevation labels;
 //   ApproachSection "Tools..." "Draw Section" of the approach section grid;
-//   BridgeSection   "Tools..." "Draw Section" of the bridge and deck grids.
+//   BridgeSection   "Tools..." "Draw Section" of the bridge and deck grids;
+//   TotalScour      "Draw" menu "Total Scour" (abutment window): the
+//                   surveyed bridge section with the contracted bed (per
+//                   zone the ground lowered by the long-term lowering and
+//                   the final contraction scour depth), the scour hole of
+//                   every pier and of both abutment toes, the water
+//                   surfaces, the deck and the piers, labelled with their
+//                   elevations.
 //
 // Pictures are true to scale horizontally and exaggerated vertically: with
 // the horizontal and vertical plotting scales H and V (display units per
@@ -37,23 +44,27 @@
 //   ... the widget redraws the view and shows the Graphic page.
 //
 // "Scour Results" first checks ScourDataOverridden(results, kind) and shows
-// ScourDataOverriddenText with caption "Warning" when it is set.
+// ScourDataOverriddenText with caption "Warning" when it is set. "Total
+// Scour" does the same and also needs the scour at every pier of the run
+// (computeBridgePiers of the project text, the data read and the results),
+// passed as Piers to SuggestedScales and BuildPicture.
 
 #include "graphics/GraphicView.h"
 #include "scour/ScourProjectData.h"
 #include "scour/ScourProjectText.h"
 #include "scour/WindowKind.h"
 #include "scour/engine/Engine.h"
+#include "scour/piers/BridgePiers.h"
 
 #include <optional>
 #include <string>
 
 namespace scour {
 
-enum class PictureKind { Approach, Bridge, ScourResults, ApproachSection, BridgeSection };
+enum class PictureKind { Approach, Bridge, ScourResults, ApproachSection, BridgeSection, TotalScour };
 
 // The command-line names "approach", "bridge", "scour", "approach-section",
-// "bridge-section" and back (none for an unknown name).
+// "bridge-section", "total" and back (none for an unknown name).
 std::string PictureKindName(PictureKind picture);
 std::optional<PictureKind> PictureKindFromName(const std::string& name);
 
@@ -69,6 +80,14 @@ inline constexpr const char* NoScourResultsText = "No scour results to draw, Ple
 // points (the window never draws it; the command line reports it).
 inline constexpr const char* NoApproachPointsText = "The approach section has no points to draw";
 inline constexpr const char* NoBridgePointsText = "The bridge section has no points to draw";
+// Errors of BuildPicture / SuggestedScales for the total scour picture: it
+// stands on the surveyed bridge section (at least two ground points), and
+// only a bridge has piers and abutments.
+inline constexpr const char* NoTotalScourSectionText
+    = "The total scour picture is drawn on the surveyed bridge section: the bridge section on the "
+      "Actual Sections page has no points";
+inline constexpr const char* TotalScourOfCulvertText
+    = "The total scour picture is drawn for a bridge (an abutment scour project), not for a culvert";
 
 // What the picture's command reads from the project text: the whole project
 // through readProject for Approach, Bridge and ScourResults (throws its
@@ -97,9 +116,10 @@ struct PlottingScaleTexts {
 // The suggested scales: for the picture's extent (x span by y span, feet)
 // and p = pixelsPerInch x 13/15, H = x span / (width / p) x f and
 // V = y span / (height / p) x f, each written by FormatNumberTrim(10, 4).
-// Results are used by ScourResults only (NoScourResultsText when null).
-PlottingScaleTexts SuggestedScales(
-    PictureKind picture, const ScourProjectData& data, const ScourResults* results, const PanelGeometry& panel);
+// Results are used by ScourResults and TotalScour only (NoScourResultsText
+// when null), Piers by TotalScour only (null: no pier holes).
+PlottingScaleTexts SuggestedScales(PictureKind picture, const ScourProjectData& data, const ScourResults* results,
+    const PanelGeometry& panel, const BridgePierTable* piers = nullptr);
 
 // The chosen scales. Exaggeration E = H / V; the annotation scale S = H.
 struct PlottingScale {
@@ -133,14 +153,18 @@ inline constexpr const char* PlotScaleNotPositiveText = "The plotting scale must
 // vertical exaggeration E for the cursor readout and the plot header. Kind
 // selects the structure: abutments, or the culvert (a rectangular culvert
 // draws the abutment structure, an arched one the arch).
-// Results are needed by ScourResults only (NoScourResultsText when null).
+// Results are needed by ScourResults and TotalScour (NoScourResultsText when
+// null), Piers by TotalScour only: a hole at every row computed (null or no
+// rows: the bridge without pier holes).
 // Throws NoApproachPointsText / NoBridgePointsText for a "Draw Section"
-// picture without points and ScaleNotPositiveText for a non-positive scale.
+// picture without points, NoTotalScourSectionText / TotalScourOfCulvertText
+// for a total scour picture that can not be drawn and ScaleNotPositiveText
+// for a non-positive scale.
 // The scour picture (and its suggested scales) is refused in words for a
 // result that is not a number or a scour depth beyond any physical meaning
 // ("The drawing can not be made: the contraction scour depth of the channel
 // 12000 ft (flow depth 10 ft) is beyond any physical meaning").
 void BuildPicture(PictureKind picture, WindowKind kind, const ScourProjectData& data, const ScourResults* results,
-    const PlottingScale& scale, GraphicView& view);
+    const PlottingScale& scale, GraphicView& view, const BridgePierTable* piers = nullptr);
 
 } // namespace scour

@@ -114,9 +114,10 @@ class Pictures : public GraphicsTest {
 protected:
     GraphicView view { 800, 600 };
     const TDrawing& drawing() const { return view.Drawing(); }
-    void build(PictureKind picture, const Project& p, double h = 50, double v = 5)
+    void build(
+        PictureKind picture, const Project& p, double h = 50, double v = 5, const BridgePierTable* piers = nullptr)
     {
-        BuildPicture(picture, p.kind, p.data, &p.results, { h, v }, view);
+        BuildPicture(picture, p.kind, p.data, &p.results, { h, v }, view, piers);
     }
 };
 
@@ -662,7 +663,7 @@ TEST(PlottingScale, PlotDialogChecks)
 
 TEST(PlottingScale, PictureNames)
 {
-    for (const char* name : { "approach", "bridge", "scour", "approach-section", "bridge-section" })
+    for (const char* name : { "approach", "bridge", "scour", "approach-section", "bridge-section", "total" })
         EXPECT_EQ(PictureKindName(*PictureKindFromName(name)), name);
     EXPECT_FALSE(PictureKindFromName("deck").has_value());
 }
@@ -762,7 +763,7 @@ TEST_F(Pictures, LabelsOfTheExamplesDoNotOverlap)
              examples + "culvert-rectangular.csf", data + "sections/tools.scf", data + "engine/overrides.scf",
              data + "engine/left-outside.scf", data + "scour/bridge_all_options.scf", data + "scour/culvert_arched.csf",
              data + "scour/generation_071502.scf", data + "scour/generation_oldest.scf" }) {
-        for (const char* name : { "approach", "bridge", "scour", "approach-section", "bridge-section" }) {
+        for (const char* name : { "approach", "bridge", "scour", "approach-section", "bridge-section", "total" }) {
             const PictureKind picture = *PictureKindFromName(name);
             Project p;
             p.kind = kindOf(file);
@@ -772,10 +773,17 @@ TEST_F(Pictures, LabelsOfTheExamplesDoNotOverlap)
                 p.results = computeScour(p.data, p.kind);
             if (!PictureHasPoints(picture, p.data))
                 continue;
+            // The total scour picture of every bridge with a surveyed section.
+            BridgePierTable piers;
+            if (picture == PictureKind::TotalScour) {
+                if (p.kind == WindowKind::Culvert || p.data.BridgeSection.PointCount() < 2)
+                    continue;
+                piers = computeBridgePiers(text, p.data, p.results);
+            }
             const PanelGeometry panel { 800, 600, 96 };
-            const PlottingScaleTexts suggested = SuggestedScales(picture, p.data, &p.results, panel);
+            const PlottingScaleTexts suggested = SuggestedScales(picture, p.data, &p.results, panel, &piers);
             const PlottingScale scale = ParsePlottingScales(suggested.horizontal, suggested.vertical);
-            build(picture, p, scale.horizontal, scale.vertical);
+            build(picture, p, scale.horizontal, scale.vertical, &piers);
             const auto texts = objectsOf<TText>(drawing());
             for (size_t i = 0; i < texts.size(); ++i)
                 for (size_t j = i + 1; j < texts.size(); ++j) {
@@ -789,3 +797,201 @@ TEST_F(Pictures, LabelsOfTheExamplesDoNotOverlap)
         }
     }
 }
+
+namespace {
+
+// ---- Total scour picture -------------------------------------------------------
+
+// A surveyed bridge in English units: ground at 110 at the ends, overbanks at
+// 100, the channel bed at 90 between stations 110 and 190, banks at 100 and
+// 200; toes 30 ft left of the left bank (station 70) and 20 ft right of the
+// right one (220). Lowering by zone: long-term 1 / 2 / 0.5 ft (degradation)
+// plus contraction 1 / 3 / 0.5 ft (safety factor 1): contracted bed 98 on
+// the left overbank, 85 in the channel bed, 99 on the right overbank.
+// Abutment scour 6 ft left and 4 ft right. Water at 104 downstream and 104.5
+// upstream; a deck from 0 to 300 with its low chord at 108 and top at 112.
+Project surveyedBridge()
+{
+    Project p;
+    ScourProjectData& d = p.data;
+    d.BridgeSection.Station = { 0, 50, 100, 110, 190, 200, 250, 300 };
+    d.BridgeSection.Elevation = { 110, 100, 100, 90, 90, 100, 100, 110 };
+    d.BridgeSection.LeftBankSta = 100;
+    d.BridgeSection.RightBankSta = 200;
+    d.BridgeDeck.Station = { 0, 30, 150, 270, 300 };
+    d.BridgeDeck.HighChord = { 112, 112, 112, 112, 112 };
+    d.BridgeDeck.LowChord = { 108, 108, 108, 108, 108 };
+    d.setback = { { 30, 0, 20 } };
+    d.longTermChange = { { -1, -2, -0.5 } };
+    d.safetyFactor = 1.0;
+    d.dsWS = 104;
+    d.usWS = 104.5;
+    d.lowChordUS = { { 108, 108, 108 } };
+    p.results.ysAdj = { { 1, 3, 0.5 } };
+    p.results.ysControl = { { 6, 0, 4 } };
+    return p;
+}
+
+// A computed pier of the table: its station, width, CSU scour and the
+// elevation of its hole's bottom (contracted bed at the station - ys).
+BridgePierRow pierRow(const std::string& id, double station, double width, double ys, double elevation)
+{
+    BridgePierRow row;
+    row.id = id;
+    row.station = station;
+    row.zone = 2;
+    row.width = width;
+    row.csuYs = ys;
+    row.elevation = elevation;
+    row.computed = true;
+    return row;
+}
+
+std::vector<TPoint> worldPoints(std::initializer_list<TPoint> points, double e)
+{
+    std::vector<TPoint> out;
+    for (const TPoint& q : points)
+        out.push_back({ q.X, q.Y * e });
+    return out;
+}
+
+void expectPoints(const std::vector<TPoint>& actual, const std::vector<TPoint>& expected, const char* what)
+{
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_NEAR(actual[i].X, expected[i].X, 1e-9) << what << " vertex " << i;
+        EXPECT_NEAR(actual[i].Y, expected[i].Y, 1e-9) << what << " vertex " << i;
+    }
+}
+
+bool textsApart(const TDrawing& drawing, std::string& report)
+{
+    const auto texts = objectsOf<TText>(drawing);
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const TExtent a = textBox(*texts[i]);
+            const TExtent b = textBox(*texts[j]);
+            if (!(a.MaxX <= b.MinX || b.MaxX <= a.MinX || a.MaxY <= b.MinY || b.MaxY <= a.MinY)) {
+                report += "\"" + texts[i]->Text + "\" / \"" + texts[j]->Text + "\"\n";
+            }
+        }
+    return report.empty();
+}
+
+// The scour line by hand: the left toe's hole 6 ft below the ground at 70
+// (94), its side rising 1 on 2 to the contracted bed 98 at 78; the bed steps
+// down to 95 at the left bank and follows the ground to 85; the pier at 150
+// (4 ft wide, ys 6 ft, bottom 79) has its flat bottom from 148 to 152 and
+// reaches the bed 2 ys = 12 ft beyond its faces (136, 164); the right toe's
+// hole 4 ft below the ground at 220 (96) meets the bed 99 at 214.
+TEST_F(Pictures, TotalScourOfASurveyedBridge)
+{
+    const Project p = surveyedBridge();
+    BridgePierTable piers;
+    piers.rows.push_back(pierRow("P1", 150, 4, 6, 79));
+    BridgePierRow failed = pierRow("P2", 180, 2, NAN, NAN);
+    failed.computed = false;
+    piers.rows.push_back(failed);
+    build(PictureKind::TotalScour, p, 50, 5, &piers);
+    const TDrawing& d = drawing();
+
+    const auto scour = polylinesInColor(d, ScourLineColor);
+    ASSERT_EQ(scour.size(), 1u);
+    expectPoints(verticesOf(*scour[0]),
+        worldPoints({ { 70, 100 }, { 70, 94 }, { 78, 98 }, { 100, 98 }, { 100, 95 }, { 110, 85 }, { 136, 85 },
+                        { 148, 79 }, { 152, 79 }, { 164, 85 }, { 190, 85 }, { 200, 95 }, { 200, 99 }, { 214, 99 },
+                        { 220, 96 }, { 220, 100 } },
+            10),
+        "scour line");
+    const auto bed = polylinesInColor(d, ColorYellow);
+    ASSERT_EQ(bed.size(), 1u);
+    expectPoints(verticesOf(*bed[0]),
+        worldPoints(
+            { { 70, 98 }, { 100, 98 }, { 100, 95 }, { 110, 85 }, { 190, 85 }, { 200, 95 }, { 200, 99 }, { 220, 99 } },
+            10),
+        "contracted bed");
+    // The surveyed ground and the deck as the other pictures draw them.
+    EXPECT_EQ(polylinesInColor(d, SectionColor).size(), 1u);
+    EXPECT_EQ(polylinesInColor(d, DeckColor).size(), 2u);
+    // Water where it stands over the ground: 104 from station 30 to 270.
+    const auto water = objectsInColor<TLine>(d, ColorAqua);
+    ASSERT_EQ(water.size(), 2u);
+    EXPECT_DOUBLE_EQ(water[1]->X, 30);
+    EXPECT_DOUBLE_EQ(water[1]->X2, 270);
+    EXPECT_DOUBLE_EQ(water[1]->Y, 1040);
+    // Both piers stand up to the low chord: the computed one from its hole's
+    // bottom, the other from the scour line (the contracted bed at 180).
+    const auto piersDrawn = objectsInColor<TLine>(d, ColorGray);
+    ASSERT_EQ(piersDrawn.size(), 8u);
+    EXPECT_DOUBLE_EQ(piersDrawn[0]->X, 148);
+    EXPECT_DOUBLE_EQ(piersDrawn[0]->Y, 1080);
+    EXPECT_DOUBLE_EQ(piersDrawn[0]->Y2, 790);
+    EXPECT_DOUBLE_EQ(piersDrawn[4]->Y2, 850);
+    for (const char* t :
+        { "EL. 94.00", "EL. 79.00", "EL. 96.00", "CONTRACTED BED EL. 98.00", "CONTRACTED BED EL. 85.00",
+            "CONTRACTED BED EL. 99.00", "D/S WATER EL.104.00", "U/S WATER EL.104.50", "P1", "P2" })
+        EXPECT_TRUE(hasText(d, t)) << t;
+    EXPECT_EQ(textsOf(d).size(), 10u);
+    std::string overlaps;
+    EXPECT_TRUE(textsApart(d, overlaps)) << overlaps;
+}
+
+// Nine piers 5 ft apart in the channel, their holes running into each other:
+// every bottom is labelled with its row's elevation and no two texts touch,
+// at the scales suggested and at a plot scale that crowds them more.
+TEST_F(Pictures, TotalScourLabelsOfACrowdedBridgeMoveApart)
+{
+    const Project p = surveyedBridge();
+    BridgePierTable piers;
+    for (int i = 0; i < 9; ++i) {
+        const double ys = 3 + (i % 3) + 0.25 * i;
+        piers.rows.push_back(pierRow("Pier " + std::to_string(i + 1), 130 + 5 * i, 1.5, ys, 85 - ys));
+    }
+    const PlottingScaleTexts s = SuggestedScales(PictureKind::TotalScour, p.data, &p.results, { 800, 600, 96 }, &piers);
+    const PlottingScale suggested = ParsePlottingScales(s.horizontal, s.vertical);
+    for (const PlottingScale scale : { suggested, PlottingScale { 120, 4 }, PlottingScale { 20, 20 } }) {
+        build(PictureKind::TotalScour, p, scale.horizontal, scale.vertical, &piers);
+        for (const BridgePierRow& row : piers.rows)
+            EXPECT_TRUE(hasText(drawing(), "EL. " + FormatNumber(10, 2, row.elevation))) << row.id;
+        std::string overlaps;
+        EXPECT_TRUE(textsApart(drawing(), overlaps)) << scale.horizontal << " " << scale.vertical << "\n" << overlaps;
+    }
+}
+
+TEST_F(Pictures, TotalScourNeedsResultsAndASurveyedBridge)
+{
+    const BridgePierTable piers;
+    Project p = surveyedBridge();
+    const auto refused = [&](const Project& project, const ScourResults* results, const char* message) {
+        try {
+            BuildPicture(PictureKind::TotalScour, project.kind, project.data, results, { 50, 5 }, view, &piers);
+            ADD_FAILURE() << message;
+        } catch (const Error& e) {
+            EXPECT_STREQ(e.what(), message);
+        }
+        if (project.kind == WindowKind::Culvert)
+            return;
+        try {
+            SuggestedScales(PictureKind::TotalScour, project.data, results, { 800, 600, 96 }, &piers);
+            ADD_FAILURE() << message;
+        } catch (const Error& e) {
+            EXPECT_STREQ(e.what(), message);
+        }
+    };
+    refused(p, nullptr, NoScourResultsText);
+    Project culvert = p;
+    culvert.kind = WindowKind::Culvert;
+    refused(culvert, &culvert.results, TotalScourOfCulvertText);
+    Project flat = p;
+    flat.data.BridgeSection.Station = { 100 };
+    flat.data.BridgeSection.Elevation = { 90 };
+    refused(flat, &flat.results, NoTotalScourSectionText);
+    // The example without a surveyed section: said in words.
+    const Project english = loadExample("abutment-english.scf");
+    refused(english, &english.results, NoTotalScourSectionText);
+    // Without a pier table: the abutment holes and the contracted bed.
+    build(PictureKind::TotalScour, p);
+    EXPECT_TRUE(hasText(drawing(), "EL. 94.00"));
+}
+
+} // namespace
