@@ -11,31 +11,57 @@ namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
+// The segment of the points (X, Y) that holds x (the first one; at a
+// vertical step the one before it), or -1 outside them.
+int segmentAt(const std::vector<double>& xs, double x)
+{
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i)
+        if (x >= std::min(xs[i], xs[i + 1]) && x <= std::max(xs[i], xs[i + 1]))
+            return static_cast<int>(i);
+    return -1;
+}
+
+// The straight line of segment I at x.
+double onSegment(const std::vector<double>& xs, const std::vector<double>& ys, int i, double x)
+{
+    const double a = xs[i], b = xs[i + 1];
+    if (b == a)
+        return std::min(ys[i], ys[i + 1]);
+    return ys[i] + (ys[i + 1] - ys[i]) * (x - a) / (b - a);
+}
+
 // Straight between the points (X, Y) that hold x; NaN outside them.
 double between(const std::vector<double>& xs, const std::vector<double>& ys, double x)
 {
-    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-        const double a = xs[i], b = xs[i + 1];
-        if (x < std::min(a, b) || x > std::max(a, b))
-            continue;
-        if (b == a)
-            return std::min(ys[i], ys[i + 1]);
-        return ys[i] + (ys[i + 1] - ys[i]) * (x - a) / (b - a);
-    }
+    const int i = segmentAt(xs, x);
+    if (i >= 0)
+        return onSegment(xs, ys, i, x);
     if (xs.size() == 1 && x == xs.front())
         return ys.front();
     return NaN;
 }
 
-// The water surface or the deck's underside, whichever is lower, at x; NaN
-// where the deck does not reach (no opening there).
-double lidAt(const DeckProfile& deck, double waterSurface, double x)
-{
-    const double lowChord = lowChordAt(deck, x);
-    if (std::isnan(lowChord))
-        return NaN;
-    return std::min(waterSurface, lowChord);
-}
+// The ground and the deck's underside as straight lines over one stretch
+// between cuts, taken from the segments that hold its middle (so that a
+// vertical step at its end belongs to the stretch on its side).
+struct Stretch {
+    const ActualSection& section;
+    const DeckProfile& deck;
+    int ground = -1, lid = -1;
+    Stretch(const ActualSection& s, const DeckProfile& d, double middle)
+        : section(s)
+        , deck(d)
+        , ground(segmentAt(s.Station, middle))
+        , lid(d.PointCount() == 0 ? -2 : segmentAt(d.Station, middle))
+    {
+    }
+    bool open() const { return ground >= 0 && lid != -1; }
+    double groundAt(double x) const { return onSegment(section.Station, section.Elevation, ground, x); }
+    double lowChordAt(double x) const
+    {
+        return lid == -2 ? std::numeric_limits<double>::infinity() : onSegment(deck.Station, deck.LowChord, lid, x);
+    }
+};
 
 // Calls Piece(a, b, ya, yb) for every stretch of [X0, X1] over which the
 // depth runs straight from ya to yb, both >= 0.
@@ -57,12 +83,9 @@ void forEachPiece(const ActualSection& section, const DeckProfile& deck, double 
     // Within a stretch the ground and the low chord are straight; the lid
     // bends where the low chord meets the water surface, and the depth
     // where the ground meets the lid.
-    auto depthPiece = [&](double a, double b) {
-        const double ga = groundAt(section, a), gb = groundAt(section, b);
-        const double ta = lidAt(deck, waterSurface, a), tb = lidAt(deck, waterSurface, b);
-        if (std::isnan(ga) || std::isnan(gb) || std::isnan(ta) || std::isnan(tb))
-            return;
-        const double fa = ta - ga, fb = tb - gb;
+    auto depthPiece = [&](const Stretch& line, double a, double b) {
+        const double fa = std::min(waterSurface, line.lowChordAt(a)) - line.groundAt(a);
+        const double fb = std::min(waterSurface, line.lowChordAt(b)) - line.groundAt(b);
         if (fa <= 0 && fb <= 0)
             return;
         if (fa >= 0 && fb >= 0) {
@@ -79,17 +102,17 @@ void forEachPiece(const ActualSection& section, const DeckProfile& deck, double 
         const double a = cuts[i], b = cuts[i + 1];
         if (!(b > a))
             continue;
-        // Midpoint tests keep a stretch beyond the section or the deck out.
-        const double mid = 0.5 * (a + b);
-        if (std::isnan(groundAt(section, mid)) || std::isnan(lowChordAt(deck, mid)))
+        // Beyond the section or the deck no water stands.
+        const Stretch line(section, deck, 0.5 * (a + b));
+        if (!line.open())
             continue;
-        const double ca = lowChordAt(deck, a) - waterSurface, cb = lowChordAt(deck, b) - waterSurface;
+        const double ca = line.lowChordAt(a) - waterSurface, cb = line.lowChordAt(b) - waterSurface;
         if (std::isfinite(ca) && std::isfinite(cb) && ((ca < 0 && cb > 0) || (ca > 0 && cb < 0))) {
             const double xm = a + (b - a) * ca / (ca - cb);
-            depthPiece(a, xm);
-            depthPiece(xm, b);
+            depthPiece(line, a, xm);
+            depthPiece(line, xm, b);
         } else {
-            depthPiece(a, b);
+            depthPiece(line, a, b);
         }
     }
 }
@@ -110,8 +133,12 @@ double lowChordAt(const DeckProfile& deck, double x)
 
 double localDepth(const ActualSection& section, const DeckProfile& deck, double waterSurface, double x)
 {
-    const double depth = lidAt(deck, waterSurface, x) - groundAt(section, x);
-    return depth > 0 ? depth : 0.0; // NaN (off the section or the deck) is no water
+    // Off the section or beyond the deck (NaN) no water stands.
+    const double lowChord = lowChordAt(deck, x), ground = groundAt(section, x);
+    if (std::isnan(lowChord) || std::isnan(ground))
+        return 0.0;
+    const double depth = std::min(waterSurface, lowChord) - ground;
+    return depth > 0 ? depth : 0.0;
 }
 
 double depthPowerIntegral(
