@@ -112,8 +112,8 @@ std::string pierHydraulicsSource(const PierHydraulics& h)
 {
     const std::string unit = h.modelUnits == UnitOption::Metric ? "m" : "ft";
     return "River station " + number(h.sectionStation) + (h.reach.empty() ? "" : " (" + h.reach + ")") + ", "
-        + zoneName(h.zone) + ", y1 at the pier " + shown(h.depth) + " " + unit + " (zone average "
-        + shown(h.zoneDepth) + " " + unit + "): water surface " + shown(h.waterSurface) + " " + unit;
+        + zoneName(h.zone) + ", y1 at the pier " + shown(h.depth) + " " + unit + " (zone average " + shown(h.zoneDepth)
+        + " " + unit + "): water surface " + shown(h.waterSurface) + " " + unit;
 }
 
 } // namespace scour
