@@ -82,12 +82,13 @@ TEST(DrawCommand, WritesThePictureTheWindowBuilds)
 // The total scour picture of the example with piers: the picture the window
 // builds from the run and the scour at every pier, a file a DXF reader
 // audits with no error, each pier hole's bottom labelled with the elevation
-// of its row.
+// of its row. (The example's piers have no width, so no hole is dug; the
+// holes of its piers with a pier type are tested with the pictures.)
 TEST(DrawCommand, TotalScourOfTheExampleWithPiers)
 {
+    const std::string file = example("abutment-piers-sections.scf");
     const std::string out = tempFile("cli_total.dxf");
     std::filesystem::remove(out);
-    const std::string file = example("abutment-piers-sections.scf");
     const ScourRun run = runScour(drawCommand(file, "--picture total", out));
     ASSERT_EQ(run.status, 0) << run.out;
 
@@ -105,18 +106,21 @@ TEST(DrawCommand, TotalScourOfTheExampleWithPiers)
 
     const ReadBack r = readBack(out);
     EXPECT_EQ(r.AuditErrors, 0) << joined(r.Lines);
-    int holes = 0;
     for (const BridgePierRow& row : piers.rows) {
         if (!row.computed)
             continue;
-        ++holes;
         const std::string label = " EL. " + FormatNumber(10, 2, row.elevation);
         bool found = false;
         for (const std::string& t : r.All("text"))
             found = found || t.ends_with(label);
         EXPECT_TRUE(found) << row.id << label << "\n" << joined(r.All("text"));
     }
-    EXPECT_EQ(holes, 3) << "every pier of the example has its hole";
+    for (const char* label : { " D/S WATER EL.104.60", " U/S WATER EL.105.10" }) {
+        bool found = false;
+        for (const std::string& t : r.All("text"))
+            found = found || t.ends_with(label);
+        EXPECT_TRUE(found) << label << "\n" << joined(r.All("text"));
+    }
     std::filesystem::remove(out);
 }
 

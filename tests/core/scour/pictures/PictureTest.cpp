@@ -958,6 +958,46 @@ TEST_F(Pictures, TotalScourLabelsOfACrowdedBridgeMoveApart)
     }
 }
 
+// The example with piers and the bridge's pier type typed (3 ft wide
+// square-nosed piers, 30 ft long): the scour at every pier as the run
+// computes it. Each computed pier's hole bottom lies on the scour line at
+// its station and row elevation, is labelled with that elevation, and the
+// file a DXF reader reads back has no audit error.
+TEST_F(Pictures, TotalScourOfTheExampleWithItsPierType)
+{
+    Project p;
+    ScourProjectText text = loadProject(example("abutment-piers-sections.scf"), p.kind);
+    text.pierWidth = "3";
+    text.pierLength = "30";
+    text.pierNose = "Square nose";
+    text.pierK3 = "1.1";
+    p.data = ReadPictureInputs(PictureKind::TotalScour, p.kind, text);
+    p.results = computeScour(p.data, p.kind);
+    const BridgePierTable piers = computeBridgePiers(text, p.data, p.results);
+    build(PictureKind::TotalScour, p, 40, 4, &piers);
+    const auto line = verticesOf(*polylinesInColor(drawing(), ScourLineColor).at(0));
+    const std::string out = tempFile("picture_total.dxf");
+    view.ExportDxf(out);
+    const ReadBack r = readBack(out);
+    EXPECT_EQ(r.AuditErrors, 0) << joined(r.Lines);
+    const std::vector<std::string> texts = r.All("text");
+    int holes = 0;
+    for (const BridgePierRow& row : piers.rows) {
+        ASSERT_TRUE(row.computed) << row.id << ": " << row.note;
+        ++holes;
+        const bool onLine = std::any_of(line.begin(), line.end(), [&row](const TPoint& q) {
+            return std::fabs(q.X - (row.station - row.width / 2)) < 1e-9 && std::fabs(q.Y - 10 * row.elevation) < 1e-9;
+        });
+        EXPECT_TRUE(onLine) << row.id;
+        const std::string label = " EL. " + FormatNumber(10, 2, row.elevation);
+        EXPECT_TRUE(
+            std::any_of(texts.begin(), texts.end(), [&label](const std::string& t) { return t.ends_with(label); }))
+            << row.id << label;
+    }
+    EXPECT_EQ(holes, 3);
+    std::filesystem::remove(out);
+}
+
 TEST_F(Pictures, TotalScourNeedsResultsAndASurveyedBridge)
 {
     const BridgePierTable piers;
