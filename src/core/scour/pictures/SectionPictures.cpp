@@ -204,8 +204,8 @@ private:
             d.AddPolyline(std::move(list), PictureLayer, flags);
     }
 
-    // The cell a text of the label height covers when it is written left
-    // (Placement 1) or right (-1) of X, centred on Y: the height of the
+    // The cell a text of the label height covers when it starts at X
+    // (Placement 1) or ends there (-1), centred on Y: the height of the
     // drawing font's text cell, taller than the letters.
     TExtent labelCell(const std::string& text, double x, double y, int placement) const
     {
