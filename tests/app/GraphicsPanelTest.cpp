@@ -400,10 +400,13 @@ private slots:
         DialogDriver::setNextFileName(kExamples + "culvert-arched.csf");
         culvert.Open1Click();
         culvert.Run1Click();
-        DialogDriver::recorded().clear();
-        abutment.findChild<QAction*>("ScourResults1")->trigger();
-        QCOMPARE(DialogDriver::recorded(), QStringList { "Warning: The scour data is overriden, Please run again" });
-        QVERIFY(!hasGeometry(abutment.graphicPage()->panel()->Drawing()));
+        for (const char* action : { "ScourResults1", "TotalScour1" }) {
+            DialogDriver::recorded().clear();
+            abutment.findChild<QAction*>(action)->trigger();
+            QCOMPARE(
+                DialogDriver::recorded(), QStringList { "Warning: The scour data is overriden, Please run again" });
+            QVERIFY(!hasGeometry(abutment.graphicPage()->panel()->Drawing()));
+        }
     }
 
     void exportDxfWritesTheDrawing()
