@@ -2,6 +2,7 @@
 
 #include "support/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -133,7 +134,10 @@ SheppardMelvilleResult sheppardMelville(
         relativeScour = r.f1 * (2.2 * (ratio - 1) / (peak - 1) + 2.5 * r.f3 * (peak - ratio) / (peak - 1));
     else
         relativeScour = 2.2 * r.f1;
-    r.ys = relativeScour * r.aStar;
+    // Just above 0.4 Vc f2 = 1 - 1.2 ln(0.4)^2 is slightly negative: the
+    // equation meets the no-scour range at a depth a hair below 0, which is
+    // no scour.
+    r.ys = std::max(0.0, relativeScour * r.aStar);
     r.applies = true;
     return r;
 }

@@ -103,10 +103,11 @@ TEST(SheppardMelville, RegimesMeetAtTheirBounds)
     EXPECT_NEAR(ysAt(at.Vc), 3 * 2.5 * at.f1 * at.f3, 1e-12);
     EXPECT_NEAR(ysAt(at.Vlp), 3 * 2.2 * at.f1, 1e-12);
     EXPECT_NEAR(ysAt(at.Vlp * (1 + 1e-12)), ysAt(at.Vlp), 1e-9);
-    // From 0.4 Vc the clear-water equation applies (f2 = 1 - 1.2 ln(0.4)^2 is
-    // negative there: the equation, as published, gives a negative depth).
+    // From 0.4 Vc the clear-water equation applies; f2 = 1 - 1.2 ln(0.4)^2
+    // is slightly negative there, and a depth below 0 is no scour.
     EXPECT_EQ(ysAt(at.Vc * 0.4 * (1 - 1e-12)), 0.0);
-    EXPECT_NE(ysAt(at.Vc * 0.4), 0.0);
+    EXPECT_EQ(ysAt(at.Vc * 0.4), 0.0);
+    EXPECT_GT(ysAt(at.Vc * 0.41), 0.0);
 }
 
 TEST(SheppardMelville, SharpNoseTakesOneAndSaysSo)
