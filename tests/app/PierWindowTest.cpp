@@ -2,9 +2,11 @@
 
 #include "DialogDriver.h"
 #include "forms/ProgramPlaces.h"
+#include "forms/WindowParts.h"
 #include "pier/DebrisForm.h"
 #include "pier/PierFile.h"
 #include "pier/PierForm.h"
+#include "pier/SheppardMelville.h"
 #include "scour/ScourMainForm.h"
 #include "shell/HelpSystem.h"
 #include "shell/MessageBox.h"
@@ -19,6 +21,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -52,6 +55,20 @@ void open(TPierForm& window, const QString& path)
 {
     DialogDriver::setNextFileName(path);
     window.Open1Click();
+}
+
+QString methodsText(TPierForm& window)
+{
+    return window.findChild<QTextEdit*>("MethodsEdit")->toPlainText();
+}
+
+// The words after Label on the first line of Page that starts with it.
+QStringList wordsAfter(const QString& page, const QString& label)
+{
+    for (const QString& line : page.split('\n'))
+        if (line.startsWith(label))
+            return line.mid(label.size()).split(' ', Qt::SkipEmptyParts);
+    return {};
 }
 
 QStringList historyMenu(TPierForm& window)
@@ -223,6 +240,41 @@ private slots:
         window.findChild<QAction*>("Redo1")->trigger();
         QCOMPARE(edit(window, "Y1Ed")->text(), QString("20.69"));
         QVERIFY(window.inputModified());
+    }
+
+    // After a run of option 1 the Methods page shows the window's CSU depth
+    // beside Sheppard-Melville's for the same pier; an edit makes it say
+    // the input changed, as the Output page does.
+    void methodsPageComparesSheppardMelville()
+    {
+        TPierForm window;
+        open(window, kExamples + "pier-option1.psf");
+        window.findChild<QAction*>("Run1")->trigger();
+        QVERIFY2(DialogDriver::recorded().filter("Error").isEmpty(), qPrintable(DialogDriver::recorded().join('\n')));
+        const QString page = methodsText(window);
+        QVERIFY2(page.contains("CSU (HEC-18)") && page.contains("Sheppard-Melville (FDOT"), qPrintable(page));
+        // The example: y1 12.4 ft, V1 8.2 fps, a 5 ft, L 30 ft, aligned,
+        // K1 = 1 (round), D50 0.009 ft; the CSU depth of its report.
+        const scour::SheppardMelvilleResult sm
+            = scour::sheppardMelville(12.4, 8.2, 5, 30, 0, scour::PierNose::Round, 0.009);
+        QVERIFY(sm.applies);
+        QCOMPARE(
+            wordsAfter(page, "  Nose shape taken for Sheppard-Melville"), QStringList({ "round", "(or", "circular)" }));
+        const QStringList depths = wordsAfter(page, "  Local scour depth ys (ft)");
+        QCOMPARE(depths.size(), 2);
+        QCOMPARE(depths[0], QString("10.307"));
+        QCOMPARE(depths[1].toDouble(), std::round(sm.ys * 1000) / 1000);
+        QCOMPARE(wordsAfter(page, "  Effective width a* = Ksf aproj (ft)"), QStringList("5.000"));
+
+        type(window, "Y1Ed", "12.5");
+        QCOMPARE(methodsText(window), WindowParts::outdatedResultsNote());
+        QCOMPARE(window.outputText(), WindowParts::outdatedResultsNote());
+        // Another option is not compared.
+        window.findChild<QRadioButton*>("WidePierRB")->setChecked(true);
+        type(window, "KsEd", "0.009");
+        window.findChild<QAction*>("Run1")->trigger();
+        QVERIFY(methodsText(window).contains("is made for option 1"));
+        QVERIFY(!methodsText(window).contains("Sheppard-Melville (FDOT"));
     }
 
     void computationStopsLeaveTheOutputEmpty()

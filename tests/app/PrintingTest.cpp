@@ -661,6 +661,37 @@ private slots:
         QVERIFY(printed.join('\n').contains("Froehlich (HEC-18 4th ed.)"));
         QCOMPARE(bold, QStringList({ "Contraction scour", "Abutment scour" }));
     }
+
+    // The pier window likewise: with its "Methods" page shown, File > Print
+    // previews the CSU and Sheppard-Melville comparison, not the report.
+    void printOfThePierMethodsPage()
+    {
+        TPierForm window({}, m_place);
+        DialogDriver::setNextFileName(QStringLiteral(SCOUR_SOURCE_DIR "/examples/pier-option1.psf"));
+        window.Open1Click();
+        window.findChild<QAction*>("Run1")->trigger();
+        auto* pages = window.findChild<QTabWidget*>("PageControl1");
+        pages->setCurrentWidget(window.findChild<QWidget*>("MethodsPage"));
+        window.findChild<QAction*>("Print1")->trigger();
+        QVERIFY(preview()->isVisible());
+        QStringList printed, bold;
+        for (int page = 1; page <= printer()->pageCount(); ++page)
+            for (const auto& t : printer()->pageTexts(page))
+                if (!t.header) {
+                    printed << t.text;
+                    if (t.font.bold())
+                        bold << t.text;
+                }
+        QVERIFY(!printed.isEmpty());
+        QCOMPARE(printed.first(), QString("Pier local scour: the CSU equation beside the Sheppard-Melville equation"));
+        QCOMPARE(bold.size(), 4);
+        QVERIFY(bold.contains("Sheppard-Melville (FDOT; HEC-18 5th edition)"));
+
+        // Back on the Output page, Print takes the numbered report.
+        pages->setCurrentWidget(window.findChild<QWidget*>("TabSheet4"));
+        window.findChild<QAction*>("Print1")->trigger();
+        QVERIFY(bodyLines(printer(), 1).first().startsWith("1:   *"));
+    }
 };
 
 int main(int argc, char** argv)

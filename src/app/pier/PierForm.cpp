@@ -6,6 +6,7 @@
 #include "pier/DebrisForm.h"
 #include "pier/PierFile.h"
 #include "pier/PierHydraulicsDialog.h"
+#include "pier/PierMethods.h"
 #include "pier/PierReport.h"
 #include "printing/ReportPrinting.h"
 #include "printing/ReportView.h"
@@ -139,6 +140,7 @@ TPierForm::TPierForm(std::shared_ptr<scour::HecRasSource> hecras, PreviewPlace p
     m_footingPage = buildFootingPage();
     m_pages->addTab(m_footingPage, "Footing/Pile group data");
     m_pages->addTab(WindowParts::reportPage("OutputMemo", m_output), "Output");
+    m_pages->addTab(buildMethodsPage(), "Methods");
     const char* pageNames[] = { "TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4" };
     for (int i = 0; i < 4; ++i)
         m_pages->widget(i)->setObjectName(pageNames[i]);
@@ -184,11 +186,16 @@ TPierForm::TPierForm(std::shared_ptr<scour::HecRasSource> hecras, PreviewPlace p
     connect(m_model, &ProjectModel::fieldChanged, this, &TPierForm::showField);
     connect(m_model, &ProjectModel::otherChanged, this, &TPierForm::showOptions);
     connect(m_model, &ProjectModel::replaced, this, &TPierForm::showAll);
-    // The Output page does not show the report of an earlier input as
-    // current: at the first change after a run it says the input changed.
+    // The Output and Methods pages do not show the results of an earlier
+    // input as current: at the first change after a run they say the input
+    // changed.
     connect(m_model, &ProjectModel::revisionChanged, this, [this] {
-        if (!m_report.empty() && !resultsCurrent())
-            m_output->setPlainText(WindowParts::outdatedResultsNote());
+        if (m_report.empty() || resultsCurrent())
+            return;
+        const QString note = WindowParts::outdatedResultsNote();
+        for (QTextEdit* box : { m_output, m_methodsBox })
+            if (box->toPlainText() != note)
+                box->setPlainText(note);
     });
 
     showAll();
@@ -361,6 +368,18 @@ QWidget* TPierForm::buildFootingPage()
     return page;
 }
 
+QWidget* TPierForm::buildMethodsPage()
+{
+    QWidget* page = WindowParts::reportPage("MethodsEdit", m_methodsBox);
+    page->setObjectName("MethodsPage");
+    return page;
+}
+
+const scour::Report& TPierForm::shownReport() const
+{
+    return m_pages->currentWidget() == m_methodsBox->parentWidget() ? m_methods : m_report;
+}
+
 void TPierForm::buildMenus()
 {
     auto add = [this](QMenu* menu, const char* name, const QString& text, auto slot) {
@@ -512,7 +531,9 @@ void TPierForm::clearInput()
     scour::PierText fresh = m_model->text();
     scour::ClearPierFields(fresh);
     m_report.clear();
+    m_methods.clear();
     m_output->clear();
+    m_methodsBox->clear();
     m_model->reset(std::move(fresh));
     m_pages->setCurrentIndex(kProjectPage);
 }
@@ -525,7 +546,9 @@ void TPierForm::readFile(const std::string& name)
     scour::ReadPierFile(name, text);
     // The report of the previous project would print under the new name.
     m_report.clear();
+    m_methods.clear();
     m_output->clear();
+    m_methodsBox->clear();
     m_model->reset(std::move(text));
     m_pages->setCurrentIndex(kProjectPage);
 }
@@ -582,13 +605,16 @@ void TPierForm::Print1Click()
     if (!resultsCurrent()) {
         if (!WindowParts::askToRunAgain(this))
             return;
+        // The command goes on from the page it was chosen on.
+        const int page = m_pages->currentIndex();
         Run1Click();
         if (!resultsCurrent())
             return;
+        m_pages->setCurrentIndex(page);
     }
     QFont font = m_output->font();
     font.setPointSize(8);
-    Printing::printReport(this, *m_preview, m_report, fileName(), font);
+    Printing::printReport(this, *m_preview, shownReport(), fileName(), font);
 }
 
 // ---- run -----------------------------------------------------------------------------------
@@ -609,16 +635,21 @@ void TPierForm::Run1Click()
     if (!parseInput())
         return; // the report of the previous run stays
     m_report.clear();
+    m_methods.clear();
     m_output->clear();
+    m_methodsBox->clear();
     try {
         m_results = scour::ComputePier(m_input);
-        m_report = scour::WritePierReport(m_text, m_input, m_results, ss(reportTimeStamp()));
+        const std::string timeStamp = ss(reportTimeStamp());
+        m_report = scour::WritePierReport(m_text, m_input, m_results, timeStamp);
+        m_methods = scour::WritePierMethodsReport(m_text, m_input, m_results, timeStamp);
         m_runRevision = m_model->revision();
     } catch (const scour::Error& e) {
         Messages::showError(this, e.what());
         return;
     }
     ReportView::show(m_output, m_report);
+    ReportView::show(m_methodsBox, m_methods);
     m_pages->setCurrentWidget(m_output->parentWidget());
 }
 

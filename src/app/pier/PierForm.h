@@ -1,6 +1,7 @@
 #pragma once
 // The pier local scour window: the pier inputs on three pages, the option
-// layout, the run with its numbered report on the "Output" page, the pier
+// layout, the run with its numbered report on the "Output" page and the CSU
+// result beside the Sheppard-Melville equation on the "Methods" page, the pier
 // project files (.psf) with the recent-file list, printing, and the import of
 // a pier's flow depth, velocity, width and skew from a HEC-RAS model
 // (Tools > "Import HEC-RAS hydraulics...").
@@ -75,7 +76,8 @@ public:
     void Save1Click();
     void Saveas1Click();
     // Print after the input changed since the last run asks "Run now?"
-    // first (No prints nothing).
+    // first (No prints nothing). It prints the Methods page while that page
+    // is shown, else the numbered report.
     void Print1Click();
     void Run1Click();
     // True when the report belongs to the input the boxes show.
@@ -97,6 +99,10 @@ private:
     QWidget* buildProjectPage();
     QWidget* buildScourDataPage();
     QWidget* buildFootingPage();
+    QWidget* buildMethodsPage();
+    // The report of the page shown: the Methods page, or else the numbered
+    // report.
+    const scour::Report& shownReport() const;
     void buildMenus();
     // The rows of the fields the table places in Group: label, edit box and,
     // beside it, the field's pick button or note.
@@ -125,6 +131,7 @@ private:
     scour::PierInput m_input;
     scour::PierResults m_results;
     scour::Report m_report;
+    scour::Report m_methods; // the Methods page of the last run
     ProjectDocument* m_document = nullptr;
 
     QTabWidget* m_pages = nullptr;
@@ -142,6 +149,7 @@ private:
     QGroupBox* m_pileGroup = nullptr;
     QWidget* m_footingPage = nullptr;
     QTextEdit* m_output = nullptr;
+    QTextEdit* m_methodsBox = nullptr;
     QMenu* m_fileMenu = nullptr;
     QAction* m_printSeparator = nullptr;
     QAction* m_exitAction = nullptr;

@@ -30,9 +30,14 @@ enum class PierNose { Square, Round, Circular, Sharp };
 // "square", "round", "circular", "sharp".
 std::string pierNoseKey(PierNose nose);
 
+// The nose shape an entered K1 stands for, as the pier window's pick menu
+// writes it: 1.1 square, 0.9 sharp, any other value round.
+PierNose pierNoseFromK1(double K1);
+
 struct SheppardMelvilleResult {
     // False when the equation does not apply (D50 outside 0.1-100 mm, no
-    // depth or width); Note then says why and the values below are NaN.
+    // depth or width); Note then says why, ys and the values not computed
+    // are NaN.
     bool applies = false;
     // Why it does not apply, or what was assumed (the sharp nose's 1.0).
     std::string note;
@@ -48,7 +53,9 @@ struct SheppardMelvilleResult {
 };
 
 // Y1 and A, L and D50 in ft, V1 in ft/s, Theta in degrees (its absolute
-// value is used).
+// value is used). A blank value is NaN. L is needed only at an angle of
+// attack. The intermediates computed before a reason not to apply stay
+// filled (the projected width and Ksf without D50); F2 is NaN at V1 = 0.
 SheppardMelvilleResult sheppardMelville(
     double y1, double V1, double a, double L, double thetaDegrees, PierNose nose, double D50);
 
