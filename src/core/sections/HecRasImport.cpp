@@ -378,7 +378,8 @@ BridgeApproachTexts importBridgeAndApproach(const THECRasGeometry& geometry, int
         texts.piers.push_back({ id + ")", std::string(), fieldNumber(side.Station - toes.left), width });
     }
     if (!piers.empty())
-        texts.note += "The pier scour elevations are not in the model: type each pier's total scour elevation in "
+        texts.note += "The pier scour elevations are not in the model: give the bridge's pier type on the Pier "
+                      "Data page and press \"Compute pier scour\", or type each pier's total scour elevation in "
                       "the pier table (the piers are read down to the first row without one).\n";
     return texts;
 }

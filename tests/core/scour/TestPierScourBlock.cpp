@@ -49,6 +49,8 @@ TEST(PierScourBlock, EveryTextAndCellSurvivesASaveAndAReopen)
     ScourProjectText p = withPierType();
     p.hecrasSource.projectFile = "bridge.prj"; // the block follows the HEC-RAS source block
     p.hecrasSource.profile = "100 yr";
+    EXPECT_EQ(formatProjectFile(p, WindowKind::Abutment),
+        readTextFile(std::string(SCOUR_TEST_DATA) + "/scour/bridge_pier_scour.scf"));
     for (const auto& [name, file] : { std::pair { "final", formatProjectFile(p, WindowKind::Abutment) },
              std::pair { "draft", formatDraftProjectFile(p, WindowKind::Abutment) } }) {
         EXPECT_NE(file.find("\r\nPier scour\r\nwidth=4\r\nlength=40\r\nnose=Round nose\r\nangle=10\r\nK3=1.1\r\n"
