@@ -22,6 +22,7 @@ int runTool(const Words& words, std::ostream& out);
 int runVc(const Words& words, std::ostream& out);
 int runRiprap(const Words& words, std::ostream& out);
 int runCompare(const Words& words, std::ostream& out);
+int runPiers(const Words& words, std::ostream& out);
 
 // Project kinds, one function per file kind, each in its subsystem's file
 // (AbutmentCli.cpp, CulvertCli.cpp, PierCli.cpp, RockCli.cpp).

@@ -132,6 +132,12 @@ void JsonObject::object(const std::string& k, const JsonObject& value)
     m_body += indented;
 }
 
+void JsonObject::stringOrNull(const std::string& k, const std::string& value)
+{
+    key(k);
+    m_body += value.empty() ? std::string("null") : quote(value);
+}
+
 void JsonObject::numberOrNull(const std::string& k, double value)
 {
     key(k);

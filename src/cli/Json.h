@@ -25,6 +25,8 @@ public:
     // Numbers where NaN means "no value" (a zone without flow): null.
     void numberOrNull(const std::string& key, double value);
     void numbersOrNull(const std::string& key, const std::vector<double>& values);
+    // A text where an empty one means "no value": null.
+    void stringOrNull(const std::string& key, const std::string& value);
     // Booleans where an empty value means "no value": null.
     void optionalBooleans(const std::string& key, const std::vector<std::optional<bool>>& values);
 

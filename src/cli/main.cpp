@@ -30,6 +30,9 @@ Commands:
   compare FILE.scf|FILE.csf
         HEC-18's published contraction and abutment scour methods beside the
         program's own, as one JSON object in internal English units.
+  piers FILE.scf|FILE.csf
+        The scour at every pier of the pier grid (CSU and Sheppard-Melville,
+        total scour elevation) as a JSON array, in the project's units.
   batch FILE... [--csv OUT]
         Run many projects; one summary row each (errors are rows too).
         Writes CSV to OUT, or to standard output without --csv.
@@ -75,6 +78,10 @@ const std::map<std::string, const char*>& commandUsage()
             "Usage: scour compare FILE.scf|FILE.csf\n"
             "  HEC-18's published contraction and abutment scour methods beside the program's own, as one JSON\n"
             "  object in internal English units (zones [left, channel, right], sides [left, right], null n/a).\n" },
+        { "piers",
+            "Usage: scour piers FILE.scf|FILE.csf\n"
+            "  The scour at every pier of the pier grid as a JSON array, one object per pier, in the\n"
+            "  project's units (zone 0 left overbank, 1 channel, 2 right overbank; null n/a).\n" },
         { "batch",
             "Usage: scour batch FILE... [--csv OUT]\n"
             "  Run many projects; one summary row each (errors are rows too). Writes CSV to OUT, or to\n"
@@ -151,6 +158,7 @@ int run(const std::string& command, std::vector<std::string> words)
         { "report", runReport },
         { "results", runResults },
         { "compare", runCompare },
+        { "piers", runPiers },
         { "batch", runBatch },
         { "draw", runDraw },
         { "hecras", runHecras },

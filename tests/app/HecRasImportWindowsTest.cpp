@@ -462,12 +462,13 @@ private slots:
             QCOMPARE(bridges, wantBridges);
             QCOMPARE(log,
                 QStringList({ "3", "12", "Pier 1 (sta 2250)", "3", "2",
-                    "River station 45411 (Baxter River, Lower Reach), channel: water surface 61.52 ft, profile Big",
+                    "River station 45411 (Baxter River, Lower Reach), channel, y1 at the pier 10.93 ft (zone average "
+                    "20.69 ft): water surface 61.52 ft, profile Big",
                     "Baxter.p02 has no results file (Baxter.p02.hdf)", "ok off", "Bridge 77737 has no piers", "ok off",
-                    "River station 45411 (Baxter River, Lower Reach), right overbank: water surface 61.52 ft, "
-                    "profile Big" }));
+                    "River station 45411 (Baxter River, Lower Reach), right overbank, y1 at the pier 5.68 ft (zone "
+                    "average 4.29 ft): water surface 61.52 ft, profile Big" }));
             const scour::PierHydraulicsTexts want = wantFor(4, 3);
-            QCOMPARE(want.y1, std::string(metric ? "1.31" : "4.29"));
+            QCOMPARE(want.y1, std::string(metric ? "1.73" : "5.68"));
             for (const auto& [name, value] : std::vector<std::pair<const char*, std::string>> {
                      { "Y1Ed", want.y1 }, { "V1Ed", want.V1 }, { "aEd", want.a }, { "ThetaEd", want.theta } }) {
                 QCOMPARE(text(window, name), qs(value));

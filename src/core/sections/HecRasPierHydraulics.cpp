@@ -1,5 +1,7 @@
 #include "sections/HecRasPierHydraulics.h"
 
+#include "sections/HecRasImport.h"
+#include "sections/PierSites.h"
 #include "support/Error.h"
 #include "support/NumberText.h"
 
@@ -74,12 +76,23 @@ PierHydraulics pierHydraulics(
         RaiseError(results.fileName + ": the results hold no profile " + std::to_string(profile + 1));
     const ProfileValues& p = values.profiles[profile];
     h.waterSurface = p.waterSurface;
-    h.depth = p.hydraulicDepth[h.zone];
-    h.velocity = p.velocity[h.zone];
-    if (!std::isfinite(h.depth) || !std::isfinite(h.velocity) || !(p.flow[h.zone] > 0.0))
+    h.zoneDepth = p.hydraulicDepth[h.zone];
+    h.zoneVelocity = p.velocity[h.zone];
+    if (!std::isfinite(h.zoneDepth) || !std::isfinite(h.zoneVelocity) || !(p.flow[h.zone] > 0.0))
         RaiseError("The pier at station " + number(h.pierStation) + " stands in the " + zoneName(h.zone)
             + " of river station " + number(h.sectionStation) + ", which carries no flow in profile "
             + results.profileNames[profile]);
+    // The depth at the pier and the zone's flow shared out by conveyance, as
+    // the abutment window finds it at each pier of a bridge, not the zone's
+    // average: over the thalweg the pier sees more.
+    const PierSite site = pierSite(actualSectionOf(section), DeckProfile {}, h.waterSurface, h.pierStation, p.flow,
+        PierHydraulicsChoice::LocalValues);
+    if (!(site.depth > 0.0))
+        RaiseError("The pier at station " + number(h.pierStation) + " stands above the water surface "
+            + shown(h.waterSurface) + " of profile " + results.profileNames[profile] + " at river station "
+            + number(h.sectionStation));
+    h.depth = site.depth;
+    h.velocity = site.velocity;
     h.width = PierWidthAt(pier.Upstream, h.waterSurface);
     h.skew = pier.Skew;
     return h;
@@ -99,7 +112,8 @@ std::string pierHydraulicsSource(const PierHydraulics& h)
 {
     const std::string unit = h.modelUnits == UnitOption::Metric ? "m" : "ft";
     return "River station " + number(h.sectionStation) + (h.reach.empty() ? "" : " (" + h.reach + ")") + ", "
-        + zoneName(h.zone) + ": water surface " + shown(h.waterSurface) + " " + unit;
+        + zoneName(h.zone) + ", y1 at the pier " + shown(h.depth) + " " + unit + " (zone average " + shown(h.zoneDepth)
+        + " " + unit + "): water surface " + shown(h.waterSurface) + " " + unit;
 }
 
 } // namespace scour

@@ -10,8 +10,10 @@
 //   station, split by the section's bank stations: left overbank below the
 //   left bank, right overbank beyond the right bank, else the channel (the
 //   banks themselves count as channel).
-// - y1 and V1: the zone's hydraulic depth (flow area / top width) and
-//   average velocity for the profile.
+// - y1 and V1: the depth at the pier's station (the profile's water surface
+//   less the ground there) and the local velocity, the zone's flow shared
+//   out across the zone by conveyance (PierSites.h), not the zone's average:
+//   a pier over the thalweg sees the deeper, faster water.
 // - a: the pier's upstream width at the profile's water surface elevation at
 //   that section, interpolated in the pier's width table (PierWidthAt).
 // - theta: the pier's skew ("Pier Skew"), degrees.
@@ -43,8 +45,10 @@ struct PierHydraulics {
     double pierStation = 0.0; // upstream station of the pier
     int zone = 2; // 1 left overbank, 2 channel, 3 right overbank
     double waterSurface = 0.0;
-    double depth = 0.0; // hydraulic depth of the zone
-    double velocity = 0.0; // average velocity of the zone
+    double depth = 0.0; // at the pier
+    double velocity = 0.0; // local velocity at the pier
+    double zoneDepth = 0.0; // hydraulic depth of the zone (HEC-RAS's)
+    double zoneVelocity = 0.0; // average velocity of the zone (HEC-RAS's)
     double width = 0.0; // pier width at the water surface
     double skew = 0.0; // degrees
     UnitOption modelUnits = UnitOption::English;

@@ -655,11 +655,15 @@ TEST(HecRasPierHydraulics, BaxterPiersInEachZone)
     // The upstream section of the Railroad bridge (45411) has its banks at
     // 2248.73 and 2510.43; that of the Highway bridge (44444) at 3429.03 and
     // 3873.88.
+    // y1 is the depth at the pier, V1 the zone's flow shared out by
+    // conveyance: pier 1 of the Railroad bridge stands at 2250 on the bank's
+    // slope (ground 50.59 between 51.08 at 2248.73 and 46.91 at 2259.58), so
+    // y1 = 61.52 - 50.59 = 10.93 ft where the channel's hydraulic depth is
+    // 20.69 ft.
     const Case cases[] = {
-        { 4, 0, 2, 45411, "Lower Reach", { "20.69", "5.03", "10", "0" }, { "6.31", "1.53", "3.05", "0" } },
-        { 4, 3, 3, 45411, "Lower Reach", { "4.29", "1.79", "10", "0" }, { "1.31", "0.55", "3.05", "0" } },
-        { 5, 0, 1, 44444, "Lower Reach", { "4.14", "1.32", "4", "0" }, { "1.26", "0.4", "1.22", "0" } },
-        { 5, 2, 2, 44444, "Lower Reach", { "19.18", "3.65", "4", "0" }, { "5.85", "1.11", "1.22", "0" } },
+        { 4, 0, 2, 45411, "Lower Reach", { "10.93", "3.04", "10", "0" }, { "3.33", "0.93", "3.05", "0" } },
+        { 4, 3, 3, 45411, "Lower Reach", { "5.68", "2", "10", "0" }, { "1.73", "0.61", "3.05", "0" } },
+        { 5, 2, 2, 44444, "Lower Reach", { "17.94", "3.33", "4", "0" }, { "5.47", "1.01", "1.22", "0" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.bridge) + "/" + std::to_string(c.pier));
@@ -667,11 +671,12 @@ TEST(HecRasPierHydraulics, BaxterPiersInEachZone)
         EXPECT_EQ(h.zone, c.zone);
         EXPECT_DOUBLE_EQ(h.sectionStation, c.section);
         EXPECT_EQ(h.reach, std::string("Baxter River, ") + c.reach);
-        // The zone's values of the results, as HEC-RAS wrote them.
+        // The zone's values of the results, as HEC-RAS wrote them, beside
+        // the pier's own.
         const ProfileValues& p
             = results.sections[findSection(results, FormatNumberTrim(12, 4, c.section), c.reach)].profiles[0];
-        EXPECT_EQ(h.depth, p.hydraulicDepth[c.zone]);
-        EXPECT_EQ(h.velocity, p.velocity[c.zone]);
+        EXPECT_EQ(h.zoneDepth, p.hydraulicDepth[c.zone]);
+        EXPECT_EQ(h.zoneVelocity, p.velocity[c.zone]);
         EXPECT_EQ(h.waterSurface, p.waterSurface);
         const PierHydraulicsTexts english = pierHydraulicsTexts(h, UnitOption::English);
         const PierHydraulicsTexts metric = pierHydraulicsTexts(h, UnitOption::Metric);
@@ -683,7 +688,12 @@ TEST(HecRasPierHydraulics, BaxterPiersInEachZone)
         }
     }
     EXPECT_EQ(pierHydraulicsSource(pierHydraulics(g, results, 4, 0, 0)),
-        "River station 45411 (Baxter River, Lower Reach), channel: water surface 61.52 ft");
+        "River station 45411 (Baxter River, Lower Reach), channel, y1 at the pier 10.93 ft (zone average 20.69 ft): "
+        "water surface 61.52 ft");
+    // The Highway bridge's first pier stands on the floodplain above the
+    // water of its upstream section: no depth to take.
+    EXPECT_EQ(errorOf([&] { pierHydraulics(g, results, 5, 0, 0); }),
+        "The pier at station 3300 stands above the water surface 61.43 of profile Big at river station 44444");
     EXPECT_EQ(errorOf([&] { pierHydraulics(g, results, 1, 0, 0); }), "Bridge 77737 has no piers");
     EXPECT_EQ(errorOf([&] { pierHydraulics(g, results, 4, 12, 0); }), "Bridge 45360 has no pier 13");
 }
@@ -717,9 +727,13 @@ TEST_F(PierModel, SkewWidthAtTheWaterDryZonesAndUnits)
         int zone;
         PierHydraulicsTexts metric, english;
     };
+    // The section is a V from (0, 10) down to (10, 0) and up to (20, 10):
+    // at the water surface 5 the pier at 10 stands in 5 m of water, and the
+    // channel's flow 40 m3/s shared out by conveyance over y running 0 -> 5
+    // -> 0 (integral of y^(5/3): 2 * 5 * 5^(8/3) / (8/3 * 5) = 0.75 * 5^(8/3))
+    // gives V1 = 40 * 5^(2/3) / (0.75 * 5^(8/3)) = 40 / 18.75 = 2.13 m/s.
     const Case cases[] = {
-        { 0, 1, { "1.5", "0.5", "3", "0" }, { "4.92", "1.64", "9.84", "0" } }, // left of the left bank at 5
-        { 1, 2, { "2", "1.2", "5", "12" }, { "6.56", "3.94", "16.4", "12" } }, // width 5 half way up to 10
+        { 1, 2, { "5", "2.13", "5", "12" }, { "16.4", "7", "16.4", "12" } }, // width 5 half way up to 10
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pier);
@@ -736,7 +750,11 @@ TEST_F(PierModel, SkewWidthAtTheWaterDryZonesAndUnits)
         }
     }
     EXPECT_EQ(pierHydraulicsSource(pierHydraulics(g, results, 1, 1, 0)),
-        "River station 2000 (Fox Creek, Upper), channel: water surface 5 m");
+        "River station 2000 (Fox Creek, Upper), channel, y1 at the pier 5 m (zone average 2 m): water surface 5 m");
+    // The pier at 2, left of the left bank at 5, stands on ground 8 above
+    // the water surface, though its zone carries flow elsewhere.
+    EXPECT_EQ(errorOf([&] { pierHydraulics(g, results, 1, 0, 0); }),
+        "The pier at station 2 stands above the water surface 5 of profile Q100 at river station 2000");
     EXPECT_EQ(errorOf([&] { pierHydraulics(g, results, 1, 2, 0); }),
         "The pier at station 18 stands in the right overbank of river station 2000, which carries no flow in profile "
         "Q100");

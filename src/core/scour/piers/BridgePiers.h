@@ -21,14 +21,13 @@
 #include "scour/ScourProjectData.h"
 #include "scour/ScourProjectText.h"
 #include "scour/engine/Engine.h"
+#include "sections/PierSites.h"
 
 #include <limits>
 #include <string>
 #include <vector>
 
 namespace scour {
-
-enum class PierHydraulicsChoice { LocalValues, ChannelMaxima };
 
 // The pier type of the bridge as used, parsed from its texts.
 struct BridgePierType {
