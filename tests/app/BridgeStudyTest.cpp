@@ -11,19 +11,26 @@
 #include "DialogDriver.h"
 #include "forms/ProgramPlaces.h"
 #include "pier/PierForm.h"
+#include "scour/PierScourBlock.h"
 #include "scour/ProjectFields.h"
 #include "scour/ScourMainForm.h"
+#include "scour/methods/ScourStudy.h"
+#include "scour/piers/BridgePierReport.h"
 #include "sections/HecRasStaForm.h"
 #include "sections/ModelProject.h"
 
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTextEdit>
 
 #include <memory>
 
@@ -69,6 +76,25 @@ void importBridgeAndApproach(TScourMainForm& window, int planRow)
     DialogDriver::setNextFileName(kOpening);
     window.findChild<QPushButton*>("ImportBridgeApproachButton")->click();
 }
+
+QString cell(const QWidget& w, int row, int col)
+{
+    return w.findChild<QTableView*>("StringGrid1")->model()->index(row - 1, col).data().toString();
+}
+
+// The hydraulics import at the model's bridge, as the dialog proposes it.
+void importHydraulics(TScourMainForm& window)
+{
+    DialogDriver::whenDialog("HecRasHydraulicsForm", [](QDialog* dialog) { DialogDriver::clickOk(dialog); });
+    DialogDriver::setNextFileName(kOpening);
+    trigger(window, "ImportHydraulics1");
+}
+
+// What the model can not know.
+const std::pair<const char*, const char*> kUnknowns[] = { { "SFEd", "1" }, { "D50LEd", "0.002" }, { "D50CEd", "0.002" },
+    { "D50REd", "0.002" }, { "ZLEd", "2" }, { "ZREd", "2" }, { "D50BLEd", "0.002" }, { "D50BCEd", "0.002" },
+    { "D50BREd", "0.002" }, { "DegradeLEd", "0" }, { "DegradeCEd", "0" }, { "DegradeREd", "0" }, { "X1LEd", "1" },
+    { "X1REd", "1" }, { "X2LEd", "1" }, { "X2REd", "1" } };
 
 } // namespace
 
@@ -197,6 +223,84 @@ private slots:
         QCOMPARE(DialogDriver::lastProposedFile(), kOpening);
         DialogDriver::setNextAnswer(QMessageBox::No);
         window.close();
+    }
+
+    // The nine piers of the model's bridge through "Compute pier scour":
+    // the import gives each its width, the button writes each total scour
+    // elevation (one step of the history) and the pier table into the
+    // Methods page and the report, and Save and Open keep every pier, its
+    // width and its elevations.
+    void thePiersOfTheModelComputedSavedAndReopened()
+    {
+        TScourMainForm window;
+        importBridgeAndApproach(window, 0);
+        importHydraulics(window);
+        for (const auto& [name, value] : kUnknowns)
+            type(window, name, value);
+        window.findChild<QComboBox*>("MigrateEd")->setCurrentText("No");
+        const int piers = 9;
+        for (int r = 1; r <= piers; ++r) {
+            QVERIFY(!cell(window, r, scour::PierDistanceColumn).isEmpty());
+            QVERIFY2(cell(window, r, scour::PierWidthColumn).toDouble() > 0, qPrintable(QString::number(r)));
+            QVERIFY(cell(window, r, scour::PierElevationColumn).isEmpty());
+        }
+        QVERIFY(cell(window, piers + 1, scour::PierDistanceColumn).isEmpty());
+        // The pier type of the bridge.
+        for (const auto& [name, value] :
+            { std::pair { "PierWidthEd", "3" }, std::pair { "PierLengthEd", "30" }, std::pair { "PierAngleEd", "0" },
+                std::pair { "PierK3Ed", "1.1" }, std::pair { "PierD95Ed", "0.004" } })
+            type(window, name, value);
+        window.findChild<QComboBox*>("PierNoseEd")->setCurrentText("Round nose");
+        const scour::ScourProjectText before = window.projectText();
+
+        DialogDriver::recorded().clear();
+        window.findChild<QPushButton*>("ComputePierScourButton")->click();
+        QCOMPARE(DialogDriver::recorded().filter("Error"), QStringList());
+        // The computed column is the program's: not typed into.
+        const auto* model = window.findChild<QTableView*>("StringGrid1")->model();
+        QVERIFY(!(model->flags(model->index(0, scour::PierComputedColumn)) & Qt::ItemIsEditable));
+        QVERIFY(model->flags(model->index(0, scour::PierWidthColumn)) & Qt::ItemIsEditable);
+        QStringList elevations;
+        for (int r = 1; r <= piers; ++r) {
+            const QString elevation = cell(window, r, scour::PierElevationColumn);
+            QVERIFY2(!elevation.isEmpty(), qPrintable(QString::number(r)));
+            QCOMPARE(cell(window, r, scour::PierComputedColumn), elevation);
+            elevations << elevation;
+        }
+        // The pier table ends the Methods page shown and the report.
+        const scour::ScourStudy study = scour::runScourStudy(window.projectText(), scour::WindowKind::Abutment, "");
+        QVERIFY(study.piers && study.piers->rows.size() == static_cast<size_t>(piers));
+        const std::vector<std::string> table = scour::bridgePierReportLines(*study.piers, scour::UnitOption::English);
+        QVERIFY(!table.empty());
+        auto* methods = window.findChild<QTextEdit*>("MethodsEdit");
+        QCOMPARE(window.findChild<QTabWidget*>("PageControl1")->currentWidget(), methods->parentWidget());
+        for (const QString& shown : { methods->toPlainText(), window.reportText() })
+            for (const std::string& line : table)
+                QVERIFY2(shown.contains(qs(line)), line.c_str());
+
+        // Undo takes the elevations back in one step; Redo brings them again.
+        trigger(window, "Undo1");
+        QVERIFY(window.projectText() == before);
+        trigger(window, "Redo1");
+        QCOMPARE(cell(window, 1, scour::PierElevationColumn), elevations.front());
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath("piers.scf");
+        DialogDriver::setNextFileName(file);
+        trigger(window, "Saveas1");
+        QVERIFY(QFileInfo::exists(file));
+        TScourMainForm reopened;
+        DialogDriver::setNextFileName(file);
+        trigger(reopened, "Open1");
+        QVERIFY(reopened.projectText().pierGrid == window.projectText().pierGrid);
+        for (const scour::PierTypeText& t : scour::pierTypeTexts())
+            QCOMPARE(qs(reopened.projectText().*t.member), qs(window.projectText().*t.member));
+        for (int r = 1; r <= piers; ++r)
+            for (int c : { scour::PierIdColumn, scour::PierElevationColumn, scour::PierDistanceColumn,
+                     scour::PierWidthColumn, scour::PierComputedColumn })
+                QCOMPARE(cell(reopened, r, c), cell(window, r, c));
+        QCOMPARE(reopened.findChild<QComboBox*>("PierNoseEd")->currentText(), QString("Round nose"));
+        QCOMPARE(text(reopened, "PierD95Ed"), QString("0.004"));
     }
 };
 

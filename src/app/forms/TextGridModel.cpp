@@ -56,7 +56,7 @@ QVariant TextGridModel::data(const QModelIndex& index, int role) const
 
 bool TextGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || role != Qt::EditRole || index.column() == 0)
+    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     const std::string text = value.toString().toStdString();
     if (m_writer)
@@ -81,5 +81,7 @@ Qt::ItemFlags TextGridModel::flags(const QModelIndex& index) const
         return Qt::NoItemFlags;
     if (index.column() == 0)
         return Qt::ItemIsEnabled;
+    if (std::find(m_readOnly.begin(), m_readOnly.end(), index.column()) != m_readOnly.end())
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }

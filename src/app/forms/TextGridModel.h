@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class TextGridModel : public QAbstractTableModel {
     Q_OBJECT
@@ -26,6 +27,8 @@ public:
     // default the cell is written into the grid.
     using CellWriter = std::function<bool(int, int, const std::string&)>;
     void setCellWriter(CellWriter writer) { m_writer = std::move(writer); }
+    // Columns the program writes (a computed result): shown, not typed into.
+    void setReadOnlyColumns(std::vector<int> columns) { m_readOnly = std::move(columns); }
     scour::TextGrid& grid() { return *m_grid; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -38,6 +41,7 @@ public:
 private:
     scour::TextGrid* m_grid;
     CellWriter m_writer;
+    std::vector<int> m_readOnly;
     int m_rows = 0;
     int m_columns = 0;
 };

@@ -16,6 +16,7 @@
 #include "scour/engine/Report.h"
 #include "scour/methods/MethodsReport.h"
 #include "scour/methods/ScourStudy.h"
+#include "scour/piers/BridgePierReport.h"
 #include "sections/HecRasHydraulicsForm.h"
 #include "sections/SectionPageCommands.h"
 #include "shell/CLEdit.h"
@@ -427,11 +428,39 @@ QWidget* TScourMainForm::buildPierPage()
     row->addWidget(label, 1);
     row->addWidget(createFieldControl(offset, page));
     layout->addLayout(row);
+    // The bridge's pier type, once per bridge, two fields a row, and the
+    // command that computes the scour at every pier of the grid.
+    auto* type = new QGroupBox("Pier type of the bridge (pier scour at every pier)", page);
+    type->setObjectName("PierTypeGroup");
+    auto* typeGrid = new QGridLayout(type);
+    int at = 0;
+    for (const auto& field : scour::projectFields()) {
+        if (field.page != ProjectPage::PierData || field.controlName == offset.controlName)
+            continue;
+        auto* l = new QLabel(qs(field.labelFor(m_kind)), type);
+        l->setObjectName(qs("Label_" + field.controlName));
+        m_rowLabels[field.controlName] = l;
+        typeGrid->addWidget(l, at / 2, (at % 2) * 2);
+        typeGrid->addWidget(createFieldControl(field, type), at / 2, (at % 2) * 2 + 1);
+        ++at;
+    }
+    auto* compute = new QPushButton("Compute pier scour", type);
+    compute->setObjectName("ComputePierScourButton");
+    compute->setStatusTip("|Computes the local and total scour at every pier of the table and writes the total pier "
+                          "scour elevations into it");
+    connect(compute, &QPushButton::clicked, this, [this] { computePierScour(); });
+    typeGrid->addWidget(compute, at / 2 + 1, 0, 1, 4, Qt::AlignLeft);
+    typeGrid->setColumnStretch(1, 1);
+    typeGrid->setColumnStretch(3, 1);
+    layout->addWidget(type);
     layout->addWidget(m_pierPanel);
-    // Pier id (text), scour elevation and distance.
-    m_pierGrid = gridEditor("StringGrid1", &scour::ScourProjectText::pierGrid, { 2, 3 }, page);
+    // Pier id (text), scour elevation, distance, width and the computed
+    // elevation, which the program writes.
+    m_pierGrid = gridEditor("StringGrid1", &scour::ScourProjectText::pierGrid,
+        { scour::PierElevationColumn, scour::PierDistanceColumn, scour::PierWidthColumn }, page);
     m_pierView = m_pierGrid->view();
     m_pierModel = m_pierGrid->model();
+    m_pierModel->setReadOnlyColumns({ scour::PierComputedColumn });
     m_pierView->setWordWrap(true);
     layout->addWidget(m_pierView, 1);
     return page;
@@ -949,6 +978,27 @@ bool TScourMainForm::ensureCurrentResults()
     return true;
 }
 
+void TScourMainForm::computePierScour()
+{
+    WindowParts::commitGridEdits(this);
+    if (!scour::holdsBridgePiers(projectText())) {
+        Messages::showError(this,
+            "The pier table holds no piers: give each pier its distance from the left "
+            "abutment face");
+        return;
+    }
+    Run1Click();
+    if (resultsCurrent())
+        m_pages->setCurrentWidget(m_methodsBox->parentWidget());
+}
+
+void TScourMainForm::writeBridgePierElevations(const scour::BridgePierRun& run)
+{
+    if (run.changed)
+        m_model->edit(
+            "Compute pier scour", [&](scour::ScourProjectText& project) { project.pierGrid = run.text.pierGrid; });
+}
+
 void TScourMainForm::Run1Click()
 {
     setWindowKind();
@@ -959,9 +1009,15 @@ void TScourMainForm::Run1Click()
     auto& shared = *m_shared;
     scour::Report report, methods;
     try {
-        const auto& text = projectText();
         // The values read before a bad field stay in the shared numeric form.
-        scour::readProject(text, m_kind, shared.data);
+        scour::readProject(projectText(), m_kind, shared.data);
+        // The pier scour at every pier of the grid first, written into the
+        // grid as one step of the history, so that the run reads the
+        // elevations it wrote.
+        if (m_kind == WindowKind::Abutment && scour::holdsBridgePiers(projectText()))
+            writeBridgePierElevations(
+                scour::runBridgePiers(projectText(), shared.data, scour::computeScour(shared.data, m_kind)));
+        const auto& text = projectText();
         scour::ScourStudy study = scour::runScourStudy(text, m_kind, ss(reportTimeStamp()));
         shared.results = std::move(study.results);
         report = std::move(study.report);

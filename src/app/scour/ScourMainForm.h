@@ -16,6 +16,7 @@
 #include "scour/WindowKind.h"
 #include "scour/engine/Engine.h"
 #include "scour/engine/Report.h"
+#include "scour/piers/BridgePierReport.h"
 #include "shell/ProjectModel.h"
 
 #include <QtWidgets/QMainWindow>
@@ -101,6 +102,9 @@ public:
     // a HEC-RAS plan's results; the fields filled count as edits.
     void importHydraulics();
     void Run1Click();
+    // "Compute pier scour" of the Pier page: Run, which computes the scour at
+    // every pier of the grid, then the Methods page with the pier table.
+    void computePierScour();
     void openHistoryEntry(int index);
     // Opens a project file without the open dialog (a file named when the
     // program starts); false when it could not be read.
@@ -178,6 +182,9 @@ private:
     bool ensureCurrentResults();
     // The Output and Methods pages once the input changed after a run.
     void markResultsOutdated();
+    // The elevations of the pier scour at every pier written into the pier
+    // grid as one step of the history, when a cell changed.
+    void writeBridgePierElevations(const scour::BridgePierRun& run);
     void readFile(const std::string& name);
     void clearProject();
     // Before a save: when the file would not keep some grid rows (rows after

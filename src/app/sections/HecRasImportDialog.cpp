@@ -96,7 +96,7 @@ std::optional<scour::BridgeImportTexts> askBridge(
 }
 
 std::optional<scour::BridgeApproachTexts> askBridgeAndApproach(QWidget* parent, THecRasStaForm& picker, bool withPiers,
-    const scour::HecRasSource& proposal, scour::HecRasSource* chosen)
+    const scour::HecRasSource& proposal, scour::HecRasSource* chosen, std::optional<double> waterSurface)
 {
     const auto geometry = askGeometry(parent, proposal);
     if (!geometry)
@@ -109,7 +109,7 @@ std::optional<scour::BridgeApproachTexts> askBridgeAndApproach(QWidget* parent, 
         return std::nullopt;
     const int approach = picker.pickedIndex();
     Messages::BusyCursor busy;
-    auto texts = scour::importBridgeAndApproach(*geometry, bridge, approach, withPiers);
+    auto texts = scour::importBridgeAndApproach(*geometry, bridge, approach, withPiers, waterSurface);
     if (chosen)
         *chosen = scour::geometrySource(*geometry, bridge, approach);
     return texts;

@@ -36,8 +36,10 @@ std::optional<scour::BridgeImportTexts> askBridge(
 
 // A bridge of the chosen project (as askBridge) and its approach section,
 // the picker proposing proposedApproachSection: the texts of
-// importBridgeAndApproach, with the piers when WithPiers.
+// importBridgeAndApproach, with the piers when WithPiers (their widths at
+// WaterSurface).
 std::optional<scour::BridgeApproachTexts> askBridgeAndApproach(QWidget* parent, THecRasStaForm& picker, bool withPiers,
-    const scour::HecRasSource& proposal = {}, scour::HecRasSource* chosen = nullptr);
+    const scour::HecRasSource& proposal = {}, scour::HecRasSource* chosen = nullptr,
+    std::optional<double> waterSurface = std::nullopt);
 
 } // namespace HecRasImportDialog

@@ -99,8 +99,10 @@ void SectionPageCommands::importBridgeAndApproach()
     const bool withPiers = scour::hasPage(scour::ProjectPage::PierData, m_kind);
     try {
         scour::HecRasSource chosen;
-        const auto texts = HecRasImportDialog::askBridgeAndApproach(
-            m_window, ensurePicker(), withPiers, m_proposal ? m_proposal() : scour::HecRasSource {}, &chosen);
+        // The pier widths at the project's upstream water surface when it is
+        // given (else at the deck's low chord).
+        const auto texts = HecRasImportDialog::askBridgeAndApproach(m_window, ensurePicker(), withPiers,
+            m_proposal ? m_proposal() : scour::HecRasSource {}, &chosen, scour::pierWidthWaterSurface(m_project()));
         if (!texts)
             return;
         // One question names everything the import replaces that holds

@@ -474,6 +474,43 @@ std::vector<FieldDescriptor> buildFields()
               "ft (m); blank means 0",
               81, &S::leftAbutmentOffset),
         32, &D::leftAbutmentOffset, FieldRead::NumberOrZero);
+    // The bridge's pier type for the pier scour at every pier, once per
+    // bridge. The input reader does not read these: the pier computation
+    // parses them (readBridgePierType), and the project file keeps them in
+    // its pier scour block (PierScourBlock.h).
+    {
+        auto pierType = [&b](const char* name, const char* label, U unit, int help, const char* hint,
+                            std::string S::*text) -> FieldDescriptor& {
+            FieldDescriptor& f = b.one(name, label, unit, help, hint, 0, text);
+            f.culvert = CulvertShow::Absent;
+            return f;
+        };
+        pierType("PierWidthEd", "Pier width (ft/m):", U::Length, 4261,
+            "|Width of the pier stem of the bridge's piers in ft (m); a width in the pier table's width column "
+            "replaces it for that pier",
+            &S::pierWidth);
+        pierType("PierLengthEd", "Pier length (ft/m):", U::Length, 4262,
+            "|Length of the pier stem in the flow direction in ft (m)", &S::pierLength);
+        FieldDescriptor& nose = pierType("PierNoseEd", "Pier nose shape:", U::Choice, 4263,
+            "|Shape of the pier nose: square, round, circular cylinder or sharp (K1)", &S::pierNose);
+        nose.control = FieldControl::ComboBox;
+        nose.items = PierNoseTexts;
+        pierType("PierAngleEd", "Angle of attack (degrees):", U::Angle, 4264,
+            "|Angle between the flow direction and the pier's length in degrees; blank means 0 (K2)",
+            &S::pierAttackAngle);
+        pierType("PierK3Ed", "Bed condition factor K3:", U::None, 4265,
+            "|Correction factor K3 for the bed condition: 1.1 for clear water and plane bed, up to 1.3 for large "
+            "dunes",
+            &S::pierK3);
+        pierType("PierD95Ed", "Bed material D95 for K4 (ft/m):", U::Length, 4266,
+            "|Bed material size that 95 percent of the bed is finer than, in ft (m), for the armoring factor K4",
+            &S::pierD95);
+        FieldDescriptor& hydraulics = pierType("PierHydraulicsEd", "Depth and velocity at each pier:", U::Choice, 4267,
+            "|Local depth and velocity at each pier, or the channel maxima for every pier (a moving thalweg)",
+            &S::pierHydraulics);
+        hydraulics.control = FieldControl::ComboBox;
+        hydraulics.items = PierHydraulicsChoiceTexts;
+    }
 
     // Actual Sections: numeric edits above the two grids
     b.page = P::ActualSections;

@@ -1,5 +1,6 @@
 #include "scour/ProjectFile.h"
 
+#include "scour/PierScourBlock.h"
 #include "scour/ProjectFields.h"
 #include "scour/ProjectFileLayout.h"
 #include "scour/ProjectReader.h"
@@ -338,9 +339,14 @@ std::string formatFile(const ScourProjectText& p, WindowKind kind, const RecordC
                 out.words(lineWords(record, r));
             break;
         case FileRecordKind::SourceBlock:
-            // Where imported numbers came from, after the last record.
+            // Where imported numbers came from, after the last record, then
+            // the bridge's pier type and the pier grid's width and computed
+            // columns.
             for (const std::string& line : hecrasSourceLines(p.hecrasSource))
                 out.whole(line);
+            if (hasPage(ProjectPage::PierData, kind))
+                for (const std::string& line : pierScourLines(p, countOf(counts, FileCount::Piers)))
+                    out.whole(line);
             break;
         }
     }
@@ -431,6 +437,29 @@ int filledRows(const TextGrid& grid, std::initializer_list<int> columns)
     return rows;
 }
 
+// The blocks after the last record, each opened by its heading line: where
+// imported numbers came from, and the pier scour block (of a window with a
+// pier page; Piers: the pier rows the file holds). Either may stand alone,
+// and the reading ends at the first line that is neither a heading nor a
+// "name=value" line of the block it is in.
+void readTrailingBlocks(LineReader& in, WindowKind kind, int piers, ScourProjectText& p)
+{
+    enum class Block { None, Source, Piers };
+    Block block = Block::None;
+    while (!in.atEnd()) {
+        const std::string line = in.next();
+        const std::string heading = Trim(line);
+        if (heading == HecRasSourceHeading)
+            block = Block::Source;
+        else if (heading == PierScourHeading && hasPage(ProjectPage::PierData, kind))
+            block = Block::Piers;
+        else if (block == Block::Source ? !readHecRasSourceLine(line, p.hecrasSource)
+                : block == Block::Piers ? !readPierScourLine(line, p, piers)
+                                        : true)
+            break;
+    }
+}
+
 } // namespace
 
 std::string formatProjectFile(const ScourProjectText& p, WindowKind kind)
@@ -459,6 +488,9 @@ void saveProject(const std::string& fileName, const ScourProjectText& project, W
 void parseProjectFile(const std::string& content, WindowKind kind, ScourProjectText& p)
 {
     clearProjectText(p);
+    // The combo boxes keep their texts across loads, but a file without a
+    // pier scour block has a fresh project's pier type.
+    resetPierType(p);
     p.options.interpolateTransition = 1;
     LineReader in(content);
     FileGeneration generation = FileGeneration::Current;
@@ -499,9 +531,7 @@ void parseProjectFile(const std::string& content, WindowKind kind, ScourProjectT
             break;
         }
         case FileRecordKind::SourceBlock:
-            // The block that says where imported numbers came from, when the file has one.
-            if (!in.atEnd() && Trim(in.next()) == HecRasSourceHeading)
-                while (!in.atEnd() && readHecRasSourceLine(in.next(), p.hecrasSource)) { }
+            readTrailingBlocks(in, kind, countOf(counts, FileCount::Piers), p);
             break;
         }
     }

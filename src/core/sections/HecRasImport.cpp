@@ -332,8 +332,13 @@ AbutmentToes abutmentToes(const HecRasBridge& bridge)
     return *best;
 }
 
-BridgeApproachTexts importBridgeAndApproach(
-    const THECRasGeometry& geometry, int bridgeNumber, int approachIndex, bool withPiers)
+std::optional<double> pierWidthWaterSurface(const ScourProjectText& project)
+{
+    return ParseDouble(Trim(project.usWS));
+}
+
+BridgeApproachTexts importBridgeAndApproach(const THECRasGeometry& geometry, int bridgeNumber, int approachIndex,
+    bool withPiers, std::optional<double> waterSurface)
 {
     const HecRasBridge bridge = geometry.ReadDownstreamBridge(bridgeNumber);
     BridgeApproachTexts texts;
@@ -363,13 +368,18 @@ BridgeApproachTexts importBridgeAndApproach(
         [](const HecRasPier& a, const HecRasPier& b) { return a.Downstream.Station < b.Downstream.Station; });
     for (size_t i = 0; i < piers.size(); ++i) {
         const HecRasPierSide& side = piers[i].Downstream;
+        const double lowChord = bridge.LowChord.GetYAtX(1, side.Station);
         std::string id = "Pier " + std::to_string(i + 1) + " (sta " + fieldNumber(side.Station);
         if (!side.Widths.empty())
-            id += ", width " + fieldNumber(PierWidthAt(side, bridge.LowChord.GetYAtX(1, side.Station)));
-        texts.piers.push_back({ id + ")", std::string(), fieldNumber(side.Station - toes.left) });
+            id += ", width " + fieldNumber(PierWidthAt(side, lowChord));
+        const HecRasPierSide& widths = piers[i].Upstream.Widths.empty() ? side : piers[i].Upstream;
+        const double level = waterSurface ? std::min(*waterSurface, lowChord) : lowChord;
+        const std::string width = widths.Widths.empty() ? std::string() : fieldNumber(PierWidthAt(widths, level));
+        texts.piers.push_back({ id + ")", std::string(), fieldNumber(side.Station - toes.left), width });
     }
     if (!piers.empty())
-        texts.note += "The pier scour elevations are not in the model: type each pier's total scour elevation in "
+        texts.note += "The pier scour elevations are not in the model: give the bridge's pier type on the Pier "
+                      "Data page and press \"Compute pier scour\", or type each pier's total scour elevation in "
                       "the pier table (the piers are read down to the first row without one).\n";
     return texts;
 }

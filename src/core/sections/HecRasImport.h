@@ -154,15 +154,21 @@ AbutmentToes abutmentToes(const HecRasBridge& bridge);
 // row per pier from left to right on the downstream side: the id "Pier 1
 // (sta 2250, width 10)" (the pier's width where it meets the deck's low
 // chord; without the width when the model gives none), a blank scour
-// elevation (not in the model: the engineer's to give) and the distance
-// from the left abutment toe to the pier's centerline.
+// elevation (not in the model: the engineer's to give), the distance
+// from the left abutment toe to the pier's centerline and the pier's width
+// at the water surface for the pier scour: its width at WaterSurface (the
+// upstream water surface, field 70), or at the deck's low chord over the
+// pier where that is lower or no water surface is known (the flow reaches no
+// higher under the deck); the upstream side's width table, the downstream
+// side's when the upstream side has none; blank when the model gives no
+// widths.
 struct BridgeApproachTexts {
     BridgeImportTexts bridge;
     SectionImportTexts approach;
     std::string leftSetback;
     std::string rightSetback;
     bool withPiers = false;
-    std::vector<std::array<std::string, 3>> piers; // id, scour elevation (blank), distance
+    std::vector<std::array<std::string, 4>> piers; // id, scour elevation (blank), distance, width
     // For the user: the Manning n notes of both sections, a toe taken at the
     // deck's end, and with piers that their scour elevations are to be
     // typed.
@@ -171,8 +177,11 @@ struct BridgeApproachTexts {
 // Throws "River station RS: the bridge has 60 piers; the pier grid takes at
 // most 50" beside the errors of the reader, abutmentToes and the section
 // texts.
-BridgeApproachTexts importBridgeAndApproach(
-    const THECRasGeometry& geometry, int bridgeNumber, int approachIndex, bool withPiers);
+BridgeApproachTexts importBridgeAndApproach(const THECRasGeometry& geometry, int bridgeNumber, int approachIndex,
+    bool withPiers, std::optional<double> waterSurface = std::nullopt);
+// The water surface the import takes the pier widths at: the project's
+// upstream water surface (field 70) when it holds a number.
+std::optional<double> pierWidthWaterSurface(const ScourProjectText& project);
 // A section and a deck side of the model as the section tools measure them
 // (in the model's units, not converted).
 ActualSection actualSectionOf(const HecRasSection& section);

@@ -116,17 +116,21 @@ ModelProject projectFromModel(const ModelProjectChoice& choice, WindowKind kind)
     // proposes is the hydraulics' section 4.
     const THECRasGeometry geometry(choice.projectFile, plan->plan.id);
     const int approachIndex = proposedApproachSection(geometry, bridge.structure.number);
+    // The hydraulics are read first: the piers' widths are taken at the
+    // profile's upstream water surface.
+    out.crossing = importCrossing(choice.projectFile, *plan, hydraulics, bridge, profile,
+        { *bridge.approach, *bridge.upstreamFace, *bridge.downstreamFace }, std::nullopt, project.options.unitOption,
+        project.options.orientation, kind);
+    ScourProjectText hydraulicTexts = newProjectText(kind);
+    applyFieldTexts(hydraulicTexts, out.crossing.texts);
     const bool withPiers = kind == WindowKind::Abutment;
-    const BridgeApproachTexts geometryTexts
-        = importBridgeAndApproach(geometry, bridge.structure.number, approachIndex, withPiers);
+    const BridgeApproachTexts geometryTexts = importBridgeAndApproach(
+        geometry, bridge.structure.number, approachIndex, withPiers, pierWidthWaterSurface(hydraulicTexts));
     clearBridgeApproachImport(project, withPiers);
     fillBridgeApproachImport(project, geometryTexts);
     addNotes(out.notes, geometryTexts.note);
 
     // "Import HEC-RAS hydraulics".
-    out.crossing = importCrossing(choice.projectFile, *plan, hydraulics, bridge, profile,
-        { *bridge.approach, *bridge.upstreamFace, *bridge.downstreamFace }, std::nullopt, project.options.unitOption,
-        project.options.orientation, kind);
     applyFieldTexts(project, out.crossing.texts);
     project.hecrasSource = out.crossing.source;
     for (const auto& [name, confirm] : out.crossing.confirm)

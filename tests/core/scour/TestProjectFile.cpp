@@ -399,6 +399,7 @@ TEST(ProjectFile, LoadingClearsThePreviousProjectAsNewDoes)
     addSurvey(p);
     p.options.scourTypeSource = OptionSource::User;
     p.scourType = zt("Live Bed", "Live Bed", "Live Bed");
+    p.pierNose = PierNoseTexts.back();
     // The file has no scour type lines, no sections and no piers.
     parseProjectFile(formatProjectFile(englishBridge(), WindowKind::Abutment), WindowKind::Abutment, p);
     EXPECT_EQ(p.pierGrid.cell(1, PierElevationColumn), "");
@@ -408,6 +409,9 @@ TEST(ProjectFile, LoadingClearsThePreviousProjectAsNewDoes)
     // Combo texts keep what they held; the section boxes go with the
     // sections.
     EXPECT_EQ(p.scourType, zt("Live Bed", "Live Bed", "Live Bed"));
+    // ... but the pier type, kept only in the pier scour block, is a fresh
+    // project's when the file has none.
+    EXPECT_EQ(p.pierNose, PierNoseTexts.front());
     EXPECT_EQ(p.approachLeftBank, "");
     EXPECT_EQ(p.bridgeN, ZoneTexts {});
 }

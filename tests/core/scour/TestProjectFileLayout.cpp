@@ -6,10 +6,13 @@
 #include "scour/ProjectFileLayout.h"
 
 #include "ProjectFixtures.h"
+#include "scour/PierScourBlock.h"
 #include "scour/ProjectFields.h"
 #include "scour/ProjectFile.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace scour;
 using scour::test::addSurvey;
@@ -46,6 +49,13 @@ TEST(ProjectFileLayout, EveryFieldAWindowReadsHasOneRecordUnderItsCondition)
     for (WindowKind kind : { WindowKind::Abutment, WindowKind::Culvert }) {
         for (const FieldDescriptor& f : projectFields()) {
             const auto records = recordsOf(f, kind);
+            // The pier type is kept in the pier scour block after the records.
+            const auto& pierType = pierTypeTexts();
+            if (std::any_of(
+                    pierType.begin(), pierType.end(), [&f](const PierTypeText& t) { return t.member == f.text; })) {
+                EXPECT_TRUE(records.empty()) << f.controlName << " is in the pier scour block and a record";
+                continue;
+            }
             if (!f.readIn(kind)) {
                 EXPECT_TRUE(records.empty()) << f.controlName << " is not read in this window but stored";
                 continue;

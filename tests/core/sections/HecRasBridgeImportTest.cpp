@@ -22,6 +22,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 
 using namespace scour;
 namespace fs = std::filesystem;
@@ -460,8 +461,8 @@ TEST(HecRasBridgeImport, BaxterRailroadBridgeWithItsApproachAndPiers)
     EXPECT_EQ(t.leftSetback, "76.17");
     EXPECT_EQ(t.rightSetback, "849.21");
     ASSERT_EQ(t.piers.size(), 12u);
-    EXPECT_EQ(t.piers.front(), (std::array<std::string, 3> { "Pier 1 (sta 2250, width 10)", "", "50" }));
-    EXPECT_EQ(t.piers.back(), (std::array<std::string, 3> { "Pier 12 (sta 3350, width 10)", "", "1150" }));
+    EXPECT_EQ(t.piers.front(), (std::array<std::string, 4> { "Pier 1 (sta 2250, width 10)", "", "50", "10" }));
+    EXPECT_EQ(t.piers.back(), (std::array<std::string, 4> { "Pier 12 (sta 3350, width 10)", "", "1150", "10" }));
     EXPECT_NE(t.note.find("The pier scour elevations are not in the model"), std::string::npos);
     EXPECT_EQ(t.note.find("deck's left end"), std::string::npos);
 
@@ -476,6 +477,33 @@ TEST(HecRasBridgeImport, BaxterRailroadBridgeWithItsApproachAndPiers)
     ASSERT_EQ(highway.piers.size(), 7u);
     EXPECT_EQ(highway.piers.front()[0], "Pier 1 (sta 3340, width 4)");
     EXPECT_EQ(highway.piers.front()[2], "40");
+}
+
+// The width column of the imported piers: each pier's width at the upstream
+// water surface, at the deck's low chord (8) where that is lower or no water
+// surface is known; the upstream side's widths (2 at 0 rising to 4 at 10),
+// the downstream side's (3) where the upstream side has none.
+TEST_F(PierModel, PierWidthsAtTheWaterSurface)
+{
+    const THECRasGeometry g(model(pier("", "9", { "2", "4" }, { "0", "10" }, "9", { "3", "3" }, { "0", "10" })
+        + pier("", "11", {}, {}, "11", { "3", "3" }, { "0", "10" })));
+    struct Case {
+        std::optional<double> waterSurface;
+        std::string first;
+    };
+    const Case cases[] = { { 5.0, "3" }, { std::nullopt, "3.6" }, { 9.0, "3.6" }, { -1.0, "2" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        const BridgeApproachTexts t
+            = importBridgeAndApproach(g, 1, proposedApproachSection(g, 1), true, c.waterSurface);
+        ASSERT_EQ(t.piers.size(), 2u);
+        EXPECT_EQ(t.piers[0][3], c.first);
+        EXPECT_EQ(t.piers[1][3], "3");
+    }
+    ScourProjectText p = newProjectText(WindowKind::Abutment);
+    EXPECT_EQ(pierWidthWaterSurface(p), std::nullopt);
+    p.usWS = " 104.5 ";
+    EXPECT_EQ(pierWidthWaterSurface(p), 104.5);
 }
 
 TEST(HecRasBridgeImport, EachPlanItsOwnOpening)
@@ -514,7 +542,7 @@ TEST_F(PierModel, ToesAtTheDeckEndsAndTooManyPiers)
         std::string::npos);
     EXPECT_NE(t.note.find("to the deck's right end; the right abutment toe is taken there, at station 20."),
         std::string::npos);
-    EXPECT_EQ(t.piers, (std::vector<std::array<std::string, 3>> { { "Pier 1 (sta 12)", "", "12" } }));
+    EXPECT_EQ(t.piers, (std::vector<std::array<std::string, 4>> { { "Pier 1 (sta 12)", "", "12", "" } }));
 
     std::string many;
     for (int i = 0; i <= PierGridRows; ++i)

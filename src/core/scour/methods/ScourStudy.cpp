@@ -3,6 +3,7 @@
 #include "scour/ProjectReader.h"
 #include "scour/methods/MethodsReport.h"
 #include "scour/methods/StudyChecks.h"
+#include "scour/piers/BridgePierReport.h"
 
 namespace scour {
 
@@ -16,6 +17,11 @@ ScourStudy runScourStudy(const ScourProjectText& text, WindowKind kind, const st
     study.report = writeScourReport(text, study.data, study.results, kind, timeStamp, study.checks);
     study.methodsReport
         = writeMethodsReport(text, study.data, study.results, study.methods, kind, timeStamp, study.checks);
+    if (kind == WindowKind::Abutment && holdsBridgePiers(text)) {
+        study.piers = runBridgePiers(text, study.data, study.results).table;
+        for (Report* report : { &study.report, &study.methodsReport })
+            appendBridgePierSection(*report, *study.piers, study.data.options.unitOption);
+    }
     return study;
 }
 

@@ -2,7 +2,9 @@
 // A run of an abutment or culvert project as the window's "&Run" and `scour
 // report` make it: the input reader, the engine, HEC-18's published methods,
 // the checks, and the two reports (the numbered report with the source and
-// the checks at its head, and the Methods page).
+// the checks at its head, and the Methods page). When the pier grid of an
+// abutment project holds piers, the pier scour at every pier too: its table
+// ends both reports.
 //
 // Throws what the reader and the engine throw ("Error in input: ...").
 
@@ -12,6 +14,9 @@
 #include "scour/engine/Engine.h"
 #include "scour/engine/Report.h"
 #include "scour/methods/PublishedMethods.h"
+#include "scour/piers/BridgePiers.h"
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -25,6 +30,8 @@ struct ScourStudy {
     std::vector<std::string> checks;
     Report report;
     Report methodsReport;
+    // The pier scour at every pier; none when the grid holds no piers.
+    std::optional<BridgePierTable> piers;
 };
 
 ScourStudy runScourStudy(const ScourProjectText& text, WindowKind kind, const std::string& timeStamp);
