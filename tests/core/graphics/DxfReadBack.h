@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace scour::test {
@@ -61,9 +62,13 @@ inline ReadBack readBack(const std::string& file)
     return r;
 }
 
+// A file of this test process alone: ctest runs the test programs (and each
+// test of a program) side by side, and two of them writing one name would
+// read each other's drawings.
 inline std::string tempFile(const std::string& name)
 {
-    return (std::filesystem::temp_directory_path() / ("scour_graphics_" + name)).string();
+    return (std::filesystem::temp_directory_path() / ("scour_graphics_" + std::to_string(::getpid()) + "_" + name))
+        .string();
 }
 
 inline std::string joined(const std::vector<std::string>& lines)
