@@ -246,7 +246,7 @@ void readProject(const ScourProjectText& project, WindowKind kind, ScourProjectD
     data.piers.clear();
     const TextGrid& piers = project.pierGrid;
     const int pierRows = std::min(PierGridRows, piers.rowCount() - 1);
-    for (int r = 1; r <= pierRows && !IsBlank(piers.cell(r, PierElevationColumn)); ++r) {
+    for (int r = 1; r <= pierRows && !pierElevationPending(piers.cell(r, PierElevationColumn)); ++r) {
         PierEntry pier;
         pier.pierId = piers.cell(r, PierIdColumn);
         pier.pierScourElevation = read.lengthCell(piers, r, PierElevationColumn, FieldPierElevation);

@@ -1,6 +1,7 @@
 #include "scour/ScourProjectText.h"
 
 #include "scour/ProjectFields.h"
+#include "support/NumberText.h"
 
 #include <string>
 #include <vector>
@@ -73,6 +74,12 @@ ProjectChoices projectChoices(const ScourProjectText& project, WindowKind kind)
             choices.scourType = project.scourType;
     }
     return choices;
+}
+
+bool pierElevationPending(const std::string& cell)
+{
+    const std::string text = Trim(cell);
+    return text.empty() || text == "?";
 }
 
 std::string pierPanelCaption(SectionOrientation orientation)

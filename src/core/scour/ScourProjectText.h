@@ -129,6 +129,12 @@ struct ProjectChoices {
 };
 ProjectChoices projectChoices(const ScourProjectText& project, WindowKind kind);
 
+// Whether a pier's scour elevation is still to come: blank, or the "?" a
+// project made from a model holds until "Compute pier scour" or the engineer
+// fills it. The run reads the piers down to the first such row, and the
+// computation writes into it.
+bool pierElevationPending(const std::string& cell);
+
 // The caption of the pier grid panel for the orientation.
 std::string pierPanelCaption(SectionOrientation orientation);
 

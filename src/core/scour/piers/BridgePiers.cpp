@@ -256,7 +256,7 @@ bool writePierElevations(ScourProjectText& text, BridgePierTable& table)
         const std::string computed = FormatNumber(10, 2, row.elevation * length);
         const std::string typed = Trim(text.pierGrid.cell(row.row, PierElevationColumn));
         const std::string last = Trim(text.pierGrid.cell(row.row, PierComputedColumn));
-        if (typed.empty() || typed == last)
+        if (pierElevationPending(typed) || typed == last)
             set(row.row, PierElevationColumn, computed);
         else
             row.typedElevationKept = typed != computed;

@@ -247,8 +247,12 @@ TEST(BridgePiers, MissingOrBadInputGivesItsReasonInTheRow)
 TEST(BridgePiers, ComputedElevationsFillTheGridTypedOnesAreKept)
 {
     ScourProjectText t = testBridge();
+    // A project made from a model holds "?" for an elevation still to come:
+    // the run reads past it and the computation fills it.
+    t.pierGrid.setCell(4, PierElevationColumn, "?");
     PierRun r = run(t);
     ASSERT_TRUE(writePierElevations(t, r.table));
+    EXPECT_EQ(t.pierGrid.cell(4, PierElevationColumn), FormatNumber(10, 2, r.table.rows[3].elevation));
     const std::string first = FormatNumber(10, 2, r.table.rows[0].elevation);
     EXPECT_EQ(t.pierGrid.cell(1, PierElevationColumn), first);
     EXPECT_EQ(t.pierGrid.cell(1, PierComputedColumn), first);
