@@ -109,8 +109,15 @@ TEST(PierScourBlock, ProjectsWithoutPierScourInputAreWrittenAsBefore)
         const std::string before = readTextFile(Examples + name);
         ScourProjectText p = loadProject(Examples + name, WindowKind::Abutment);
         EXPECT_EQ(formatProjectFile(p, WindowKind::Abutment), before) << name;
-        p.pierNose = " " + PierNoseTexts.front() + " ";
-        EXPECT_EQ(formatProjectFile(p, WindowKind::Abutment), before) << name;
+        // The example with piers keeps its pier type in the block; without
+        // it, the file is the one written before the block existed.
+        const std::size_t block = before.find("Pier scour\r\n");
+        const std::string withoutBlock = before.substr(0, block);
+        const ScourProjectText fresh = newProjectText(WindowKind::Abutment);
+        p.pierWidth = p.pierLength = p.pierAttackAngle = p.pierK3 = p.pierD95 = "";
+        p.pierNose = " " + fresh.pierNose + " ";
+        p.pierHydraulics = fresh.pierHydraulics;
+        EXPECT_EQ(formatProjectFile(p, WindowKind::Abutment), withoutBlock) << name;
     }
     ScourProjectText noPiers = withPierType();
     noPiers.pierGrid.reset(PierGridRows + 1, 6);

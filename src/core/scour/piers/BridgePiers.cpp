@@ -283,16 +283,17 @@ std::vector<std::string> bridgePierReportLines(const BridgePierTable& table, Uni
         + PierNoseTexts[static_cast<std::size_t>(t.nose)] + ", angle of attack "
         + FormatNumberTrim(10, 2, t.attackAngle) + " deg, K3 "
         + (std::isnan(t.K3) ? std::string("not given") : FormatNumberTrim(10, 2, t.K3)) + ", D95 "
-        + (std::isnan(t.D95) ? std::string("not given") : lengthText(t.D95, unit)) + "; depth and velocity: "
+        + (std::isnan(t.D95) ? std::string("not given") : lengthText(t.D95, unit)));
+    lines.push_back("Depth and velocity at each pier: "
         + (table.surveyed ? PierHydraulicsChoiceTexts[static_cast<std::size_t>(t.hydraulics)]
                           : std::string("zone averages")));
     lines.push_back("");
-    lines.push_back(PadRight("Pier", 12) + col("Station", 10) + col("Zone", 9) + col("y1", 9) + col("V1", 9)
+    lines.push_back(PadRight("Pier", 18) + col("Station", 10) + col("Zone", 9) + col("y1", 9) + col("V1", 9)
         + col("Fr", 8) + col("a", 8) + col("K1", 7) + col("K2", 7) + col("K3", 7) + col("K4", 7));
-    lines.push_back(PadRight("", 12) + col("(" + Lb + ")", 10) + col("", 9) + col("(" + Lb + ")", 9)
+    lines.push_back(PadRight("", 18) + col("(" + Lb + ")", 10) + col("", 9) + col("(" + Lb + ")", 9)
         + col("(" + Vb + ")", 9) + col("", 8) + col("(" + Lb + ")", 8));
     auto name = [](const BridgePierRow& r) {
-        return PadRight(r.id.empty() ? std::to_string(r.row) : std::to_string(r.row) + " " + r.id, 12).substr(0, 12);
+        return PadRight(r.id.empty() ? std::to_string(r.row) : std::to_string(r.row) + " " + r.id, 18).substr(0, 18);
     };
     for (const BridgePierRow& r : table.rows)
         lines.push_back(name(r) + col(num(r.station * lf, 2), 10) + col(zoneNames[r.zone], 9)
@@ -300,9 +301,9 @@ std::vector<std::string> bridgePierReportLines(const BridgePierTable& table, Uni
             + col(num(r.width * lf, 2), 8) + col(num(r.K1, 2), 7) + col(num(r.K2, 3), 7) + col(num(r.K3, 2), 7)
             + col(num(r.K4, 3), 7));
     lines.push_back("");
-    lines.push_back(PadRight("Pier", 12) + col("CSU ys", 9) + col("FDOT ys", 9) + col("Long-term", 10)
+    lines.push_back(PadRight("Pier", 18) + col("CSU ys", 9) + col("FDOT ys", 9) + col("Long-term", 10)
         + col("Contr.", 9) + col("Total", 9) + col("Ground", 10) + col("Elevation", 11) + "  Note");
-    lines.push_back(PadRight("", 12) + col("(" + Lb + ")", 9) + col("(" + Lb + ")", 9) + col("(" + Lb + ")", 10)
+    lines.push_back(PadRight("", 18) + col("(" + Lb + ")", 9) + col("(" + Lb + ")", 9) + col("(" + Lb + ")", 10)
         + col("(" + Lb + ")", 9) + col("(" + Lb + ")", 9) + col("(" + Lb + ")", 10) + col("(" + Lb + ")", 11));
     for (const BridgePierRow& r : table.rows) {
         std::string note = r.note;
@@ -313,8 +314,8 @@ std::vector<std::string> bridgePierReportLines(const BridgePierTable& table, Uni
             + col(num(r.totalDepth * lf, 2), 9) + col(num(r.ground * lf, 2), 10)
             + col(r.computed ? num(r.elevation * lf, 2) : std::string("-"), 11) + (note.empty() ? "" : "  " + note));
     }
-    lines.push_back("Long-term: bed lowering by degradation (aggradation raises the bed). Contr.: final contraction "
-                    "scour depth of the pier's zone.");
+    lines.push_back("Long-term: bed lowering by degradation (aggradation raises the bed).");
+    lines.push_back("Contr.: final contraction scour depth of the pier's zone.");
     lines.push_back("Total = long-term + contraction + CSU ys; elevation = ground at the pier - total.");
     for (const std::string& note : table.notes)
         lines.push_back(note);
