@@ -133,14 +133,7 @@ int main(int argc, char** argv)
         DialogDriver::setNextFileName(examples + "abutment-piers-sections.scf");
         abutment->Open1Click();
         // The total scour on its surveyed bridge section, at the suggested
-        // scales, with a pier type for the bridge (3 ft wide square-nosed
-        // piers 30 ft long) so that every pier has its hole.
-        abutment->model()->edit("Pier type", [](scour::ScourProjectText& t) {
-            t.pierWidth = "3";
-            t.pierLength = "30";
-            t.pierNose = "Square nose";
-            t.pierK3 = "1.1";
-        });
+        // scales, with the example's pier type (3 ft round-nosed piers).
         abutment->Run1Click();
         DialogDriver::whenDialog("ScaleForm", DialogDriver::clickOk);
         abutment->drawPicture(scour::PictureKind::TotalScour);
