@@ -20,10 +20,7 @@ int runPiers(const Words& words, std::ostream& out)
     if (args.positional.size() != 1)
         throw UsageError("piers takes one project file");
     const std::string& path = args.positional[0];
-    const ProjectKind* projectKind = findProjectKind(path);
-    if (!projectKind || (projectKind->name != "abutment" && projectKind->name != "culvert"))
-        throw UsageError("piers takes an abutment (.scf) or culvert (.csf) project file");
-    const WindowKind kind = projectKind->name == "culvert" ? WindowKind::Culvert : WindowKind::Abutment;
+    const WindowKind kind = projectWindowKind(path, "piers reads");
 
     const ScourProjectText text = loadProject(path, kind);
     const ScourProjectData data = readProject(text, kind);

@@ -65,27 +65,18 @@ private slots:
             auto* abutment = static_cast<TScourMainForm*>(launcher.openModule(ModuleWindow::Abutment));
             QCOMPARE(&abutment->graphicPage()->panel()->previewPlace(), &launcher.previewPlace());
             // Each window opened from the launcher, its example read and run.
-            const auto abutmentRun = [&](const QString& file) {
-                auto* w = static_cast<TScourMainForm*>(launcher.openModule(ModuleWindow::Abutment));
-                DialogDriver::setNextFileName(file);
-                w->Open1Click();
-                w->Run1Click();
-                return static_cast<QWidget*>(w);
+            const auto openAndRun = [&]<class Window>(Window*, ModuleWindow which) {
+                return [&launcher, which](const QString& file) {
+                    auto* w = static_cast<Window*>(launcher.openModule(which));
+                    DialogDriver::setNextFileName(file);
+                    w->Open1Click();
+                    w->Run1Click();
+                    return static_cast<QWidget*>(w);
+                };
             };
-            const auto pierRun = [&](const QString& file) {
-                auto* w = static_cast<TPierForm*>(launcher.openModule(ModuleWindow::Pier));
-                DialogDriver::setNextFileName(file);
-                w->Open1Click();
-                w->Run1Click();
-                return static_cast<QWidget*>(w);
-            };
-            const auto rockRun = [&](const QString& file) {
-                auto* w = static_cast<TRockMainForm*>(launcher.openModule(ModuleWindow::RockScour));
-                DialogDriver::setNextFileName(file);
-                w->Open1Click();
-                w->Run1Click();
-                return static_cast<QWidget*>(w);
-            };
+            const auto abutmentRun = openAndRun(static_cast<TScourMainForm*>(nullptr), ModuleWindow::Abutment);
+            const auto pierRun = openAndRun(static_cast<TPierForm*>(nullptr), ModuleWindow::Pier);
+            const auto rockRun = openAndRun(static_cast<TRockMainForm*>(nullptr), ModuleWindow::RockScour);
             const struct {
                 std::function<QWidget*(const QString&)> openAndRun;
                 const char* file;
