@@ -32,9 +32,10 @@ int runPiers(const Words& words, std::ostream& out)
     const UnitOption unit = text.options.unitOption;
     const double lf = unitFactor(UnitKind::Length, unit);
     const double vf = unitFactor(UnitKind::Velocity, unit);
-    const std::string option = !table.surveyed                         ? "zone averages"
-        : table.type.hydraulics == PierHydraulicsChoice::ChannelMaxima ? "channel maxima"
-                                                                       : "local";
+    // The choice of the Pier page; without a surveyed bridge section every
+    // pier takes its zone's averages, which the note says.
+    const std::string option
+        = table.type.hydraulics == PierHydraulicsChoice::ChannelMaxima ? "channel maxima" : "local";
     std::string tableNotes;
     for (const std::string& note : table.notes)
         tableNotes += (tableNotes.empty() ? "" : " ") + note;
