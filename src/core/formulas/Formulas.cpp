@@ -133,6 +133,17 @@ bool bedArmors(double D50, double D95)
     return !(D50 < kArmoringSmallestD50 || D95 < kArmoringSmallestD95);
 }
 
+double sheppardCriticalShearVelocity(double D50mm)
+{
+    return D50mm < kSheppardCoarseD50mm ? 0.0377 + 0.041 * std::pow(D50mm, 1.4)
+                                        : 0.1 * std::sqrt(D50mm) - 0.0213 / D50mm;
+}
+
+double sheppardCriticalVelocity(double ustarC, double y1, double D50)
+{
+    return 5.75 * ustarC * std::log10(5.53 * y1 / D50);
+}
+
 double pierIncipientVelocity(double d, double width, double criticalVelocity)
 {
     return kIncipientCoefficient * Power(d / width, kIncipientExponent) * criticalVelocity;

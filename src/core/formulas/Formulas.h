@@ -149,6 +149,19 @@ bool bedArmors(double D50, double D95);
 // bed of size D (ft) whose critical velocity is Vc: 0.645 (D / a)^0.053 Vc.
 double pierIncipientVelocity(double d, double width, double criticalVelocity);
 
+// The critical velocity of the Sheppard-Melville pier equation (FDOT; HEC-18
+// 5th edition) applies to beds of D50 from 0.1 to 100 mm; its critical shear
+// velocity changes form at 1 mm.
+constexpr double kSheppardSmallestD50mm = 0.1;
+constexpr double kSheppardCoarseD50mm = 1.0;
+constexpr double kSheppardLargestD50mm = 100.0;
+
+// u*c in ft/s for D50 in mm (within the range above): 0.0377 + 0.041
+// D50^1.4 below 1 mm, 0.1 D50^0.5 - 0.0213 / D50 from 1 mm.
+double sheppardCriticalShearVelocity(double D50mm);
+// Vc = 5.75 u*c log10(5.53 y1 / D50), ft/s, y1 and D50 in one unit.
+double sheppardCriticalVelocity(double ustarC, double y1, double D50);
+
 // K4, the armoring factor of a coarse bed (D50 >= 2 mm and D95 >= 20 mm):
 // 0.4 VR^0.15 with VR = (V - Vi50) / (Vc50 - Vi95), at least 0.4; 1.0 for a
 // fine bed or when Vc50 does not exceed Vi95.

@@ -1,5 +1,6 @@
 #include "pier/SheppardMelville.h"
 
+#include "formulas/Formulas.h"
 #include "support/NumberText.h"
 
 #include <algorithm>
@@ -101,11 +102,11 @@ SheppardMelvilleResult sheppardMelville(
     if (!std::isfinite(D50))
         return notApplicable(r, "No median grain size D50: the Sheppard-Melville equation needs it");
     r.D50mm = D50 * MmPerFoot;
-    if (r.D50mm < 0.1 || r.D50mm > 100)
+    if (r.D50mm < kSheppardSmallestD50mm || r.D50mm > kSheppardLargestD50mm)
         return notApplicable(r,
             "D50 = " + FormatNumberTrim(10, 4, r.D50mm)
                 + " mm is outside the 0.1-100 mm range of the Sheppard-Melville equation");
-    r.ustarC = r.D50mm < 1 ? 0.0377 + 0.041 * std::pow(r.D50mm, 1.4) : 0.1 * std::sqrt(r.D50mm) - 0.0213 / r.D50mm;
+    r.ustarC = sheppardCriticalShearVelocity(r.D50mm);
 
     // The sediment would move at any velocity where the flow is no deeper
     // than a few grains: there is no critical velocity.
@@ -114,7 +115,7 @@ SheppardMelvilleResult sheppardMelville(
         return notApplicable(r,
             "Flow depth y1 is too shallow against D50 (5.53 y1/D50 <= 1): the Sheppard-Melville equation has no "
             "critical velocity");
-    r.Vc = 5.75 * r.ustarC * std::log10(relativeDepth);
+    r.Vc = sheppardCriticalVelocity(r.ustarC, y1, D50);
     r.Vlp = std::max(5 * r.Vc, 0.6 * std::sqrt(Gravity * y1));
 
     const double ratio = V1 / r.Vc; // V1/Vc

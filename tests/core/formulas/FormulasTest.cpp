@@ -175,3 +175,15 @@ TEST(Formulas, NegativeSizesStopWithTheFormulaError)
         }
     }
 }
+
+// Sheppard-Melville's critical shear velocity: its two forms meet at 1 mm
+// (0.0377 + 0.041 = 0.1 - 0.0213 = 0.0787 ft/s).
+TEST(Formulas, SheppardCriticalVelocity)
+{
+    EXPECT_NEAR(sheppardCriticalShearVelocity(0.5), 0.0377 + 0.041 * 0.378929141, 1e-9);
+    EXPECT_NEAR(sheppardCriticalShearVelocity(4.0), 0.2 - 0.005325, 1e-12);
+    EXPECT_NEAR(sheppardCriticalShearVelocity(kSheppardCoarseD50mm * (1 - 1e-12)), 0.0787, 1e-9);
+    EXPECT_NEAR(sheppardCriticalShearVelocity(kSheppardCoarseD50mm), 0.0787, 1e-12);
+    // 5.75 * 0.1 * log10(5.53 * 10 / 0.01) = 0.575 * 3.742725131
+    EXPECT_NEAR(sheppardCriticalVelocity(0.1, 10, 0.01), 2.152066950, 1e-8);
+}
