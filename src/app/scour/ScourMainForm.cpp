@@ -992,13 +992,6 @@ void TScourMainForm::computePierScour()
         m_pages->setCurrentWidget(m_methodsBox->parentWidget());
 }
 
-void TScourMainForm::writeBridgePierElevations(const scour::BridgePierRun& run)
-{
-    if (run.changed)
-        m_model->edit(
-            "Compute pier scour", [&](scour::ScourProjectText& project) { project.pierGrid = run.text.pierGrid; });
-}
-
 void TScourMainForm::Run1Click()
 {
     setWindowKind();
@@ -1011,14 +1004,13 @@ void TScourMainForm::Run1Click()
     try {
         // The values read before a bad field stay in the shared numeric form.
         scour::readProject(projectText(), m_kind, shared.data);
-        // The pier scour at every pier of the grid first, written into the
-        // grid as one step of the history, so that the run reads the
-        // elevations it wrote.
-        if (m_kind == WindowKind::Abutment && scour::holdsBridgePiers(projectText()))
-            writeBridgePierElevations(
-                scour::runBridgePiers(projectText(), shared.data, scour::computeScour(shared.data, m_kind)));
-        const auto& text = projectText();
-        scour::ScourStudy study = scour::runScourStudy(text, m_kind, ss(reportTimeStamp()));
+        scour::ScourStudy study = scour::runScourStudy(projectText(), m_kind, ss(reportTimeStamp()));
+        // The pier scour elevations the run computed go into the grid as one
+        // step of the history.
+        if (study.computedPierGrid)
+            m_model->edit("Compute pier scour",
+                [&](scour::ScourProjectText& project) { project.pierGrid = *study.computedPierGrid; });
+        shared.data = std::move(study.data);
         shared.results = std::move(study.results);
         report = std::move(study.report);
         methods = std::move(study.methodsReport);

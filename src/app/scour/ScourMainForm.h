@@ -16,7 +16,6 @@
 #include "scour/WindowKind.h"
 #include "scour/engine/Engine.h"
 #include "scour/engine/Report.h"
-#include "scour/piers/BridgePierReport.h"
 #include "shell/ProjectModel.h"
 
 #include <QtWidgets/QMainWindow>
@@ -182,9 +181,6 @@ private:
     bool ensureCurrentResults();
     // The Output and Methods pages once the input changed after a run.
     void markResultsOutdated();
-    // The elevations of the pier scour at every pier written into the pier
-    // grid as one step of the history, when a cell changed.
-    void writeBridgePierElevations(const scour::BridgePierRun& run);
     void readFile(const std::string& name);
     void clearProject();
     // Before a save: when the file would not keep some grid rows (rows after

@@ -21,12 +21,6 @@ BridgePierRun runBridgePiers(const ScourProjectText& text, const ScourProjectDat
     return run;
 }
 
-BridgePierRun runBridgePiers(const ScourProjectText& text, WindowKind kind)
-{
-    const ScourProjectData data = readProject(text, kind);
-    return runBridgePiers(text, data, computeScour(data, kind));
-}
-
 void appendBridgePierSection(Report& report, const BridgePierTable& table, UnitOption unit)
 {
     const std::vector<std::string> lines = bridgePierReportLines(table, unit);

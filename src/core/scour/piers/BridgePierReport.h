@@ -24,8 +24,7 @@ struct BridgePierRun {
     ScourProjectText text;
     bool changed = false;
 };
-BridgePierRun runBridgePiers(const ScourProjectText& text, WindowKind kind);
-// The same on a project already read (Data) and run (Results).
+// Data is the project read and Results its run.
 BridgePierRun runBridgePiers(const ScourProjectText& text, const ScourProjectData& data, const ScourResults& results);
 
 // Appends the pier table (bridgePierReportLines) to Report as a section of
