@@ -796,13 +796,6 @@ double interpolated(const std::vector<double>& xs, const std::vector<double>& ys
     return ys.back();
 }
 
-// The zone of a station of the bridge section: 1 left overbank left of the
-// left bank station, 3 right overbank right of the right one, else 2.
-int zoneAt(const ActualSection& section, double x)
-{
-    return x < section.LeftBankSta ? 1 : x > section.RightBankSta ? 3 : 2;
-}
-
 // A scour hole: its bottom level over the pier's width (HalfWidth each side
 // of Centre) and sides rising 1 on 2 from it, so that they reach the bed
 // they were dug from 2.0 ys beyond the faces (HEC-18). A pier hole rises on
@@ -895,9 +888,8 @@ TotalScourShape totalScourShape(const ScourProjectData& p, const ScourResults& r
     shape.toeLeft = section.LeftBankSta - p.setback.left();
     shape.toeRight = section.RightBankSta + p.setback.right();
     for (int z = 1; z <= 3; ++z) {
-        // The long-term change is aggradation (+) or degradation (-).
-        const double contraction = p.safetyFactor * r.ysAdj[z];
-        shape.lowering[z] = -p.longTermChange[z] + (std::isfinite(contraction) ? contraction : 0.0);
+        const double contraction = finalContractionScour(p, r, z);
+        shape.lowering[z] = longTermLowering(p, z) + (std::isfinite(contraction) ? contraction : 0.0);
     }
     const double lo = shape.toeLeft, hi = shape.toeRight;
     if (!(hi > lo))
@@ -942,10 +934,10 @@ TotalScourShape totalScourShape(const ScourProjectData& p, const ScourResults& r
     breaks = within(std::move(breaks));
 
     // Between two breaks the ground is straight and in one zone.
-    const auto bed = [&](double x, double middle) { return ground(x) - shape.lowering[zoneAt(section, middle)]; };
+    const auto bed = [&](double x, double middle) { return ground(x) - shape.lowering[zoneAtStation(section, middle)]; };
     for (std::size_t i = 0; i + 1 < bedBreaks.size(); ++i) {
         const double xa = bedBreaks[i], xb = bedBreaks[i + 1], m = (xa + xb) / 2;
-        const int zone = zoneAt(section, m);
+        const int zone = zoneAtStation(section, m);
         for (const TPoint& q : { TPoint { xa, bed(xa, m) }, TPoint { xb, bed(xb, m) } })
             if (shape.contractedBed.empty() || shape.contractedBed.back().second != zone
                 || std::fabs(shape.contractedBed.back().first.Y - q.Y) > 1e-9

@@ -143,10 +143,8 @@ void computeScour(BridgePierRow& row, const BridgePierType& type, const ScourPro
     if (!row.fdot.note.empty())
         notes += (notes.empty() ? "" : "; ") + std::string("FDOT: ") + row.fdot.note;
 
-    // The bed lowered by long-term degradation (the field is aggradation +,
-    // degradation -) and the zone's final contraction scour.
-    row.longTerm = -data.longTermChange[row.zone];
-    row.contractionYs = data.safetyFactor * results.ysAdj[row.zone];
+    row.longTerm = longTermLowering(data, row.zone);
+    row.contractionYs = finalContractionScour(data, results, row.zone);
     if (!std::isfinite(row.contractionYs))
         return stop("no contraction scour depth for its zone");
     row.totalDepth = row.longTerm + row.contractionYs + row.csuYs;
@@ -156,6 +154,16 @@ void computeScour(BridgePierRow& row, const BridgePierType& type, const ScourPro
 }
 
 } // namespace
+
+double longTermLowering(const ScourProjectData& data, int zone)
+{
+    return -data.longTermChange[zone];
+}
+
+double finalContractionScour(const ScourProjectData& data, const ScourResults& results, int zone)
+{
+    return data.safetyFactor * results.ysAdj[zone];
+}
 
 BridgePierType readBridgePierType(const ScourProjectText& text)
 {

@@ -85,6 +85,13 @@ struct BridgePierTable {
     std::vector<std::string> notes;
 };
 
+// The bed's long-term lowering in Zone: -(long-term change), the field being
+// aggradation (+) or degradation (-), so that degradation deepens the scour.
+double longTermLowering(const ScourProjectData& data, int zone);
+// The zone's final contraction scour depth, the report's "Final contraction
+// scour depth": the safety factor times the contraction scour depth.
+double finalContractionScour(const ScourProjectData& data, const ScourResults& results, int zone);
+
 // The pier type's texts parsed; a text that is not a number throws
 // "Error in input: " + the field's name.
 BridgePierType readBridgePierType(const ScourProjectText& text);
