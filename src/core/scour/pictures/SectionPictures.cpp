@@ -934,7 +934,8 @@ TotalScourShape totalScourShape(const ScourProjectData& p, const ScourResults& r
     breaks = within(std::move(breaks));
 
     // Between two breaks the ground is straight and in one zone.
-    const auto bed = [&](double x, double middle) { return ground(x) - shape.lowering[zoneAtStation(section, middle)]; };
+    const auto bed
+        = [&](double x, double middle) { return ground(x) - shape.lowering[zoneAtStation(section, middle)]; };
     for (std::size_t i = 0; i + 1 < bedBreaks.size(); ++i) {
         const double xa = bedBreaks[i], xb = bedBreaks[i + 1], m = (xa + xb) / 2;
         const int zone = zoneAtStation(section, m);
