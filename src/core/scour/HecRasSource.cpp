@@ -38,14 +38,6 @@ constexpr Key Keys[] = {
     { "Lowest low chord", &HecRasSource::lowestLowChord },
 };
 
-std::string oneLine(std::string text)
-{
-    for (char& c : text)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    return text;
-}
-
 } // namespace
 
 std::vector<std::string> hecrasSourceLines(const HecRasSource& source)
@@ -54,19 +46,18 @@ std::vector<std::string> hecrasSourceLines(const HecRasSource& source)
         return {};
     std::vector<std::string> lines = { HecRasSourceHeading };
     for (const Key& key : Keys)
-        lines.push_back(std::string(key.name) + "=" + oneLine(source.*key.member));
+        lines.push_back(std::string(key.name) + "=" + OneLine(source.*key.member));
     return lines;
 }
 
 bool readHecRasSourceLine(const std::string& line, HecRasSource& source)
 {
-    const std::size_t equals = line.find('=');
-    if (equals == std::string::npos)
+    std::string name, value;
+    if (!SplitNameValue(line, name, value))
         return false;
-    const std::string name = Trim(line.substr(0, equals));
     for (const Key& key : Keys)
         if (name == key.name) {
-            source.*key.member = Trim(line.substr(equals + 1));
+            source.*key.member = value;
             return true;
         }
     return true;

@@ -17,14 +17,6 @@ struct CellName {
 
 constexpr CellName Cells[] = { { "width", PierWidthColumn }, { "computed", PierComputedColumn } };
 
-std::string oneLine(std::string text)
-{
-    for (char& c : text)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    return text;
-}
-
 // "width 3" as the column and row it names; false for any other name.
 bool cellOf(const std::string& name, int& column, int& row)
 {
@@ -77,23 +69,21 @@ std::vector<std::string> pierScourLines(const ScourProjectText& project, int pie
     for (const CellName& cell : Cells)
         for (int r = 1; r <= rows; ++r)
             if (const std::string& text = project.pierGrid.cell(r, cell.column); !IsBlank(text))
-                cells.push_back(std::string(cell.name) + " " + std::to_string(r) + "=" + oneLine(Trim(text)));
+                cells.push_back(std::string(cell.name) + " " + std::to_string(r) + "=" + OneLine(Trim(text)));
     if (!differs && cells.empty())
         return {};
     std::vector<std::string> lines = { PierScourHeading };
     for (const PierTypeText& t : pierTypeTexts())
-        lines.push_back(std::string(t.name) + "=" + oneLine(Trim(project.*t.member)));
+        lines.push_back(std::string(t.name) + "=" + OneLine(Trim(project.*t.member)));
     lines.insert(lines.end(), cells.begin(), cells.end());
     return lines;
 }
 
 bool readPierScourLine(const std::string& line, ScourProjectText& project, int piers)
 {
-    const std::size_t equals = line.find('=');
-    if (equals == std::string::npos)
+    std::string name, value;
+    if (!SplitNameValue(line, name, value))
         return false;
-    const std::string name = Trim(line.substr(0, equals));
-    const std::string value = Trim(line.substr(equals + 1));
     for (const PierTypeText& t : pierTypeTexts())
         if (name == t.name) {
             project.*t.member = value;

@@ -777,4 +777,22 @@ std::vector<std::string> WrapWords(
     return lines;
 }
 
+std::string OneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return text;
+}
+
+bool SplitNameValue(std::string_view line, std::string& name, std::string& value)
+{
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return false;
+    name = Trim(line.substr(0, equals));
+    value = Trim(line.substr(equals + 1));
+    return true;
+}
+
 } // namespace scour

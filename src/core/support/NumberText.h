@@ -88,6 +88,12 @@ std::vector<std::string> WrapWords(
 // Blanks (spaces, tabs, CR, LF) removed at both ends.
 std::string Trim(std::string_view s);
 
+// The lines of the blocks at the end of a project file ("name=value"): Text
+// with its line breaks as blanks, so that it stays on its line, and a line
+// split at its first "=" into its trimmed name and value (false without one).
+std::string OneLine(std::string text);
+bool SplitNameValue(std::string_view line, std::string& name, std::string& value);
+
 // S with the letters a..z in capitals, every other byte as it is: the
 // program's keys and words ("LIVE", "VERT", HEC-RAS keys) are ASCII, and a
 // comparison that ignores letter case compares these.
